@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/result.h"
+
+namespace ks::inline engine {
+
+/// Pixels in main memory, top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba8> pixels;
+
+  static Bitmap Filled(int width, int height, Rgba8 color);
+  static Result<Bitmap> DecodePng(std::string_view bytes);
+
+  Rgba8& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  Rgba8 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  std::string EncodePng() const;
+};
+
+}  // namespace ks::inline engine
