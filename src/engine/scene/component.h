@@ -62,6 +62,9 @@ class Component : public Object {
   /// This node or one above it has a new parent. Only after OnWake.
   virtual void OnParentChanged() {}
   virtual void OnLayerChanged() {}
+  /// The node's world pose is changing, for the first time since it was last read. Only take note here:
+  /// do not read poses, change the tree or throw.
+  virtual void OnMoved() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
@@ -79,7 +82,7 @@ class Component : public Object {
   friend class ContactHooks;
   friend class RoutineScheduler;
 
-  enum Hook : uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kCollisionStay, kTriggerStay };
+  enum Hook : uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kCollisionStay, kTriggerStay, kMoved };
   static constexpr int kUpdateHookCount = 3;
 
   /// The costly hooks that `T` overrides. An override is either out of reach here or of another type.
@@ -88,11 +91,12 @@ class Component : public Object {
     using Plain = void (Component::*)();
     using Touch = void (Component::*)(const Collision&);
     using Overlap = void (Component::*)(Collider&);
-    return !requires(Plain hook) { hook = &T::OnFixedUpdate; } << kFixedUpdate | !requires(Plain hook) {
-      hook = &T::OnUpdate;
-    } << kUpdate | !requires(Plain hook) { hook = &T::OnLateUpdate; } << kLateUpdate | !requires(Touch hook) {
-      hook = &T::OnCollisionStay;
-    } << kCollisionStay | !requires(Overlap hook) { hook = &T::OnTriggerStay; } << kTriggerStay;
+    return !requires(Plain hook) { hook = &T::OnFixedUpdate; } << kFixedUpdate |
+           !requires(Plain hook) { hook = &T::OnUpdate; } << kUpdate |
+           !requires(Plain hook) { hook = &T::OnLateUpdate; } << kLateUpdate |
+           !requires(Touch hook) { hook = &T::OnCollisionStay; } << kCollisionStay |
+           !requires(Overlap hook) { hook = &T::OnTriggerStay; } << kTriggerStay |
+           !requires(Plain hook) { hook = &T::OnMoved; } << kMoved;
   }
   bool Has(Hook hook) const { return hooks_ >> hook & 1; }
 

@@ -214,6 +214,7 @@ class Node final : public Object {
   bool building_ = false;  ///< Held inactive while its builder runs.
   bool doomed_ = false;    ///< To be destroyed at the end of this frame.
   bool dying_ = false;     ///< Being destroyed now.
+  bool watched_ = false;   ///< A component wants OnMoved.
   Layer layer_ = 0;
   Node* parent_ = nullptr;  ///< Null only for the hidden node that holds a scene.
   std::vector<std::unique_ptr<Node>> children_;
