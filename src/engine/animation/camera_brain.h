@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/animation/phased_component.h"
+#include "engine/animation/virtual_camera.h"
+
+namespace ks::inline engine {
+
+class Camera;
+
+/// Drives the Camera on its node from the newest enabled virtual camera. It cuts when the camera that it
+/// was showing is destroyed, and leaves the Camera alone while there is none.
+class CameraBrain : public PhasedComponent {
+ public:
+  CameraBrain() : PhasedComponent(Phase::Cameras) {}
+
+  CameraBlend defaultBlend;
+
+  Ref<VirtualCameraBase> LiveCamera() const { return live_; }
+  bool IsBlending() const { return blender_.IsBlending(); }
+
+ private:
+  void OnWake() override;
+  void OnPhase() override;
+
+  Ref<Camera> camera_;
+  Ref<VirtualCameraBase> live_;
+  CameraBlender blender_;
+};
+
+}  // namespace ks::inline engine
