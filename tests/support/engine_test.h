@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -43,12 +44,12 @@ class EngineTest : public testing::Test {
   static int CountLogged(std::string_view text);
   static bool Logged(std::string_view text) { return CountLogged(text) > 0; }
   void ExpectExceptions(int count) { expectedExceptions_ = count; }
-  const std::string& DataFolder() const { return dataFolder_; }
+  const std::string& DataFolder() const { return dataFolder_.Path(); }
 
   float frameTime = 1.f / 60.f;
 
  private:
-  std::string dataFolder_;
+  TemporaryFolder dataFolder_;
   std::unique_ptr<Engine> engine_;
   int expectedExceptions_ = 0;
 };

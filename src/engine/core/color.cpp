@@ -1,0 +1,37 @@
+#include "engine/core/color.h"
+
+#include <charconv>
+
+namespace ks::inline engine {
+
+std::optional<Rgba> Rgba::Parse(std::string_view text) {
+  if (!text.starts_with('#')) return std::nullopt;
+  text.remove_prefix(1);
+  uint32_t bits = 0;
+  if (std::from_chars(text.begin(), text.end(), bits, 16).ptr != text.end()) return std::nullopt;
+  switch (text.size()) {
+    case 3: return Hex(((bits & 0xf00) << 8 | (bits & 0xf0) << 4 | (bits & 0xf)) * 0x11);
+    case 6: return Hex(bits);
+    case 8: return Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255.f);
+    default: return std::nullopt;
+  }
+}
+
+Rgba Rgba::FromHsv(float hue, float saturation, float value) {
+  const auto channel = [&](float shift) {
+    const float pure = Clamp01(std::abs(Repeat(hue + shift, 1.f) * 6.f - 3.f) - 1.f);
+    return value * Lerp(1.f, pure, saturation);
+  };
+  return {channel(0.f), channel(2.f / 3.f), channel(1.f / 3.f), 1.f};
+}
+
+Rgba Gradient::Evaluate(float time) const {
+  if (keys.empty()) return kWhite;
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+  if (next == keys.begin()) return next->color;
+  const Key& last = *std::prev(next);
+  return next == keys.end() ? last.color
+                            : Lerp(last.color, next->color, InverseLerp(last.time, next->time, time));
+}
+
+}  // namespace ks::inline engine
