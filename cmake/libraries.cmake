@@ -1,7 +1,7 @@
 # Everything comes from the Debian packages in scripts/packages.txt.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(BACKENDS REQUIRED sdl2 glesv2 bullet openal freetype2 libcurl stb)
+pkg_check_modules(BACKENDS REQUIRED sdl2 glesv2 bullet openal freetype2 libcurl stb vorbisfile)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 

@@ -1,0 +1,118 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "engine/storage/file_system.h"
+
+namespace ks::inline engine {
+namespace {
+
+/// Runs a system call, again if a signal interrupts it, and throws if it fails.
+template <class Call>
+auto Checked(std::string_view action, const Path& path, Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0) return result;
+    if (errno != EINTR) throw FileError(action, path, std::errc{errno});
+  }
+}
+
+class OpenFile final : public FileWriter {
+ public:
+  OpenFile(Path file, int flags)
+      : path(std::move(file)),
+        descriptor(
+            Checked("open", path, [&] { return ::open(path.c_str(), flags | O_CLOEXEC, kPermissions); })) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() override {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+
+  std::string ReadAll() {
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (const ssize_t count =
+               Checked("read", path, [&] { return ::read(descriptor, block.data(), block.size()); })) {
+      bytes.append(block.data(), static_cast<std::size_t>(count));
+      if (bytes.size() > FileSystem::kLargestFile) throw FileError("read", path, std::errc::file_too_large);
+    }
+    return bytes;
+  }
+
+  void Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t count =
+          Checked("write", path, [&] { return ::write(descriptor, bytes.data(), bytes.size()); });
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+  }
+
+  void Sync() override {
+    // Some file systems cannot sync a folder, and say so with EINVAL: there is nothing to wait for.
+    Checked("sync", path, [&] { return ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : -1; });
+  }
+
+  void Close() override {
+    // Never tried twice: the descriptor is gone even when closing fails.
+    if (::close(std::exchange(descriptor, -1)) != 0) throw FileError("close", path, std::errc{errno});
+  }
+
+ private:
+  static constexpr mode_t kPermissions = 0644;
+
+  Path path;
+  int descriptor;
+};
+
+class DiskFileSystem final : public FileSystem {
+ public:
+  bool Exists(const Path& file) override {
+    if (::access(file.c_str(), F_OK) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    throw FileError("find", file, std::errc{errno});
+  }
+
+  std::size_t Size(const Path& file) override {
+    struct stat status{};
+    Checked("measure", file, [&] { return ::stat(file.c_str(), &status); });
+    return static_cast<std::size_t>(status.st_size);
+  }
+
+  std::string Read(const Path& file) override { return OpenFile(file, O_RDONLY).ReadAll(); }
+
+  std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) override {
+    return std::make_unique<OpenFile>(file,
+                                      O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+  }
+
+  void Rename(const Path& from, const Path& to) override {
+    Checked("rename", from, [&] { return std::rename(from.c_str(), to.c_str()); });
+  }
+
+  void Remove(const Path& file) override {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) throw FileError("remove", file, std::errc{errno});
+  }
+
+  void CreateFolder(const Path& folder) override {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw FileError("create", folder, std::errc{error.value()});
+  }
+
+  void SyncFolder(const Path& folder) override { OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); }
+};
+
+}  // namespace
+
+FileSystem& Disk() {
+  static DiskFileSystem disk;
+  return disk;
+}
+
+}  // namespace ks::inline engine

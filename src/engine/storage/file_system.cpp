@@ -1,0 +1,42 @@
+#include "engine/storage/file_system.h"
+
+namespace ks::inline engine {
+namespace {
+
+Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : Path("."); }
+
+}  // namespace
+
+FileError::FileError(std::string_view action, const Path& path, std::errc cause)
+    : std::system_error(std::make_error_code(cause), "Cannot " + std::string(action) + " " + path.string()) {}
+
+void FileSystem::Replace(const Path& file, std::string_view bytes) {
+  const Path temporary = Path(file) += ".tmp";
+  CreateFolder(FolderOf(file));
+  try {
+    const std::unique_ptr<FileWriter> writer = Open(temporary, WriteMode::Truncate);
+    writer->Write(bytes);
+    writer->Sync();
+    writer->Close();
+    Rename(temporary, file);
+  } catch (const FileError&) {
+    try {
+      Remove(temporary);
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch)
+      // The first failure is the one to report, and the next attempt overwrites the leftover.
+    }
+    throw;
+  }
+  SyncFolder(FolderOf(file));
+}
+
+void FileSystem::Append(const Path& file, std::string_view bytes) {
+  CreateFolder(FolderOf(file));
+  const std::unique_ptr<FileWriter> writer = Open(file, WriteMode::Append);
+  writer->Write(bytes);
+  writer->Close();
+}
+
+void FileSystem::SetAsideDamaged(const Path& file) { Rename(file, Path(file) += ".damaged"); }
+
+}  // namespace ks::inline engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace ks::inline engine {
+
+using Path = std::filesystem::path;
+
+/// A file operation failed. The message reads "Cannot write /some/file: No space left on device".
+class FileError : public std::system_error {
+ public:
+  FileError(std::string_view action, const Path& path, std::errc cause);
+};
+
+/// A file open for writing. Dropping it closes it unchecked, so call `Close` when the content matters.
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+
+  virtual void Write(std::string_view bytes) = 0;
+  /// Returns once what was written would survive a power cut.
+  virtual void Sync() = 0;
+  virtual void Close() = 0;
+};
+
+/// The file operations that the game needs, small enough for a test to make each one fail.
+/// Every failure throws `FileError`.
+class FileSystem {
+ public:
+  enum class WriteMode : std::uint8_t { Truncate, Append };
+
+  /// A longer file is an error to read: none of ours comes near it.
+  static constexpr std::size_t kLargestFile = std::size_t{32} << 20;
+
+  virtual ~FileSystem() = default;
+
+  virtual bool Exists(const Path& file) = 0;
+  virtual std::size_t Size(const Path& file) = 0;
+  virtual std::string Read(const Path& file) = 0;
+  /// Creates the file when it is missing.
+  virtual std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) = 0;
+  /// Takes the place of `to` in one step.
+  virtual void Rename(const Path& from, const Path& to) = 0;
+  /// A missing file is no error.
+  virtual void Remove(const Path& file) = 0;
+  /// Creates the folder and those above it, as far as they are missing.
+  virtual void CreateFolder(const Path& folder) = 0;
+  /// Makes the folder's renames survive a power cut.
+  virtual void SyncFolder(const Path& folder) = 0;
+
+  /// Gives the file this content, creating its folder if need be. Whatever fails, and whenever the
+  /// power goes, the file holds all of its old content or all of the new.
+  void Replace(const Path& file, std::string_view bytes);
+  /// Adds to the end of the file, creating it and its folder if need be. For logs: it does not sync.
+  void Append(const Path& file, std::string_view bytes);
+  /// Moves a file that could not be understood out of harm's way, to its name plus ".damaged".
+  void SetAsideDamaged(const Path& file);
+};
+
+/// The machine's own files.
+FileSystem& Disk();
+
+}  // namespace ks::inline engine
