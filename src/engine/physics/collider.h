@@ -43,7 +43,6 @@ class Collider : public PhysicsComponent {
   };
 
  private:
-  friend class PhysicsSystem;
   friend class Physics;
   friend class Rigidbody;
 
@@ -52,9 +51,11 @@ class Collider : public PhysicsComponent {
   void OnEnable() override { Refresh(); }
   void OnDisable() override { Leave(); }
   void OnMoved() override;
-  void OnParentChanged() override { MarkChanged(); }
+  void OnParentChanged() override { Rebind(); }
   void OnLayerChanged() override { Refresh(); }
   void CatchUp() override;
+  /// Looks for its body again.
+  void Rebind();
   void Leave();
   const Geometry& CurrentGeometry();
 
@@ -62,6 +63,8 @@ class Collider : public PhysicsComponent {
   Geometry geometry_;
   Vec3 builtScale_;
   bool builtConvex_ = false;
+  bool bodyKnown_ = false;
+  Ref<Rigidbody> body_;
 };
 
 class BoxCollider final : public Collider {

@@ -15,6 +15,7 @@ class PhysicsComponent : public Component {
 
  private:
   friend class PhysicsSystem;
+  friend class Rigidbody;
 
   virtual void CatchUp() = 0;
 

@@ -105,11 +105,17 @@ class Rigidbody final : public PhysicsComponent {
   /// The simulated body, up to date with the scene and with the fields above.
   sim::Body& Current();
   void CopySettings();
-  void RefreshColliders();
+  /// Puts the simulated body somewhere, at once and without a blend.
+  void Place(const Pose& pose);
+  void MoveTo(const Pose& pose);
+  void FollowNode();
   Pose SimulatedPose() const;
   void FindCarrier();
+  /// Moves along with a kinematic body above it that is about to move. False when there is none.
+  bool RideCarrier();
   /// Writes the node's pose, `blend` of the way through the last step.
   void Show(float blend);
+  void ShowPose(const Pose& pose);
 
   std::unique_ptr<sim::Body> body_;
   bool placed_ = false;

@@ -28,6 +28,7 @@ Node& Node::AddChild(std::string name, const Pose& localPose) {
 void Node::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
   component->node_ = this;
   component->hooks_ = hooks;
+  watched_ |= component->Has(Component::kMoved);
   ++Lifecycle::Get().treeVersion;
   Lifecycle::Get().Refresh(*components_.emplace_back(std::move(component)));
 }

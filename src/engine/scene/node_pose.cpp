@@ -5,6 +5,11 @@ namespace ks::inline engine {
 // A stale node has only stale nodes below it, so marking stops at the first one that it meets.
 void Node::MarkWorldStale() {
   if (std::exchange(worldStale_, true)) return;
+  if (watched_) {
+    for (const auto& component : components_) {
+      if (component->Has(Component::kMoved)) component->OnMoved();
+    }
+  }
   for (const auto& child : children_) child->MarkWorldStale();
 }
 
