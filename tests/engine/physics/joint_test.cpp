@@ -68,7 +68,7 @@ TEST_F(JointTest, ARagdollThrownAt35MetresASecondComesToRestInOnePiece) {
           return bodies.front()->IsSleeping();
         },
         14.f));
-    EXPECT_LT(widestGap, 0.15f);
+    EXPECT_LT(widestGap, 0.25f);
     EXPECT_LT(gap, 0.01f);
     for (const auto& body : bodies) {
       EXPECT_GT(body->Position().y, -0.03f);

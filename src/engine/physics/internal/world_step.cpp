@@ -71,7 +71,7 @@ void World::FindContacts(float dt) {
       if (!proxy->IsSolid()) continue;
       ForEachSolidIn(proxy->bounds, [&](Proxy& other) {
         if (!MayCollide(*proxy, other)) return;
-        if (other.IsDynamic()) Rouse(*other.body);
+        if (other.IsDynamic()) body.target ? Wake(*other.body) : Rouse(*other.body);
         contacts_.Propose(*proxy, other);
       });
     }
