@@ -1,0 +1,35 @@
+#include "engine/render/mesh.h"
+
+namespace ks::inline engine {
+
+MeshPtr Mesh::Create(const MeshData& data) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->Set(data);
+  return mesh;
+}
+
+MeshPtr Mesh::FromParts(std::span<const MeshData> parts) {
+  auto mesh = std::make_shared<Mesh>();
+  for (const MeshData& part : parts) {
+    mesh->subMeshes_.push_back(
+        {static_cast<uint32_t>(mesh->data_.indices.size()), static_cast<uint32_t>(part.indices.size())});
+    mesh->data_.Append(part);
+  }
+  mesh->Measure();
+  return mesh;
+}
+
+void Mesh::Set(const MeshData& data) {
+  data_ = data;
+  subMeshes_.assign(1, {0, static_cast<uint32_t>(data_.indices.size())});
+  Measure();
+}
+
+void Mesh::Measure() {
+  bounds_ = data_.ComputeBounds();
+  blendsBones_ =
+      std::ranges::any_of(data_.vertices, [](const Vertex& vertex) { return vertex.secondBoneWeight > 0; });
+  MarkChanged();
+}
+
+}  // namespace ks::inline engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/mesh_data.h"
+#include "engine/render/gpu_asset.h"
+
+namespace ks::inline engine {
+
+/// A run of consecutive entries, such as the indices of one sub-mesh.
+struct IndexRange {
+  uint32_t first = 0;
+  uint32_t count = 0;
+};
+
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Geometry for drawing, shared by any number of renderers.
+class Mesh : public GpuAsset {
+ public:
+  static MeshPtr Create(const MeshData& data = {});
+  /// One sub-mesh for each part, in order.
+  static MeshPtr FromParts(std::span<const MeshData> parts);
+
+  /// Replaces the geometry by one sub-mesh. Fit for every frame: it allocates only when the mesh grows.
+  void Set(const MeshData& data);
+
+  const MeshData& Data() const { return data_; }
+  const Bounds& LocalBounds() const { return bounds_; }
+  std::span<const IndexRange> SubMeshes() const { return subMeshes_; }
+  int TriangleCount() const { return data_.TriangleCount(); }
+  /// Whether any vertex follows two bones.
+  bool BlendsBones() const { return blendsBones_; }
+
+ private:
+  void Measure();
+
+  MeshData data_;
+  std::vector<IndexRange> subMeshes_;
+  Bounds bounds_;
+  bool blendsBones_ = false;
+};
+
+}  // namespace ks::inline engine
