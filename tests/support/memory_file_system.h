@@ -31,15 +31,15 @@ class MemoryFileSystem final : public FileSystem {
 
   /// Lets `step` more operations succeed and fails the next.
   void FailAt(int step, Afterwards afterwards = Afterwards::Recovers) {
-    failing = operations + step;
-    staysBroken = afterwards == Afterwards::StaysBroken;
+    failing_ = operations + step;
+    staysBroken_ = afterwards == Afterwards::StaysBroken;
   }
-  bool HasFailed() const { return failing && operations > *failing; }
-  void Repair() { failing.reset(); }
+  bool HasFailed() const { return failing_ && operations > *failing_; }
+  void Repair() { failing_.reset(); }
 
   /// Empties every file that was written and not synced since.
   void CutPower() {
-    for (const Path& file : std::exchange(unsynced, {})) files[file].clear();
+    for (const Path& file : std::exchange(unsynced_, {})) files[file].clear();
   }
 
   bool Exists(const Path& file) override {
@@ -57,13 +57,13 @@ class MemoryFileSystem final : public FileSystem {
   void Rename(const Path& from, const Path& to) override {
     files[to] = std::move(Existing("rename", from));
     files.erase(from);
-    unsynced.erase(to);
-    if (unsynced.erase(from) > 0) unsynced.insert(to);
+    unsynced_.erase(to);
+    if (unsynced_.erase(from) > 0) unsynced_.insert(to);
   }
   void Remove(const Path& file) override {
     Attempt("remove", file);
     files.erase(file);
-    unsynced.erase(file);
+    unsynced_.erase(file);
   }
   void CreateFolder(const Path& folder) override { Attempt("create", folder); }
   void SyncFolder(const Path& folder) override { Attempt("sync", folder); }
@@ -71,30 +71,30 @@ class MemoryFileSystem final : public FileSystem {
  private:
   class Writer final : public FileWriter {
    public:
-    Writer(MemoryFileSystem& disk, Path file) : disk(disk), file(std::move(file)) {}
+    Writer(MemoryFileSystem& disk, Path file) : disk_(disk), file_(std::move(file)) {}
 
     void Write(std::string_view bytes) override {
-      disk.Attempt("write", file);
-      std::size_t room = disk.capacity;
-      for (const auto& [path, content] : disk.files) room -= std::min(room, content.size());
-      disk.files[file] += bytes.substr(0, room);
-      disk.unsynced.insert(file);
-      if (bytes.size() > room) throw FileError("write", file, std::errc::no_space_on_device);
+      disk_.Attempt("write", file_);
+      std::size_t room = disk_.capacity;
+      for (const auto& [path, content] : disk_.files) room -= std::min(room, content.size());
+      disk_.files[file_] += bytes.substr(0, room);
+      disk_.unsynced_.insert(file_);
+      if (bytes.size() > room) throw FileError("write", file_, std::errc::no_space_on_device);
     }
     void Sync() override {
-      disk.Attempt("sync", file);
-      disk.unsynced.erase(file);
+      disk_.Attempt("sync", file_);
+      disk_.unsynced_.erase(file_);
     }
-    void Close() override { disk.Attempt("close", file); }
+    void Close() override { disk_.Attempt("close", file_); }
 
    private:
-    MemoryFileSystem& disk;
-    Path file;
+    MemoryFileSystem& disk_;
+    Path file_;
   };
 
   void Attempt(std::string_view action, const Path& path) {
     const int operation = operations++;
-    if (failing && (operation == *failing || (staysBroken && operation > *failing))) {
+    if (failing_ && (operation == *failing_ || (staysBroken_ && operation > *failing_))) {
       throw FileError(action, path, std::errc::io_error);
     }
   }
@@ -106,9 +106,9 @@ class MemoryFileSystem final : public FileSystem {
     return found->second;
   }
 
-  std::optional<int> failing;
-  bool staysBroken = false;
-  std::set<Path> unsynced;
+  std::optional<int> failing_;
+  bool staysBroken_ = false;
+  std::set<Path> unsynced_;
 };
 
 }  // namespace ks::test

@@ -25,22 +25,22 @@ auto Checked(std::string_view action, const Path& path, Call call) {
 class OpenFile final : public FileWriter {
  public:
   OpenFile(Path file, int flags)
-      : path(std::move(file)),
-        descriptor(
-            Checked("open", path, [&] { return ::open(path.c_str(), flags | O_CLOEXEC, kPermissions); })) {}
+      : path_(std::move(file)),
+        descriptor_(
+            Checked("open", path_, [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, kPermissions); })) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() override {
-    if (descriptor >= 0) ::close(descriptor);
+    if (descriptor_ >= 0) ::close(descriptor_);
   }
 
   std::string ReadAll() {
     std::string bytes;
     std::array<char, 1 << 16> block;
     while (const ssize_t count =
-               Checked("read", path, [&] { return ::read(descriptor, block.data(), block.size()); })) {
+               Checked("read", path_, [&] { return ::read(descriptor_, block.data(), block.size()); })) {
       bytes.append(block.data(), static_cast<std::size_t>(count));
-      if (bytes.size() > FileSystem::kLargestFile) throw FileError("read", path, std::errc::file_too_large);
+      if (bytes.size() > FileSystem::kLargestFile) throw FileError("read", path_, std::errc::file_too_large);
     }
     return bytes;
   }
@@ -48,26 +48,26 @@ class OpenFile final : public FileWriter {
   void Write(std::string_view bytes) override {
     while (!bytes.empty()) {
       const ssize_t count =
-          Checked("write", path, [&] { return ::write(descriptor, bytes.data(), bytes.size()); });
+          Checked("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); });
       bytes.remove_prefix(static_cast<std::size_t>(count));
     }
   }
 
   void Sync() override {
     // Some file systems cannot sync a folder, and say so with EINVAL: there is nothing to wait for.
-    Checked("sync", path, [&] { return ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : -1; });
+    Checked("sync", path_, [&] { return ::fsync(descriptor_) == 0 || errno == EINVAL ? 0 : -1; });
   }
 
   void Close() override {
     // Never tried twice: the descriptor is gone even when closing fails.
-    if (::close(std::exchange(descriptor, -1)) != 0) throw FileError("close", path, std::errc{errno});
+    if (::close(std::exchange(descriptor_, -1)) != 0) throw FileError("close", path_, std::errc{errno});
   }
 
  private:
   static constexpr mode_t kPermissions = 0644;
 
-  Path path;
-  int descriptor;
+  Path path_;
+  int descriptor_;
 };
 
 class DiskFileSystem final : public FileSystem {

@@ -33,12 +33,12 @@ constexpr Strip kLeadStrip{.decibels = -20.f, .reverb = 0.33f, .echo = 0.22f, .d
 /// Plays one part at a time through the whole song, then levels it into the mix.
 class Performance {
  public:
-  explicit Performance(const Song& song) : song(song), stepSeconds(15.f / song.beatsPerMinute) {
+  explicit Performance(const Song& song) : song_(song), stepSeconds_(15.f / song.beatsPerMinute) {
     int bars = 0;
     for (const Section& each : song.sections) bars += static_cast<int>(each.bars.size());
-    const Samples silence(SampleCount(static_cast<float>(bars * kStepsInBar) * stepSeconds));
-    kicks = reverbSend = echoSend = silence;
-    mix = {silence, silence};
+    const Samples silence(SampleCount(static_cast<float>(bars * kStepsInBar) * stepSeconds_));
+    kicks_ = reverbSend_ = echoSend_ = silence;
+    mix_ = {silence, silence};
   }
 
   Channels Mix() && {
@@ -51,56 +51,56 @@ class Performance {
     Record(&Performance::PlayRhythm, kRhythmStrip);
     Record(&Performance::PlayArpeggio, kArpeggioStrip);
     Record(&Performance::PlayLead, kLeadStrip);
-    AddAround(mix[0], ProcessLoop(echoSend, Echo(3.f * stepSeconds, 0.4f, 0.35f)));
-    AddAround(mix[1], ProcessLoop(echoSend, Echo(4.f * stepSeconds, 0.35f, 0.35f)));
-    AddAround(mix[0], ProcessLoop(reverbSend, Reverb(1.9f, 1.f)));
-    AddAround(mix[1], ProcessLoop(reverbSend, Reverb(1.9f, 1.09f)));
-    return std::move(mix);
+    AddAround(mix_[0], ProcessLoop(echoSend_, Echo(3.f * stepSeconds_, 0.4f, 0.35f)));
+    AddAround(mix_[1], ProcessLoop(echoSend_, Echo(4.f * stepSeconds_, 0.35f, 0.35f)));
+    AddAround(mix_[0], ProcessLoop(reverbSend_, Reverb(1.9f, 1.f)));
+    AddAround(mix_[1], ProcessLoop(reverbSend_, Reverb(1.9f, 1.09f)));
+    return std::move(mix_);
   }
 
  private:
   void Record(void (Performance::*play)(), const Strip& strip) {
-    part.assign(2, Samples(kicks.size()));
-    firstStep = 0;
-    for (const Section& each : song.sections) {
-      section = &each;
+    part_.assign(2, Samples(kicks_.size()));
+    firstStep_ = 0;
+    for (const Section& each : song_.sections) {
+      section_ = &each;
       (this->*play)();
-      firstStep += Steps();
+      firstStep_ += Steps();
     }
-    SetLoudness(part, strip.decibels);
-    for (std::size_t side = 0; side < part.size(); ++side) {
-      for (std::size_t i = 0; i < kicks.size(); ++i) {
-        const float sample = part[side][i] * (1.f - strip.ducking * std::min(kicks[i], 1.f));
-        mix[side][i] += sample;
-        reverbSend[i] += 0.5f * strip.reverb * sample;
-        echoSend[i] += 0.5f * strip.echo * sample;
+    SetLoudness(part_, strip.decibels);
+    for (std::size_t side = 0; side < part_.size(); ++side) {
+      for (std::size_t i = 0; i < kicks_.size(); ++i) {
+        const float sample = part_[side][i] * (1.f - strip.ducking * std::min(kicks_[i], 1.f));
+        mix_[side][i] += sample;
+        reverbSend_[i] += 0.5f * strip.reverb * sample;
+        echoSend_[i] += 0.5f * strip.echo * sample;
       }
     }
   }
 
-  int Bars() const { return static_cast<int>(section->bars.size()); }
+  int Bars() const { return static_cast<int>(section_->bars.size()); }
   int Steps() const { return Bars() * kStepsInBar; }
   std::vector<Note> Notes(std::string_view pattern) const { return ReadPattern(pattern, Bars()); }
   std::vector<float> ChordAt(const Note& note) const {
-    return ReadChord(section->bars[static_cast<std::size_t>(note.start / kStepsInBar)]);
+    return ReadChord(section_->bars[static_cast<std::size_t>(note.start / kStepsInBar)]);
   }
   float TimeAt(int step) const {
-    return (static_cast<float>(firstStep + step) + (step % 2 == 1 ? song.swing : 0.f)) * stepSeconds;
+    return (static_cast<float>(firstStep_ + step) + (step % 2 == 1 ? song_.swing : 0.f)) * stepSeconds_;
   }
   /// The beat drops out for the last half bar of a build-up.
-  bool InBreak(const Note& note) const { return section->buildsUp && note.start > Steps() - kStepsInBar / 2; }
+  bool InBreak(const Note& note) const { return section_->buildsUp && note.start > Steps() - kStepsInBar / 2; }
   static float Force(const Note& note) { return note.symbol == 'o' ? 0.4f : 1.f; }
 
   /// `pan` runs from -1, left, to 1.
   void Place(const Samples& sound, int step, float gain = 1.f, float pan = 0.f) {
-    AddAround(part[0], sound, TimeAt(step), gain * std::sqrt(1.f - pan));
-    AddAround(part[1], sound, TimeAt(step), gain * std::sqrt(1.f + pan));
+    AddAround(part_[0], sound, TimeAt(step), gain * std::sqrt(1.f - pan));
+    AddAround(part_[1], sound, TimeAt(step), gain * std::sqrt(1.f + pan));
   }
 
   void Play(Instrument instrument, float hz, const Note& note, float gain = 1.f, float pan = 0.f) {
     constexpr float kBreath = 0.25f;  // Steps of air before the next note.
-    Samples& sound = played[{instrument, hz, note.length}];
-    if (sound.empty()) sound = instrument(hz, (static_cast<float>(note.length) - kBreath) * stepSeconds);
+    Samples& sound = played_[{instrument, hz, note.length}];
+    if (sound.empty()) sound = instrument(hz, (static_cast<float>(note.length) - kBreath) * stepSeconds_);
     Place(sound, note.start, gain, pan);
   }
 
@@ -118,20 +118,20 @@ class Performance {
   void PlayKick() {
     const Samples kick = Kick();
     const Samples push = Render(0.26f, [](float t) { return Gate(t, 0.004f, 0.04f, 0.22f); });
-    for (const Note& note : Notes(section->beat.kick)) {
+    for (const Note& note : Notes(section_->beat.kick)) {
       if (InBreak(note)) continue;
       Place(kick, note.start, Force(note));
-      AddAround(kicks, push, TimeAt(note.start), Force(note));
+      AddAround(kicks_, push, TimeAt(note.start), Force(note));
     }
   }
 
   void PlaySnare() {
-    const Samples snare = song.snare();
-    for (const Note& note : Notes(section->beat.snare)) {
+    const Samples snare = song_.snare();
+    for (const Note& note : Notes(section_->beat.snare)) {
       if (!InBreak(note)) Place(snare, note.start, Force(note));
     }
     constexpr int kRollSteps = kStepsInBar / 2 - 1;
-    for (int i = 0; section->buildsUp && i < kRollSteps; ++i) {
+    for (int i = 0; section_->buildsUp && i < kRollSteps; ++i) {
       const float along = static_cast<float>(i) / kRollSteps;
       Place(snare, Steps() - kRollSteps + i, 0.25f + 0.5f * along, 0.3f - 0.6f * along);
     }
@@ -140,7 +140,7 @@ class Performance {
   void PlayHats() {
     const Channels closed{Cymbal(0.018f, 1), Cymbal(0.021f, 2), Cymbal(0.016f, 3)};
     const Samples open = Cymbal(0.06f, 4);
-    for (const Note& note : Notes(section->beat.hats)) {
+    for (const Note& note : Notes(section_->beat.hats)) {
       const Samples& hat =
           note.symbol == 'O' ? open : closed[static_cast<std::size_t>(note.start) % closed.size()];
       if (!InBreak(note)) Place(hat, note.start, Force(note), 0.3f);
@@ -148,17 +148,17 @@ class Performance {
   }
 
   void PlayCrash() {
-    if (!section->buildsUp) return;
+    if (!section_->buildsUp) return;
     constexpr int kRushSteps = 2 * kStepsInBar;
-    Place(Whoosh(kRushSteps * stepSeconds, 400.f, 7000.f, 0.97f), Steps() - kRushSteps, 0.8f);
+    Place(Whoosh(kRushSteps * stepSeconds_, 400.f, 7000.f, 0.97f), Steps() - kRushSteps, 0.8f);
     Place(Cymbal(0.6f, 5), Steps(), 1.f, -0.8f);
     Place(Cymbal(0.6f, 6), Steps(), 1.f, 0.8f);
   }
 
   void PlayBass() {
-    for (const Note& note : Notes(section->bass)) {
+    for (const Note& note : Notes(section_->bass)) {
       const float semitones = note.symbol == '8' ? 12.f : note.symbol == '5' ? 7.f : 0.f;
-      Play(song.bass, Transposed(ChordAt(note).front(), semitones), note, note.symbol == 'R' ? 1.f : 0.8f);
+      Play(song_.bass, Transposed(ChordAt(note).front(), semitones), note, note.symbol == 'R' ? 1.f : 0.8f);
     }
   }
 
@@ -167,17 +167,17 @@ class Performance {
   }
 
   void PlayRhythm() {
-    for (const Note& note : Notes(section->rhythm)) {
+    for (const Note& note : Notes(section_->rhythm)) {
       if (note.symbol == 'R') {
-        PlayWide(song.rhythm, 2.f * ChordAt(note).front(), note);
+        PlayWide(song_.rhythm, 2.f * ChordAt(note).front(), note);
       } else {
-        PlayVoicing(song.rhythm, note);
+        PlayVoicing(song_.rhythm, note);
       }
     }
   }
 
   void PlayArpeggio() {
-    for (const Note& note : Notes(section->arpeggio)) {
+    for (const Note& note : Notes(section_->arpeggio)) {
       const std::vector<float> chord = ChordAt(note);
       const auto rung = static_cast<std::size_t>(note.symbol - '0');
       const std::size_t voices = chord.size() - 1;
@@ -187,22 +187,22 @@ class Performance {
   }
 
   void PlayLead() {
-    for (const Note& note : ReadMelody(section->melody, Bars())) {
-      Play(section->lead, note.hz, note, section->lead == SawLead ? 1.f : 0.7f);
-      if (section->sparkle) Play(Bell, 2.f * note.hz, {note.start, 2}, 0.25f, -0.4f);
+    for (const Note& note : ReadMelody(section_->melody, Bars())) {
+      Play(section_->lead, note.hz, note, section_->lead == SawLead ? 1.f : 0.7f);
+      if (section_->sparkle) Play(Bell, 2.f * note.hz, {note.start, 2}, 0.25f, -0.4f);
     }
   }
 
-  const Song& song;
-  float stepSeconds;
-  const Section* section = nullptr;
-  int firstStep = 0;  ///< Of `section`, in the song.
-  Channels part;
-  Channels mix;
-  Samples kicks;  ///< Rises to 1 with each kick.
-  Samples reverbSend;
-  Samples echoSend;
-  std::map<std::tuple<Instrument, float, int>, Samples> played;
+  const Song& song_;
+  float stepSeconds_;
+  const Section* section_ = nullptr;
+  int firstStep_ = 0;  ///< Of `section`, in the song.
+  Channels part_;
+  Channels mix_;
+  Samples kicks_;  ///< Rises to 1 with each kick.
+  Samples reverbSend_;
+  Samples echoSend_;
+  std::map<std::tuple<Instrument, float, int>, Samples> played_;
 };
 
 }  // namespace

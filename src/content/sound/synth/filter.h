@@ -20,24 +20,24 @@ class Filter {
   };
 
   Outputs Step(float in, float hz, float q) {
-    if (hz != tunedHz) {
-      tunedHz = hz;
-      gain = std::tan(0.5f * kTau * std::min(hz / kRate, 0.45f));
+    if (hz != tunedHz_) {
+      tunedHz_ = hz;
+      gain_ = std::tan(0.5f * kTau * std::min(hz / kRate, 0.45f));
     }
     constexpr float kAboveDenormals = 1e-18f;
-    const float damping = 1.f / q + gain;
-    const float high = (in + kAboveDenormals - damping * bandState - lowState) / (1.f + gain * damping);
-    const float band = gain * high + bandState;
-    const float low = gain * band + lowState;
-    bandState = band + gain * high;
-    lowState = low + gain * band;
+    const float damping = 1.f / q + gain_;
+    const float high = (in + kAboveDenormals - damping * bandState_ - lowState_) / (1.f + gain_ * damping);
+    const float band = gain_ * high + bandState_;
+    const float low = gain_ * band + lowState_;
+    bandState_ = band + gain_ * high;
+    lowState_ = low + gain_ * band;
     return {low, band, high};
   }
 
-  float tunedHz = 0.f;
-  float gain = 0.f;
-  float bandState = 0.f;
-  float lowState = 0.f;
+  float tunedHz_ = 0.f;
+  float gain_ = 0.f;
+  float bandState_ = 0.f;
+  float lowState_ = 0.f;
 };
 
 /// A delay line whose output is fed back, duller each time round: an echo, a pipe or a wall.
@@ -45,23 +45,23 @@ class Echo {
  public:
   /// A negative `feedback` is a pipe open at one end. `brightness` is in 0..1.
   Echo(float seconds, float feedback, float brightness)
-      : line(SampleCount(seconds)), feedback(feedback), brightness(brightness) {}
+      : line_(SampleCount(seconds)), feedback_(feedback), brightness_(brightness) {}
 
   /// The repeats alone, without `in`.
   float operator()(float in) {
     constexpr float kAboveDenormals = 1e-18f;
-    dulled += (line[at] - dulled) * brightness;
-    line[at] = in + kAboveDenormals + dulled * feedback;
-    if (++at == line.size()) at = 0;
-    return dulled;
+    dulled_ += (line_[at_] - dulled_) * brightness_;
+    line_[at_] = in + kAboveDenormals + dulled_ * feedback_;
+    if (++at_ == line_.size()) at_ = 0;
+    return dulled_;
   }
 
  private:
-  Samples line;
-  std::size_t at = 0;
-  float feedback;
-  float brightness;
-  float dulled = 0.f;
+  Samples line_;
+  std::size_t at_ = 0;
+  float feedback_;
+  float brightness_;
+  float dulled_ = 0.f;
 };
 
 }  // namespace ks::content::synth

@@ -10,12 +10,12 @@ namespace {
 class Ensemble {
  public:
   float operator()(float hz, float detune) {
-    return 0.5f * middle.Saw(hz) +
-           0.3f * (flat.Saw(hz * (1.f - detune)) + sharp.Saw(hz * (1.f + 1.13f * detune)));
+    return 0.5f * middle_.Saw(hz) +
+           0.3f * (flat_.Saw(hz * (1.f - detune)) + sharp_.Saw(hz * (1.f + 1.13f * detune)));
   }
 
  private:
-  Oscillator middle, flat{0.31f}, sharp{0.74f};
+  Oscillator middle_, flat_{0.31f}, sharp_{0.74f};
 };
 
 /// A singer's pitch: scoops up to the note, and lets a long one waver.

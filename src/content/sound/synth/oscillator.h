@@ -11,7 +11,7 @@ namespace ks::content::synth {
 class Oscillator {
  public:
   /// `phase` is in turns.
-  explicit Oscillator(float phase = 0.f) : phase(phase) {}
+  explicit Oscillator(float phase = 0.f) : phase_(phase) {}
 
   /// `bend` shifts the phase by that many radians, for frequency modulation.
   float Sine(float hz, float bend = 0.f) { return std::sin(kTau * Advance(hz) + bend); }
@@ -33,24 +33,24 @@ class Oscillator {
   }
 
   float Advance(float hz) {
-    const float now = phase;
-    phase = Wrap(phase + hz / kRate);
+    const float now = phase_;
+    phase_ = Wrap(phase_ + hz / kRate);
     return now;
   }
 
-  float phase;
+  float phase_;
 };
 
 /// White noise in ±1, the same for a seed on every machine.
 class Noise {
  public:
-  explicit Noise(std::uint32_t seed) : generator(seed) {}
+  explicit Noise(std::uint32_t seed) : generator_(seed) {}
 
-  float operator()() { return static_cast<float>(generator() >> 8) / float{1 << 23} - 1.f; }
+  float operator()() { return static_cast<float>(generator_() >> 8) / float{1 << 23} - 1.f; }
   float Between(float low, float high) { return std::lerp(low, high, 0.5f + 0.5f * (*this)()); }
 
  private:
-  std::mt19937 generator;
+  std::mt19937 generator_;
 };
 
 }  // namespace ks::content::synth

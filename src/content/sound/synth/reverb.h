@@ -18,10 +18,10 @@ class Reverb {
  private:
   static constexpr float kSmear = 0.6f;
 
-  Filter lowCut;
-  std::vector<Echo> walls;
-  std::vector<Echo> diffusers;
-  float gain;
+  Filter lowCut_;
+  std::vector<Echo> walls_;
+  std::vector<Echo> diffusers_;
+  float gain_;
 };
 
 /// `dry` with a share of reverb, lengthened by the tail.

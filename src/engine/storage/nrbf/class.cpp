@@ -20,45 +20,45 @@ Class Class::Enum(std::string name, std::string library) {
 
 Class::Class(std::string name, std::string library, const Class* base, std::vector<Field> ownFields,
              bool isEnum)
-    : name(std::move(name)),
-      library(std::move(library)),
-      base(base),
-      isEnum(isEnum),
-      fields(std::move(ownFields)),
-      ownFieldCount(fields.size()) {
-  if (base) fields.insert(fields.end(), base->fields.begin(), base->fields.end());
+    : name_(std::move(name)),
+      library_(std::move(library)),
+      base_(base),
+      isEnum_(isEnum),
+      fields_(std::move(ownFields)),
+      ownFieldCount_(fields_.size()) {
+  if (base) fields_.insert(fields_.end(), base->fields_.begin(), base->fields_.end());
   ListMembers();
-  for (const Member& member : members) fieldByName.emplace(member.name, member.field);
-  for (std::size_t i = 0; i < fields.size(); ++i) fieldByName.emplace(fields[i].name, i);
+  for (const Member& member : members_) fieldByName_.emplace(member.name, member.field);
+  for (std::size_t i = 0; i < fields_.size(); ++i) fieldByName_.emplace(fields_[i].name, i);
 }
 
 void Class::ListMembers() {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i < ownFieldCount || fields[i].access != Access::Private) members.push_back({fields[i].name, i});
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (i < ownFieldCount_ || fields_[i].access != Access::Private) members_.push_back({fields_[i].name, i});
   }
-  for (const Class* ancestor = base; ancestor; ancestor = ancestor->base) {
+  for (const Class* ancestor = base_; ancestor; ancestor = ancestor->base_) {
     // An ancestor's fields are the tail of ours.
-    const std::size_t first = fields.size() - ancestor->fields.size();
-    for (std::size_t i = 0; i < ancestor->fields.size(); ++i) {
-      const Field& field = ancestor->fields[i];
-      const bool ownPrivate = field.access == Access::Private && i < ancestor->ownFieldCount;
+    const std::size_t first = fields_.size() - ancestor->fields_.size();
+    for (std::size_t i = 0; i < ancestor->fields_.size(); ++i) {
+      const Field& field = ancestor->fields_[i];
+      const bool ownPrivate = field.access == Access::Private && i < ancestor->ownFieldCount_;
       if (ownPrivate || field.access == Access::Protected) {
-        members.push_back({ancestor->name + "+" + field.name, first + i});
+        members_.push_back({ancestor->name_ + "+" + field.name, first + i});
       }
     }
   }
 }
 
 bool Class::IsA(const Class& other) const {
-  for (const Class* candidate = this; candidate; candidate = candidate->base) {
+  for (const Class* candidate = this; candidate; candidate = candidate->base_) {
     if (candidate == &other) return true;
   }
   return false;
 }
 
 std::size_t Class::FindField(std::string_view fieldName) const {
-  const auto found = fieldByName.find(fieldName);
-  return found == fieldByName.end() ? kNoField : found->second;
+  const auto found = fieldByName_.find(fieldName);
+  return found == fieldByName_.end() ? kNoField : found->second;
 }
 
 }  // namespace ks::inline engine::nrbf

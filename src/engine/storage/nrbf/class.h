@@ -67,17 +67,17 @@ class Class {
   Class(const Class&) = delete;
   Class& operator=(const Class&) = delete;
 
-  const std::string& Name() const { return name; }
-  const std::string& Library() const { return library; }
-  bool IsEnum() const { return isEnum; }
+  const std::string& Name() const { return name_; }
+  const std::string& Library() const { return library_; }
+  bool IsEnum() const { return isEnum_; }
   /// True for `other` itself and for the classes derived from it.
   bool IsA(const Class& other) const;
 
   /// Its own fields, then each base's, nearest first.
-  std::span<const Field> Fields() const { return fields; }
+  std::span<const Field> Fields() const { return fields_; }
   /// In stream order: own fields, the bases' public and protected ones, then each base's
   /// protected and private ones again behind that base's name.
-  std::span<const Member> Members() const { return members; }
+  std::span<const Member> Members() const { return members_; }
   /// By the field's plain name or by any of its member names; `kNoField` when unknown.
   std::size_t FindField(std::string_view fieldName) const;
 
@@ -85,14 +85,14 @@ class Class {
   Class(std::string name, std::string library, const Class* base, std::vector<Field> ownFields, bool isEnum);
   void ListMembers();
 
-  std::string name;
-  std::string library;
-  const Class* base;
-  bool isEnum;
-  std::vector<Field> fields;
-  std::size_t ownFieldCount;
-  std::vector<Member> members;
-  std::unordered_map<std::string_view, std::size_t> fieldByName;
+  std::string name_;
+  std::string library_;
+  const Class* base_;
+  bool isEnum_;
+  std::vector<Field> fields_;
+  std::size_t ownFieldCount_;
+  std::vector<Member> members_;
+  std::unordered_map<std::string_view, std::size_t> fieldByName_;
 };
 
 }  // namespace ks::inline engine::nrbf

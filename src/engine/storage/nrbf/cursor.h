@@ -16,12 +16,12 @@ class FormatError : public std::runtime_error {
 /// Takes numbers and texts off the front of a stream, and throws `FormatError` where it runs out.
 class Cursor {
  public:
-  explicit Cursor(std::string_view bytes) : rest(bytes) {}
+  explicit Cursor(std::string_view bytes) : rest_(bytes) {}
 
   std::string_view Bytes(std::size_t count) {
-    if (count > rest.size()) throw FormatError("the stream is cut short");
-    const std::string_view taken = rest.substr(0, count);
-    rest.remove_prefix(count);
+    if (count > rest_.size()) throw FormatError("the stream is cut short");
+    const std::string_view taken = rest_.substr(0, count);
+    rest_.remove_prefix(count);
     return taken;
   }
 
@@ -51,7 +51,7 @@ class Cursor {
   }
 
  private:
-  std::string_view rest;
+  std::string_view rest_;
 };
 
 }  // namespace ks::inline engine::nrbf

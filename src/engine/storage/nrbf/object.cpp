@@ -5,12 +5,12 @@
 
 namespace ks::inline engine::nrbf {
 
-Object::Object(const Class& of) : of(&of), values(of.Fields().size()) {}
+Object::Object(const Class& of) : of_(&of), values_(of.Fields().size()) {}
 
 Object& Object::Set(std::string_view field, Value value) {
   const std::size_t index = IndexOf(field);
-  if (!value.Fits(of->Fields()[index].type)) ThrowWrongType(field);
-  values[index] = std::move(value);
+  if (!value.Fits(of_->Fields()[index].type)) ThrowWrongType(field);
+  values_[index] = std::move(value);
   return *this;
 }
 
@@ -18,20 +18,20 @@ const Object* Object::GetObject(std::string_view field) const { return Find<Obje
 
 const List* Object::GetList(std::string_view field) const { return Find<List>(field); }
 
-std::span<const Value> Object::Values() const { return values; }
+std::span<const Value> Object::Values() const { return values_; }
 
-std::span<Value> Object::Values() { return values; }
+std::span<Value> Object::Values() { return values_; }
 
 bool Object::operator==(const Object& other) const = default;
 
 std::size_t Object::IndexOf(std::string_view field) const {
-  const std::size_t index = of->FindField(field);
-  if (index == Class::kNoField) throw std::logic_error(of->Name() + " has no field " + std::string(field));
+  const std::size_t index = of_->FindField(field);
+  if (index == Class::kNoField) throw std::logic_error(of_->Name() + " has no field " + std::string(field));
   return index;
 }
 
 void Object::ThrowWrongType(std::string_view field) const {
-  throw std::logic_error(of->Name() + "." + std::string(field) + " is of another type");
+  throw std::logic_error(of_->Name() + "." + std::string(field) + " is of another type");
 }
 
 bool Value::Fits(Type type) const {

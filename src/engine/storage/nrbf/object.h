@@ -28,7 +28,7 @@ class Object {
  public:
   explicit Object(const Class& of);
 
-  const Class& GetClass() const { return *of; }
+  const Class& GetClass() const { return *of_; }
 
   /// Takes a bool, int32, int64, float, enumeration, text, optional text, `Object`, `List` or nullptr.
   /// A field that is never set is written as zero or null.
@@ -63,8 +63,8 @@ class Object {
   template <class T>
   const T* Find(std::string_view field) const;
 
-  const Class* of;
-  std::vector<Value> values;
+  const Class* of_;
+  std::vector<Value> values_;
 };
 
 /// What one field or list element holds.
@@ -105,7 +105,7 @@ struct Value {
 
 template <class T>
 const T* Object::Find(std::string_view field) const {
-  const Value& value = values[IndexOf(field)];
+  const Value& value = values_[IndexOf(field)];
   const T* found = std::get_if<T>(&value.data);
   if (!found && !value.Is<Value::Absent>() && !value.Is<std::nullptr_t>()) ThrowWrongType(field);
   return found;
@@ -119,7 +119,7 @@ void Object::Get(std::string_view field, T& into) const {
     if (const T* number = Find<T>(field)) into = *number;
   } else if (const auto* text = Find<std::string>(field)) {
     into = *text;
-  } else if (values[IndexOf(field)].Is<std::nullptr_t>()) {
+  } else if (values_[IndexOf(field)].Is<std::nullptr_t>()) {
     into = T{};
   }
 }

@@ -13,14 +13,14 @@ using Kind = Type::Kind;
 /// The reader's second pass: follows references from the root and checks each value against its field.
 class TreeBuilder {
  public:
-  TreeBuilder(const Records& records, const Limits& limits) : records(records), budget(limits) {}
+  TreeBuilder(const Records& records, const Limits& limits) : records_(records), budget_(limits) {}
 
   Object Build(const Class& root) && {
     Value tree;
-    tasks.push_back({&tree, Reference{records.rootId}, root, "the root", 1});
-    while (!tasks.empty()) {
-      const Task task = tasks.back();
-      tasks.pop_back();
+    tasks_.push_back({&tree, Reference{records_.rootId}, root, "the root", 1});
+    while (!tasks_.empty()) {
+      const Task task = tasks_.back();
+      tasks_.pop_back();
       Run(task);
     }
     return std::get<Object>(std::move(tree.data));
@@ -47,7 +47,7 @@ class TreeBuilder {
   }
 
   const Record& Follow(const Slot& slot, Record::Kind kind, const Task& task) const {
-    const Record& record = records.byId.at(Expect<Reference>(slot, task).id);
+    const Record& record = records_.byId.at(Expect<Reference>(slot, task).id);
     Require(record.kind == kind, task);
     return record;
   }
@@ -57,7 +57,7 @@ class TreeBuilder {
     const Type found = record.layout->type;
     Require(found.kind == task.type.kind && found.of->IsA(*task.type.of), task);
     // Members that will be dropped count too: they cost time on every visit.
-    budget.SpendValues(
+    budget_.SpendValues(
         std::max(record.slots.size(), found.kind == Kind::Object ? found.of->Fields().size() : 0));
     return record;
   }
@@ -91,12 +91,12 @@ class TreeBuilder {
 
   void MakeText(const Task& task) {
     const std::string_view text = Follow(task.slot, Record::Kind::Text, task).text;
-    budget.SpendText(text.size());
+    budget_.SpendText(text.size());
     *task.into = std::string(text);
   }
 
   void MakeObject(const Task& task) {
-    budget.CheckDepth(task.depth);
+    budget_.CheckDepth(task.depth);
     const Record& record = FollowInstance(task);
     const Class& of = *record.layout->type.of;
     const std::span<Value> values = task.into->data.emplace<Object>(of).Values();
@@ -106,27 +106,27 @@ class TreeBuilder {
       if (index == Class::kNoField || !values[index].Is<Value::Absent>()) continue;
       values[index] = nullptr;
       const Field& field = of.Fields()[index];
-      tasks.push_back({&values[index], record.slots[i], field.type, field.name, task.depth + 1});
+      tasks_.push_back({&values[index], record.slots[i], field.type, field.name, task.depth + 1});
     }
   }
 
   void MakeList(const Task& task) {
-    budget.CheckDepth(task.depth);
+    budget_.CheckDepth(task.depth);
     const Record& record = FollowInstance(task);
     const std::vector<Slot>& items =
         Follow(MemberOf(record, kListItemsMember), Record::Kind::Array, task).slots;
     const auto size = static_cast<std::size_t>(Expect<std::int32_t>(MemberOf(record, kListSizeMember), task));
     if (size > items.size())
       throw FormatError(std::string(task.name) + " counts more elements than it holds");
-    budget.SpendValues(size);
+    budget_.SpendValues(size);
     List& list = task.into->data.emplace<List>(size);
     for (std::size_t i = 0; i < size; ++i)
-      tasks.push_back({&list[i], items[i], *task.type.of, task.name, task.depth + 1});
+      tasks_.push_back({&list[i], items[i], *task.type.of, task.name, task.depth + 1});
   }
 
-  const Records& records;
-  Budget budget;
-  std::vector<Task> tasks;
+  const Records& records_;
+  Budget budget_;
+  std::vector<Task> tasks_;
 };
 
 }  // namespace

@@ -31,15 +31,15 @@ std::string Printable(std::string_view name) {
 class Parser {
  public:
   Parser(std::string_view bytes, const Class& root, const Limits& limits)
-      : in(bytes), budget(limits), known(KnownClasses(root)) {}
+      : in_(bytes), budget_(limits), known_(KnownClasses(root)) {}
 
   Records Parse() && {
     ReadHeader();
-    while (!ended) {
-      if (open.empty()) {
+    while (!ended_) {
+      if (open_.empty()) {
         ReadRecord();
-      } else if (const Open& top = open.back(); top.record->slots.size() == top.size) {
-        open.pop_back();
+      } else if (const Open& top = open_.back(); top.record->slots.size() == top.size) {
+        open_.pop_back();
       } else if (const PrimitiveType primitive = top.NextPrimitive(); primitive != PrimitiveType::None) {
         Fill(ReadPrimitive(primitive));
       } else {
@@ -47,7 +47,7 @@ class Parser {
       }
     }
     CheckReferences();
-    return std::move(records);
+    return std::move(records_);
   }
 
  private:
@@ -61,20 +61,20 @@ class Parser {
     }
   };
 
-  std::int32_t ReadId() { return in.Take<std::int32_t>(); }
+  std::int32_t ReadId() { return in_.Take<std::int32_t>(); }
 
   void ReadHeader() {
-    if (in.Take<RecordType>() != RecordType::SerializedStreamHeader)
+    if (in_.Take<RecordType>() != RecordType::SerializedStreamHeader)
       throw FormatError("not an object-graph stream");
-    records.rootId = ReadId();
+    records_.rootId = ReadId();
     ReadId();  // Of the remote-call headers, which files do not have.
-    if (in.Take<std::int32_t>() != kMajorVersion || in.Take<std::int32_t>() != kMinorVersion) {
+    if (in_.Take<std::int32_t>() != kMajorVersion || in_.Take<std::int32_t>() != kMinorVersion) {
       throw FormatError("unknown version of the object-graph format");
     }
   }
 
   void ReadRecord() {
-    switch (const auto type = in.Take<RecordType>()) {
+    switch (const auto type = in_.Take<RecordType>()) {
       case RecordType::BinaryLibrary: return ReadLibrary();
       case RecordType::ClassWithMembersAndTypes: return ReadClass(true);
       case RecordType::SystemClassWithMembersAndTypes: return ReadClass(false);
@@ -87,24 +87,24 @@ class Parser {
       case RecordType::MemberPrimitiveTyped: return Fill(ReadPrimitive(ReadPrimitiveType()));
       case RecordType::MemberReference: return Fill(Reference{ReadId()});
       case RecordType::ObjectNull: return Fill(nullptr);
-      case RecordType::ObjectNullMultiple256: return FillNulls(in.Take<std::uint8_t>());
-      case RecordType::ObjectNullMultiple: return FillNulls(in.Count());
+      case RecordType::ObjectNullMultiple256: return FillNulls(in_.Take<std::uint8_t>());
+      case RecordType::ObjectNullMultiple: return FillNulls(in_.Count());
       case RecordType::MessageEnd:
-        if (!open.empty()) throw FormatError("the stream ends inside an object");
-        ended = true;
+        if (!open_.empty()) throw FormatError("the stream ends inside an object");
+        ended_ = true;
         return;
       default: throw FormatError("unexpected record of type " + std::to_string(static_cast<int>(type)));
     }
   }
 
   void ReadLibrary() {
-    budget.SpendValues(1);
-    libraries.insert(ReadId());
-    in.Text();
+    budget_.SpendValues(1);
+    libraries_.insert(ReadId());
+    in_.Text();
   }
 
   void ReadLibraryId() {
-    if (!libraries.contains(ReadId())) throw FormatError("a class names a library that was never announced");
+    if (!libraries_.contains(ReadId())) throw FormatError("a class names a library that was never announced");
   }
 
   Type FindClass(std::string_view name) const {
@@ -114,21 +114,21 @@ class Parser {
       wanted.remove_prefix(kListClassPrefix.size());
       wanted = wanted.substr(0, wanted.find_first_of(",]"));
     }
-    const auto found = std::ranges::find(known, wanted, &Class::Name);
-    if (found == known.end()) throw FormatError("unexpected class \"" + Printable(name) + "\"");
+    const auto found = std::ranges::find(known_, wanted, &Class::Name);
+    if (found == known_.end()) throw FormatError("unexpected class \"" + Printable(name) + "\"");
     return isList ? ListOf(**found) : Type(**found);
   }
 
   void ReadClass(bool hasLibrary) {
     const std::int32_t id = ReadId();
-    Layout& layout = records.layouts.emplace_back(Layout{FindClass(in.Text()), {}});
-    const std::size_t count = in.Count();
-    budget.SpendValues(count);
+    Layout& layout = records_.layouts.emplace_back(Layout{FindClass(in_.Text()), {}});
+    const std::size_t count = in_.Count();
+    budget_.SpendValues(count);
     for (std::size_t i = 0; i < count; ++i) {
-      Layout::Member& member = layout.members.emplace_back(Layout::Member{in.Text()});
+      Layout::Member& member = layout.members.emplace_back(Layout::Member{in_.Text()});
       if (layout.type.kind != Type::Kind::List) member.field = layout.type.of->FindField(member.name);
     }
-    const std::string_view types = in.Bytes(count);
+    const std::string_view types = in_.Bytes(count);
     for (std::size_t i = 0; i < count; ++i)
       layout.members[i].primitive = ReadTypeDetail(static_cast<BinaryType>(types[i]));
     if (hasLibrary) ReadLibraryId();
@@ -137,8 +137,8 @@ class Parser {
 
   void ReadRepeatedClass() {
     const std::int32_t id = ReadId();
-    const auto first = records.byId.find(ReadId());
-    if (first == records.byId.end() || !first->second.layout)
+    const auto first = records_.byId.find(ReadId());
+    if (first == records_.byId.end() || !first->second.layout)
       throw FormatError("a record repeats an unknown class");
     const Layout* layout = first->second.layout;
     Begin(id, {Record::Kind::Instance, layout}, layout->members.size());
@@ -146,25 +146,25 @@ class Parser {
 
   void ReadString() {
     const std::int32_t id = ReadId();
-    const std::string_view text = in.Text();
-    budget.SpendText(text.size());
+    const std::string_view text = in_.Text();
+    budget_.SpendText(text.size());
     Begin(id, {Record::Kind::Text, nullptr, text}, 0);
   }
 
   /// Only lists hold arrays, so one dimension is all there can be.
   void ReadArray() {
     const std::int32_t id = ReadId();
-    const auto shape = in.Take<ArrayShape>();
-    if (shape > ArrayShape::RectangularOffset || in.Count() != 1)
+    const auto shape = in_.Take<ArrayShape>();
+    if (shape > ArrayShape::RectangularOffset || in_.Count() != 1)
       throw FormatError("unexpected shape of array");
-    const std::size_t size = in.Count();
-    if (shape >= ArrayShape::SingleOffset) in.Take<std::int32_t>();  // The lower bound.
-    Begin(id, {Record::Kind::Array}, size, ReadTypeDetail(in.Take<BinaryType>()));
+    const std::size_t size = in_.Count();
+    if (shape >= ArrayShape::SingleOffset) in_.Take<std::int32_t>();  // The lower bound.
+    Begin(id, {Record::Kind::Array}, size, ReadTypeDetail(in_.Take<BinaryType>()));
   }
 
   void ReadSingleArray(bool ofPrimitives) {
     const std::int32_t id = ReadId();
-    const std::size_t size = in.Count();
+    const std::size_t size = in_.Count();
     Begin(id, {Record::Kind::Array}, size, ofPrimitives ? ReadPrimitiveType() : PrimitiveType::None);
   }
 
@@ -173,9 +173,9 @@ class Parser {
     switch (type) {
       case BinaryType::Primitive: return ReadPrimitiveType();
       case BinaryType::PrimitiveArray: ReadPrimitiveType(); break;
-      case BinaryType::SystemClass: in.Text(); break;
+      case BinaryType::SystemClass: in_.Text(); break;
       case BinaryType::Class:
-        in.Text();
+        in_.Text();
         ReadLibraryId();
         break;
       case BinaryType::String:
@@ -188,29 +188,29 @@ class Parser {
   }
 
   PrimitiveType ReadPrimitiveType() {
-    const auto type = in.Take<PrimitiveType>();
+    const auto type = in_.Take<PrimitiveType>();
     if (type == PrimitiveType::None) throw FormatError("unknown primitive type");
     return type;
   }
 
   Slot ReadPrimitive(PrimitiveType type) {
     switch (type) {
-      case PrimitiveType::Boolean: return in.Take<std::uint8_t>() != 0;
-      case PrimitiveType::Int32: return in.Take<std::int32_t>();
-      case PrimitiveType::Int64: return in.Take<std::int64_t>();
-      case PrimitiveType::Single: return in.Take<float>();
+      case PrimitiveType::Boolean: return in_.Take<std::uint8_t>() != 0;
+      case PrimitiveType::Int32: return in_.Take<std::int32_t>();
+      case PrimitiveType::Int64: return in_.Take<std::int64_t>();
+      case PrimitiveType::Single: return in_.Take<float>();
       case PrimitiveType::Byte:
-      case PrimitiveType::SByte: in.Bytes(1); break;
+      case PrimitiveType::SByte: in_.Bytes(1); break;
       case PrimitiveType::Int16:
-      case PrimitiveType::UInt16: in.Bytes(2); break;
-      case PrimitiveType::UInt32: in.Bytes(4); break;
+      case PrimitiveType::UInt16: in_.Bytes(2); break;
+      case PrimitiveType::UInt32: in_.Bytes(4); break;
       case PrimitiveType::Double:
       case PrimitiveType::TimeSpan:
       case PrimitiveType::DateTime:
-      case PrimitiveType::UInt64: in.Bytes(8); break;
-      case PrimitiveType::Decimal: in.Text(); break;
+      case PrimitiveType::UInt64: in_.Bytes(8); break;
+      case PrimitiveType::Decimal: in_.Text(); break;
       case PrimitiveType::Char:  // UTF-8: the leading ones of the first byte count the bytes.
-        in.Bytes(static_cast<std::size_t>(std::max(std::countl_one(in.Take<std::uint8_t>()) - 1, 0)));
+        in_.Bytes(static_cast<std::size_t>(std::max(std::countl_one(in_.Take<std::uint8_t>()) - 1, 0)));
         break;
       default: throw FormatError("unknown primitive type");
     }
@@ -220,24 +220,24 @@ class Parser {
   /// Files a new record. One that stands where a value is due is that value.
   void Begin(std::int32_t id, Record record, std::size_t size,
              PrimitiveType elementType = PrimitiveType::None) {
-    budget.SpendValues(1 + size);
-    const auto [entry, isNew] = records.byId.emplace(id, std::move(record));
+    budget_.SpendValues(1 + size);
+    const auto [entry, isNew] = records_.byId.emplace(id, std::move(record));
     if (!isNew) throw FormatError("two objects share an id");
     entry->second.slots.reserve(size);
-    if (!open.empty()) Fill(Reference{id});
-    if (size > 0) open.push_back({&entry->second, size, elementType});
-    budget.CheckDepth(open.size());
+    if (!open_.empty()) Fill(Reference{id});
+    if (size > 0) open_.push_back({&entry->second, size, elementType});
+    budget_.CheckDepth(open_.size());
   }
 
   void Fill(Slot value) {
-    if (open.empty()) throw FormatError("a value stands outside any object");
-    open.back().record->slots.push_back(value);
+    if (open_.empty()) throw FormatError("a value stands outside any object");
+    open_.back().record->slots.push_back(value);
   }
 
   void FillNulls(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-      if (!open.empty()) {
-        const Open& top = open.back();
+      if (!open_.empty()) {
+        const Open& top = open_.back();
         const bool fits = top.record->slots.size() < top.size && top.NextPrimitive() == PrimitiveType::None;
         if (!fits) throw FormatError("a run of nulls is too long");
       }
@@ -247,23 +247,23 @@ class Parser {
 
   void CheckReferences() const {
     const auto check = [&](std::int32_t id) {
-      if (!records.byId.contains(id)) throw FormatError("the stream refers to an object that it lacks");
+      if (!records_.byId.contains(id)) throw FormatError("the stream refers to an object that it lacks");
     };
-    if (records.rootId != kNullRootId || !records.byId.empty()) check(records.rootId);
-    for (const auto& [id, record] : records.byId) {
+    if (records_.rootId != kNullRootId || !records_.byId.empty()) check(records_.rootId);
+    for (const auto& [id, record] : records_.byId) {
       for (const Slot& slot : record.slots) {
         if (const auto* reference = std::get_if<Reference>(&slot)) check(reference->id);
       }
     }
   }
 
-  Cursor in;
-  Budget budget;
-  std::vector<const Class*> known;
-  Records records;
-  std::unordered_set<std::int32_t> libraries;
-  std::vector<Open> open;
-  bool ended = false;
+  Cursor in_;
+  Budget budget_;
+  std::vector<const Class*> known_;
+  Records records_;
+  std::unordered_set<std::int32_t> libraries_;
+  std::vector<Open> open_;
+  bool ended_ = false;
 };
 
 }  // namespace

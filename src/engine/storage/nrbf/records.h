@@ -55,12 +55,12 @@ struct Records {
 /// Counts what a stream uses of its `Limits`, and throws before the memory is asked for.
 class Budget {
  public:
-  explicit Budget(const Limits& limits) : left(limits) {}
+  explicit Budget(const Limits& limits) : left_(limits) {}
 
-  void SpendValues(std::size_t count) { Spend(left.values, count, "the stream holds too many values"); }
-  void SpendText(std::size_t bytes) { Spend(left.textBytes, bytes, "the stream holds too much text"); }
+  void SpendValues(std::size_t count) { Spend(left_.values, count, "the stream holds too many values"); }
+  void SpendText(std::size_t bytes) { Spend(left_.textBytes, bytes, "the stream holds too much text"); }
   void CheckDepth(std::size_t depth) const {
-    if (depth > left.depth) throw FormatError("the stream's objects are nested too deeply");
+    if (depth > left_.depth) throw FormatError("the stream's objects are nested too deeply");
   }
 
  private:
@@ -69,7 +69,7 @@ class Budget {
     from -= amount;
   }
 
-  Limits left;
+  Limits left_;
 };
 
 /// Every reference in the result names a record of it. Throws `FormatError`.

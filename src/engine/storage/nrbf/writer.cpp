@@ -30,8 +30,8 @@ class Writer {
     Put(RecordType::SerializedStreamHeader, root ? kRootId : kNullRootId, kNoHeaderId, kMajorVersion,
         kMinorVersion);
     if (root) WriteObject(kRootId, *root);
-    for (; !pending.empty(); pending.pop_front()) {
-      const auto [id, value, type] = pending.front();
+    for (; !pending_.empty(); pending_.pop_front()) {
+      const auto [id, value, type] = pending_.front();
       if (type.kind == Kind::List) {
         WriteList(id, std::get<List>(value->data), *type.of);
       } else {
@@ -39,7 +39,7 @@ class Writer {
       }
     }
     Put(RecordType::MessageEnd);
-    return std::move(bytes);
+    return std::move(bytes_);
   }
 
  private:
@@ -52,21 +52,21 @@ class Writer {
 
   template <class... Numbers>
   void Put(Numbers... numbers) {
-    (bytes.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
+    (bytes_.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
   }
 
   void PutText(std::string_view text) {
     std::size_t length = text.size();
     for (; length >= 0x80; length >>= 7) Put(static_cast<std::uint8_t>(length | 0x80));
     Put(static_cast<std::uint8_t>(length));
-    bytes += text;
+    bytes_ += text;
   }
 
   /// Announces the library on first use, so the first call must come between records.
   std::int32_t LibraryId(const Class& of) {
-    const auto [entry, isNew] = libraryIds.try_emplace(of.Library(), nextId);
+    const auto [entry, isNew] = libraryIds_.try_emplace(of.Library(), nextId_);
     if (isNew) {
-      Put(RecordType::BinaryLibrary, nextId++);
+      Put(RecordType::BinaryLibrary, nextId_++);
       PutText(of.Library());
     }
     return entry->second;
@@ -103,7 +103,7 @@ class Writer {
   }
 
   void OpenClassRecord(std::int32_t id, const Class& of) {
-    if (TryRepeatClass(classRecords, of, id)) return;
+    if (TryRepeatClass(classRecords_, of, id)) return;
     const std::int32_t library = LibraryId(of);
     for (const Field& field : of.Fields()) {
       if (BinaryTypeOf(field.type) == BinaryType::Class) LibraryId(*field.type.of);
@@ -118,7 +118,7 @@ class Writer {
   }
 
   void OpenListRecord(std::int32_t id, const Class& element) {
-    if (TryRepeatClass(listRecords, element, id)) return;
+    if (TryRepeatClass(listRecords_, element, id)) return;
     const std::int32_t library = LibraryId(element);
     const auto members = {kListItemsMember, kListSizeMember, kListVersionMember};
     Put(RecordType::SystemClassWithMembersAndTypes, id);
@@ -143,7 +143,7 @@ class Writer {
     const std::int32_t version = size;  // Counts changes: one for each element added.
     const std::int32_t rank = 1;
     OpenListRecord(id, element);
-    const std::int32_t arrayId = nextId++;
+    const std::int32_t arrayId = nextId_++;
     Put(RecordType::MemberReference, arrayId, size, version);
     Put(RecordType::BinaryArray, arrayId, ArrayShape::Single, rank, size, BinaryType::Class);
     PutTypeDetail(element);
@@ -158,27 +158,27 @@ class Writer {
       case Kind::Single: return Put(NumberOf<float>(value));
       case Kind::Enum:
         // Written in place; a negative id says that nothing refers to it.
-        OpenClassRecord(-nextId++, *type.of);
+        OpenClassRecord(-nextId_++, *type.of);
         return Put(NumberOf<std::int32_t>(value));
       default: break;
     }
     if (const auto* text = std::get_if<std::string>(&value.data)) {
-      Put(RecordType::BinaryObjectString, nextId++);
+      Put(RecordType::BinaryObjectString, nextId_++);
       PutText(*text);
     } else if (value.Is<Object>() || value.Is<List>()) {
-      pending.push_back({nextId, &value, type});
-      Put(RecordType::MemberReference, nextId++);
+      pending_.push_back({nextId_, &value, type});
+      Put(RecordType::MemberReference, nextId_++);
     } else {
       Put(RecordType::ObjectNull);
     }
   }
 
-  std::string bytes;
-  std::int32_t nextId = kRootId + 1;
-  std::deque<Pending> pending;
-  std::unordered_map<std::string_view, std::int32_t> libraryIds;
-  RecordIds classRecords;
-  RecordIds listRecords;  ///< By element class.
+  std::string bytes_;
+  std::int32_t nextId_ = kRootId + 1;
+  std::deque<Pending> pending_;
+  std::unordered_map<std::string_view, std::int32_t> libraryIds_;
+  RecordIds classRecords_;
+  RecordIds listRecords_;  ///< By element class.
 };
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/storage.h"
+#include "support/engine_test.h"
+#include "support/memory_file_system.h"
+
+namespace ks::test {
+namespace {
+
+using Afterwards = MemoryFileSystem::Afterwards;
+
+TEST(FileReplacement, LeavesTheOldContentOrTheNewWhicheverOperationFails) {
+  for (const Afterwards afterwards : {Afterwards::Recovers, Afterwards::StaysBroken}) {
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(step);
+      MemoryFileSystem disk;
+      disk.files["data/save"] = "the old content";
+      disk.FailAt(step, afterwards);
+      bool reported = false;
+      try {
+        disk.Replace("data/save", "new");
+      } catch (const FileError&) {
+        reported = true;
+      }
+      disk.CutPower();
+      EXPECT_EQ(reported, disk.HasFailed());
+      EXPECT_THAT(disk.files["data/save"], testing::AnyOf("new", reported ? "the old content" : "new"));
+      EXPECT_TRUE(disk.files.size() == 1 || afterwards == Afterwards::StaysBroken) << "a temporary file is left";
+      if (!reported) break;
+    }
+  }
+}
+
+TEST(FileReplacement, AFullDiskKeepsTheOldFile) {
+  MemoryFileSystem disk;
+  disk.files["save"] = "old";
+  disk.capacity = 5;
+  EXPECT_THAT([&] { disk.Replace("save", "new"); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
+  EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("save", "old")));
+}
+
+using DiskTest = EngineTest;
+
+TEST_F(DiskTest, ReplacesAppendsAndRemovesRealFiles) {
+  const Path file = Storage::PathOf("new/folder/file");
+  const std::string large(200'000, '\0');
+  Disk().Replace(file, large);
+  EXPECT_EQ(Disk().Read(file), large);
+  Disk().Replace(file, "short");
+  Disk().Append(file, "er");
+  EXPECT_EQ(Disk().Read(file), "shorter");
+  EXPECT_EQ(Disk().Size(file), 7u);
+  Disk().Remove(file);
+  Disk().Remove(file);
+  EXPECT_FALSE(Disk().Exists(file));
+}
+
+TEST_F(DiskTest, FailuresAreReported) {
+  EXPECT_THROW(Disk().Read(Storage::PathOf("missing")), FileError);
+  EXPECT_THROW(Disk().Read(DataFolder()), FileError);
+  EXPECT_THROW(Disk().Read("/dev/zero"), FileError) << "an endless file";
+  EXPECT_THROW(Disk().Append("/dev/full", "x"), FileError);
+  EXPECT_THROW(Storage::PathOf("bikes/../../outside"), FileError);
+  EXPECT_THROW(Storage::PathOf("/outside"), FileError);
+}
+
+}  // namespace
+}  // namespace ks::test

@@ -1,0 +1,1 @@
+kickstand_bake(sounds LINK content vorbisenc vorbis ogg)
