@@ -1,11 +1,13 @@
 #include "content/content.h"
 
 #include "content/physics_setup.h"
+#include "engine/audio/audio_clip.h"
 
 namespace ks::content {
 
 void RegisterAll() {
   // One line for each area, in no particular order.
+  AudioClip::AddBakedLoader();
   SetUpPhysicsLayers();
 }
 

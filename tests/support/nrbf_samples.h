@@ -15,12 +15,22 @@ using nrbf::Class;
 enum class Currency { Soft, Hard };
 
 inline const Class kCurrency = Class::Enum("Currency", "Base");
-inline const Class kItem{"Item", "Base", {{"id", nrbf::kString}, {"paidIn", kCurrency}, {"_trial", nrbf::kInt64, Access::Protected}, {"_secret", nrbf::kBoolean, Access::Private}}};
+inline const Class kItem{"Item",
+                         "Base",
+                         {{"id", nrbf::kString},
+                          {"paidIn", kCurrency},
+                          {"_trial", nrbf::kInt64, Access::Protected},
+                          {"_secret", nrbf::kBoolean, Access::Private}}};
 inline const Class kBike{"Bike", "Game", kItem, {{"speed", nrbf::kSingle}, {"parts", ListOf(kItem)}}};
-inline const Class kGarage{"Garage", "Game", {{"coins", nrbf::kInt32}, {"favourite", kBike}, {"items", ListOf(kItem)}}};
+inline const Class kGarage{
+    "Garage", "Game", {{"coins", nrbf::kInt32}, {"favourite", kBike}, {"items", ListOf(kItem)}}};
 
 inline nrbf::Object Item(const std::string& id) {
-  return nrbf::Object(kItem).Set("id", id).Set("paidIn", Currency::Hard).Set("_trial", int64_t{1} << 40).Set("_secret", true);
+  return nrbf::Object(kItem)
+      .Set("id", id)
+      .Set("paidIn", Currency::Hard)
+      .Set("_trial", int64_t{1} << 40)
+      .Set("_secret", true);
 }
 
 inline nrbf::Object Garage() {
@@ -28,7 +38,10 @@ inline nrbf::Object Garage() {
   bike.Set("speed", 212.5f).Set("parts", nrbf::List{}).Set("id", nullptr).Set("paidIn", Currency::Soft);
   bike.Set("_trial", int64_t{-7}).Set("_secret", true);
   const nrbf::List items{Item("żółty"), nullptr, bike, Item(std::string(200, 'x'))};
-  return nrbf::Object(kGarage).Set("coins", -5).Set("favourite", bike.Set("parts", nrbf::List{Item("")})).Set("items", items);
+  return nrbf::Object(kGarage)
+      .Set("coins", -5)
+      .Set("favourite", bike.Set("parts", nrbf::List{Item("")}))
+      .Set("items", items);
 }
 
 /// Assembles a stream by hand, with the format's own numbers and none of our writer's.
@@ -60,7 +73,12 @@ class Stream {
   }
   Stream& ItemList(int32_t id, int32_t arrayId, int32_t size) {
     Bytes({4}).Ints({id}).Texts({"System.Collections.Generic.List`1[[Item, Other, Version=0.0.0.0]]"});
-    Ints({3}).Texts({"_items", "_size", "_version"}).Bytes({4, 0, 0}).Texts({"Item[]"}).Ints({2}).Bytes({8, 8});
+    Ints({3})
+        .Texts({"_items", "_size", "_version"})
+        .Bytes({4, 0, 0})
+        .Texts({"Item[]"})
+        .Ints({2})
+        .Bytes({8, 8});
     return Reference(arrayId).Ints({size, 99});
   }
   /// The elements come next.
@@ -82,7 +100,11 @@ inline std::string ForeignGarage() {
   stream.Bytes({10, 14}).Ints({394});
   stream.SameClass(7, 5).Reference(3);
   stream.ItemList(8, 4, 5);
-  stream.Bytes({5}).Ints({9}).Texts({"Garage"}).Ints({5}).Texts({"ratio", "items", "letter", "scores", "coins"});
+  stream.Bytes({5})
+      .Ints({9})
+      .Texts({"Garage"})
+      .Ints({5})
+      .Texts({"ratio", "items", "letter", "scores", "coins"});
   stream.Bytes({0, 2, 0, 7, 2}).Bytes({6, 3, 7}).Ints({2});
   stream.Ints({0, 0}).Reference(8).Bytes({0xE2, 0x82, 0xAC});  // A double, the list, a euro sign.
   stream.Bytes({15}).Ints({10, 2}).Bytes({7, 1, 0, 2, 0});     // Two 16-bit numbers.

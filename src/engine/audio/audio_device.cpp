@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <list>
-#include <numbers>
 
 #include "engine/audio/audio_clip.h"
 
@@ -19,8 +18,8 @@ namespace {
 AudioDevice* currentDevice = nullptr;
 
 constexpr float kInaudibleGain = 0.001f;
-/// Panning shares a mono clip's power between two speakers. This makes it as loud as a stereo one.
-constexpr float kMonoGain = std::numbers::sqrt2_v<float>;
+/// A mono clip straight ahead reaches each speaker at 0.596. This makes it as loud as a stereo one.
+constexpr float kMonoGain = 1.f / 0.596f;
 /// How far to the side a voice can go, as the sine of the angle. The speakers stand at 30 degrees.
 constexpr float kWidestPan = 0.8f;
 /// A channel that is let go is turned down, and stopped this many frames later: stopping it at once clicks.

@@ -22,7 +22,8 @@ class BakedSoundsTest : public test::EngineTest {
     while (!clip.Data()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const Pcm& pcm = *clip.Data();
     synth::Channels sound(pcm.channels);
-    for (size_t i = 0; i < pcm.samples.size(); ++i) sound[i % sound.size()].push_back(pcm.samples[i] / float{INT16_MAX});
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+      sound[i % sound.size()].push_back(pcm.samples[i] / float{INT16_MAX});
     return sound;
   }
 
@@ -62,8 +63,8 @@ TEST_F(BakedSoundsTest, EachIsAtItsLevelAndNeitherClipsNorClicks) {
 TEST_F(BakedSoundsTest, TheGameFindsWhatItAsksForByName) {
   std::set<std::string> names;
   for (const auto& clip : AudioClip::LoadFolder("Sounds")) names.insert(clip->Name());
-  for (const char* name : {"sfx_click", "sfx-complete", "sfx_upgrade", "sfx_select", "sfx_purchase", "sfx_tab_change",
-                           "sfx_start_race", "sfx_unlock", "sfx_timer_0", "sfx_timer_1"}) {
+  for (const char* name : {"sfx_click", "sfx-complete", "sfx_upgrade", "sfx_select", "sfx_purchase",
+                           "sfx_tab_change", "sfx_start_race", "sfx_unlock", "sfx_timer_0", "sfx_timer_1"}) {
     EXPECT_TRUE(names.contains(name)) << name;
   }
   for (const std::string_view track : kMusic) EXPECT_GE(Resources::Load<AudioClip>(track)->Length(), 60.f);
@@ -73,7 +74,8 @@ TEST_F(BakedSoundsTest, TheGameFindsWhatItAsksForByName) {
 
 TEST_F(BakedSoundsTest, AllTogetherStayModestInSize) {
   size_t bytes = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::PathOf(AudioClip::kFolder))) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Assets::PathOf(AudioClip::kFolder))) {
     if (entry.is_regular_file()) bytes += entry.file_size();
   }
   EXPECT_LT(bytes, 15u << 20);

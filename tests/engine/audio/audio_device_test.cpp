@@ -38,12 +38,14 @@ class AudioDeviceTest : public EngineTest {
   /// How strong that pitch was in the left speaker.
   float Amplitude(float hz) const {
     Vec2 sum;
-    for (size_t i = 0; i < heard.size(); i += 2) sum += heard[i] * Vec2{SinDeg(Phase(hz, i / 2)), CosDeg(Phase(hz, i / 2))};
+    for (size_t i = 0; i < heard.size(); i += 2)
+      sum += heard[i] * Vec2{SinDeg(Phase(hz, i / 2)), CosDeg(Phase(hz, i / 2))};
     return 4.f * Length(sum) / static_cast<float>(heard.size());
   }
 
   static float Phase(float hz, size_t sample) {
-    return 360.f * static_cast<float>(static_cast<size_t>(hz) * sample % AudioDevice::kLoopbackRate) / AudioDevice::kLoopbackRate;
+    return 360.f * static_cast<float>(static_cast<size_t>(hz) * sample % AudioDevice::kLoopbackRate) /
+           AudioDevice::kLoopbackRate;
   }
 
   std::unique_ptr<AudioDevice> device = std::move(*AudioDevice::OpenLoopback());
@@ -101,7 +103,8 @@ TEST_F(AudioDeviceTest, NothingClipsWithEverythingPlaying) {
   const std::vector<float> onset = device->Capture(0.5f);
   EXPECT_LE(std::ranges::max(onset), 1.001f);
   EXPECT_GT(std::ranges::max(onset), 0.5f);
-  EXPECT_LT(std::ranges::count_if(onset, [](float sample) { return sample > 0.999f; }), 200) << "flattened, not turned down";
+  EXPECT_LT(std::ranges::count_if(onset, [](float sample) { return sample > 0.999f; }), 200)
+      << "flattened, not turned down";
 }
 
 TEST_F(AudioDeviceTest, IsSilentInTheBackgroundAndOutlivesALaunch) {

@@ -66,9 +66,11 @@ TEST_F(AudioSourceTest, AssigningAClipOrDeactivatingStopsIt) {
 }
 
 TEST(AudioClipTest, DamagedFilesAreErrors) {
-  const std::string wav = EncodeWav({.sampleRate = 8'000, .channels = 2, .samples = std::vector<int16_t>(16)});
+  const std::string wav =
+      EncodeWav({.sampleRate = 8'000, .channels = 2, .samples = std::vector<int16_t>(16)});
   EXPECT_EQ((*AudioClip::Decode("whole", wav))->Length(), 0.001f);
-  for (size_t length = 0; length < wav.size(); ++length) EXPECT_FALSE(AudioClip::Decode("cut", wav.substr(0, length)));
+  for (size_t length = 0; length < wav.size(); ++length)
+    EXPECT_FALSE(AudioClip::Decode("cut", wav.substr(0, length)));
   EXPECT_FALSE(AudioClip::Decode("noise", "OggS" + wav));
 }
 

@@ -19,7 +19,8 @@ class HttpTest : public EngineTest {
     setenv("no_proxy", "127.0.0.1", 1);
     server_.Get("/hello", [](const Request&, Response& reply) { reply.set_content("hello", "text/plain"); });
     server_.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/hello"); });
-    server_.Get("/to-file", [](const Request&, Response& reply) { reply.set_redirect("file:///etc/passwd"); });
+    server_.Get("/to-file",
+                [](const Request&, Response& reply) { reply.set_redirect("file:///etc/passwd"); });
     server_.Get("/stuck", [this](const Request&, Response&) { released_.wait(); });
     server_.Post("/form", [](const Request& request, Response& reply) {
       reply.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
@@ -33,9 +34,7 @@ class HttpTest : public EngineTest {
     server_.stop();
   }
 
-  std::string Url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", port_, path);
-  }
+  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
   /// The body, or "error: " and the reason, as a routine gets it.
   std::string Await(const HttpRequest& request) {
@@ -64,7 +63,8 @@ TEST_F(HttpTest, GetsAndPosts) {
 
 TEST_F(HttpTest, FailuresGiveTheirReason) {
   EXPECT_EQ(Await(HttpRequest::Get(Url("/missing"))), "error: HTTP status 404");
-  EXPECT_EQ(Await(HttpRequest::Get(Url("/hello"), {.maxBytes = 4})), "error: The reply is longer than 4 bytes");
+  EXPECT_EQ(Await(HttpRequest::Get(Url("/hello"), {.maxBytes = 4})),
+            "error: The reply is longer than 4 bytes");
   EXPECT_EQ(Await(HttpRequest::Get(Url("/stuck"), {.timeOut = 0.05f})), "error: Timeout was reached");
   EXPECT_EQ(Await(HttpRequest::Get("file:///etc/passwd")), "error: Unsupported protocol");
   EXPECT_EQ(Await(HttpRequest::Get(Url("/to-file"))), "error: Unsupported protocol");

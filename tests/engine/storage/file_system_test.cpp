@@ -25,7 +25,8 @@ TEST(FileReplacement, LeavesTheOldContentOrTheNewWhicheverOperationFails) {
       disk.CutPower();
       EXPECT_EQ(reported, disk.HasFailed());
       EXPECT_THAT(disk.files["data/save"], testing::AnyOf("new", reported ? "the old content" : "new"));
-      EXPECT_TRUE(disk.files.size() == 1 || afterwards == Afterwards::StaysBroken) << "a temporary file is left";
+      EXPECT_TRUE(disk.files.size() == 1 || afterwards == Afterwards::StaysBroken)
+          << "a temporary file is left";
       if (!reported) break;
     }
   }
@@ -35,7 +36,8 @@ TEST(FileReplacement, AFullDiskKeepsTheOldFile) {
   MemoryFileSystem disk;
   disk.files["save"] = "old";
   disk.capacity = 5;
-  EXPECT_THAT([&] { disk.Replace("save", "new"); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
+  EXPECT_THAT([&] { disk.Replace("save", "new"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
   EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("save", "old")));
 }
 

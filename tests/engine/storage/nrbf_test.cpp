@@ -11,7 +11,9 @@ using nrbf::Read;
 using nrbf::Write;
 
 /// A garage whose one member comes next.
-Stream GarageWith(std::string_view member) { return Stream().Library(2, "Any").OneMember(1, "Garage", member); }
+Stream GarageWith(std::string_view member) {
+  return Stream().Library(2, "Any").OneMember(1, "Garage", member);
+}
 
 TEST(Nrbf, EverythingSurvivesARoundTrip) {
   const auto read = Read(Write(Garage()), kGarage);
@@ -32,25 +34,42 @@ TEST(Nrbf, TheWriterFollowsThePublishedLayoutToTheByte) {
   Stream expected;
   expected.Library(2, "Game").Bytes({5}).Ints({1}).Texts({"Shelf"}).Ints({1}).Texts({"items"});
   expected.Bytes({3}).Texts({kListClass}).Ints({2}).Reference(3);
-  expected.Library(4, "Base").Bytes({4}).Ints({3}).Texts({kListClass}).Ints({3}).Texts({"_items", "_size", "_version"});
+  expected.Library(4, "Base")
+      .Bytes({4})
+      .Ints({3})
+      .Texts({kListClass})
+      .Ints({3})
+      .Texts({"_items", "_size", "_version"});
   expected.Bytes({4, 0, 0}).Texts({"Item[]"}).Ints({4}).Bytes({8, 8}).Reference(5).Ints({2, 2});
-  expected.Bytes({7}).Ints({5}).Bytes({0}).Ints({1, 2}).Bytes({4}).Texts({"Item"}).Ints({4}).Reference(6).Reference(7);
+  expected.Bytes({7})
+      .Ints({5})
+      .Bytes({0})
+      .Ints({1, 2})
+      .Bytes({4})
+      .Texts({"Item"})
+      .Ints({4})
+      .Reference(6)
+      .Reference(7);
   expected.Bytes({5}).Ints({6}).Texts({"Item"}).Ints({4}).Texts({"id", "paidIn", "_trial", "_secret"});
   expected.Bytes({1, 4, 0, 0}).Texts({"Currency"}).Ints({4}).Bytes({9, 1}).Ints({4}).String(8, "a");
   expected.Bytes({5}).Ints({-9}).Texts({"Currency"}).Ints({1}).Texts({"value__"}).Bytes({0, 8}).Ints({4, 1});
   expected.Ints({0, 256}).Bytes({1});
   expected.SameClass(7, 6).Bytes({10}).SameClass(-10, -9).Ints({0, 0, 0}).Bytes({0});
 
-  EXPECT_EQ(Write(nrbf::Object(shelf).Set("items", nrbf::List{Item("a"), nrbf::Object(kItem)})), expected.End());
+  EXPECT_EQ(Write(nrbf::Object(shelf).Set("items", nrbf::List{Item("a"), nrbf::Object(kItem)})),
+            expected.End());
 }
 
 TEST(Nrbf, InheritedFieldsAreListedPlainlyThenBehindEachBase) {
   const Class racer{"Racer", "Game", kBike, {{"team", nrbf::kString}}};
   std::vector<std::string> names;
   for (const Class::Member& member : racer.Members()) names.push_back(member.name);
-  EXPECT_THAT(names, testing::ElementsAre("team", "speed", "parts", "id", "paidIn", "_trial", "Bike+_trial", "Item+_trial", "Item+_secret"));
+  EXPECT_THAT(names, testing::ElementsAre("team", "speed", "parts", "id", "paidIn", "_trial", "Bike+_trial",
+                                          "Item+_trial", "Item+_secret"));
 
-  const auto read = Read(Stream().Library(2, "Any").OneMember(1, "Bike", "Item+_trial").Bytes({8, 9}).Ints({12, 0}).End(), kBike);
+  const auto read =
+      Read(Stream().Library(2, "Any").OneMember(1, "Bike", "Item+_trial").Bytes({8, 9}).Ints({12, 0}).End(),
+           kBike);
   EXPECT_EQ((*read)->Get<int64_t>("_trial"), 12);
 }
 
@@ -68,7 +87,8 @@ TEST(Nrbf, ReadsAnotherWritersReferencesNullRunsAndOrder) {
 
 TEST(Nrbf, AStreamCutAtAnyByteIsAnError) {
   for (const std::string& whole : {Write(Garage()), ForeignGarage(), nrbf::WriteNull()}) {
-    for (size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(Read(whole.substr(0, length), kGarage)) << length;
+    for (size_t length = 0; length < whole.size(); ++length)
+      EXPECT_FALSE(Read(whole.substr(0, length), kGarage)) << length;
   }
 }
 
@@ -84,9 +104,12 @@ TEST(Nrbf, HostileStreamsAreRefusedWithTheirReason) {
   fanOut.OneMember(8, "Item", "id").Bytes({10});
 
   const std::pair<Stream, std::string> cases[] = {
-      {GarageWith("favourite").OneMember(3, "Launcher", "command").String(4, "rm"), "unexpected class \"Launcher\""},
-      {Stream().Library(2, "Any").OneMember(1, "Item", "id").Bytes({10}), "the root is not of the expected type"},
-      {GarageWith("favourite").OneMember(3, "Item", "id").Bytes({10}), "favourite is not of the expected type"},
+      {GarageWith("favourite").OneMember(3, "Launcher", "command").String(4, "rm"),
+       "unexpected class \"Launcher\""},
+      {Stream().Library(2, "Any").OneMember(1, "Item", "id").Bytes({10}),
+       "the root is not of the expected type"},
+      {GarageWith("favourite").OneMember(3, "Item", "id").Bytes({10}),
+       "favourite is not of the expected type"},
       {GarageWith("coins").String(3, "many"), "coins is not of the expected type"},
       {GarageWith("coins").Bytes({10}), "coins is not of the expected type"},
       {GarageWith("favourite").Reference(77), "an object that it lacks"},
@@ -94,14 +117,16 @@ TEST(Nrbf, HostileStreamsAreRefusedWithTheirReason) {
       {GarageWith("favourite").SameClass(3, 44), "repeats an unknown class"},
       {GarageWith("favourite"), "ends inside an object"},
       {Stream().OneMember(1, "Garage", "coins"), "never announced"},
-      {GarageWith("unknown").Bytes({6}).Ints({3}).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), "length is malformed"},
+      {GarageWith("unknown").Bytes({6}).Ints({3}).Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),
+       "length is malformed"},
       {GarageWith("items").ItemList(3, 4, 2).ItemArray(4, 1).Bytes({10}), "more elements than it holds"},
       {GarageWith("items").ItemList(3, 4, -1).ItemArray(4, 0), "more elements than it holds"},
       {GarageWith("items").ItemList(3, 4, 1).ItemArray(4, 1).Bytes({13, 2}), "run of nulls is too long"},
       {Stream().Bytes({16}).Ints({1, 100'000'000}).Bytes({14}).Ints({100'000'000}), "too many values"},
       {fanOut, "too many values"},
       {nested, "nested too deeply"},
-      {GarageWith("items").ItemList(3, 4, 1).ItemArray(4, 1).OneMember(5, "Bike", "parts").Reference(3), "nested too deeply"},
+      {GarageWith("items").ItemList(3, 4, 1).ItemArray(4, 1).OneMember(5, "Bike", "parts").Reference(3),
+       "nested too deeply"},
   };
   for (const auto& [stream, reason] : cases) {
     const auto read = Read(stream.End(), kGarage);

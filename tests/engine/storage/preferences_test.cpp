@@ -48,7 +48,8 @@ TEST_F(PreferencesTest, SavingWhatDidNotChangeTouchesNoFile) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsLoggedAndKeptAndGivesDefaults) {
-  for (const std::string damaged : {"", "{\"integers\": {\"a\": 1", "[]", R"({"integers": {"a": 1, "b": "x"}, "floats": {}, "strings": {}})"}) {
+  for (const std::string damaged : {"", "{\"integers\": {\"a\": 1", "[]",
+                                    R"({"integers": {"a": 1, "b": "x"}, "floats": {}, "strings": {}})"}) {
     disk.files[file] = damaged;
     Relaunch();
     Log::Clear();

@@ -17,7 +17,8 @@ using content::sounds::Recipe;
 Pcm Quantised(const content::synth::Channels& sound) {
   Pcm pcm{content::synth::kSampleRate, static_cast<int>(sound.size())};
   for (size_t i = 0; i < sound.front().size(); ++i) {
-    for (const auto& channel : sound) pcm.samples.push_back(static_cast<int16_t>(std::lround(channel[i] * INT16_MAX)));
+    for (const auto& channel : sound)
+      pcm.samples.push_back(static_cast<int16_t>(std::lround(channel[i] * INT16_MAX)));
   }
   return pcm;
 }
@@ -25,7 +26,8 @@ Pcm Quantised(const content::synth::Channels& sound) {
 void Bake(const Recipe& recipe, const std::string& folder) {
   const bool isMusic = recipe.kind == Recipe::Kind::Music;
   const std::string bytes = isMusic ? EncodeVorbis(recipe.Make()) : EncodeWav(Quantised(recipe.Make()));
-  const Result<> written = WriteWholeFile(fmt::format("{}/{}.{}", folder, recipe.path, isMusic ? "ogg" : "wav"), bytes);
+  const Result<> written =
+      WriteWholeFile(fmt::format("{}/{}.{}", folder, recipe.path, isMusic ? "ogg" : "wav"), bytes);
   if (!written) throw std::runtime_error(written.Message());
 }
 

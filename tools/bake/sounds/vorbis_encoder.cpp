@@ -59,7 +59,8 @@ class Encoder {
     while (vorbis_analysis_blockout(&state_, &block_) == 1) {
       vorbis_analysis(&block_, nullptr);
       vorbis_bitrate_addblock(&block_);
-      for (ogg_packet packet; vorbis_bitrate_flushpacket(&state_, &packet);) ogg_stream_packetin(&stream_, &packet);
+      for (ogg_packet packet; vorbis_bitrate_flushpacket(&state_, &packet);)
+        ogg_stream_packetin(&stream_, &packet);
       WritePages(ogg_stream_pageout);
     }
   }
@@ -79,6 +80,8 @@ class Encoder {
 
 }  // namespace
 
-std::string EncodeVorbis(const Channels& sound) { return Encoder(static_cast<int>(sound.size())).Encode(sound); }
+std::string EncodeVorbis(const Channels& sound) {
+  return Encoder(static_cast<int>(sound.size())).Encode(sound);
+}
 
 }  // namespace ks::bake

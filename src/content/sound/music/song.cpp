@@ -88,7 +88,9 @@ class Performance {
     return (static_cast<float>(firstStep_ + step) + (step % 2 == 1 ? song_.swing : 0.f)) * stepSeconds_;
   }
   /// The beat drops out for the last half bar of a build-up.
-  bool InBreak(const Note& note) const { return section_->buildsUp && note.start > Steps() - kStepsInBar / 2; }
+  bool InBreak(const Note& note) const {
+    return section_->buildsUp && note.start > Steps() - kStepsInBar / 2;
+  }
   static float Force(const Note& note) { return note.symbol == 'o' ? 0.4f : 1.f; }
 
   /// `pan` runs from -1, left, to 1.

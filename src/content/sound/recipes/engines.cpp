@@ -55,13 +55,15 @@ Samples FiringPulses(const Motor& motor) {
 Samples EngineLoop(const Motor& motor) {
   Echo pipe(2.f * motor.pipeMetres / kSoundInHotGas, -0.5f, 0.45f);
   Echo header(0.63f * motor.pipeMetres / kSoundInHotGas, -0.35f, 0.7f);
-  Filter steadyFlow, silencer, bark;
+  Filter steadyFlow, silencer, bark, crackle;
   const Samples exhaust = ProcessLoop(FiringPulses(motor), [&](float pressure) {
     float wave = steadyFlow.HighPass(pressure, 45.f);
     wave -= 0.35f * header(wave);
     wave -= 0.5f * pipe(wave);
-    return 0.6f * wave + 1.2f * silencer.BandPass(wave, motor.silencerHz, 2.2f) +
-           1.5f * bark.BandPass(wave, 3.3f * motor.silencerHz, 2.5f);
+    // An open pipe radiates its high notes best, and they are all that a phone's speaker can play.
+    return 0.4f * wave + 0.5f * silencer.BandPass(wave, motor.silencerHz, 2.2f) +
+           3.f * bark.BandPass(wave, 3.3f * motor.silencerHz, 2.f) +
+           3.f * crackle.HighPass(wave, 1100.f, 0.5f);
   });
   // Two filters in a row leave nothing that would fold over when the loop plays an octave up.
   Filter muffling, top;
