@@ -31,7 +31,8 @@ class CurrencyManager : public Component {
   /// A negative value spends, down to 0 at most: check the balance first. Every type but Hard means cash.
   /// With `showFx`, coins fly from `start` to `end` or the counter. A hard change always saves.
   static void Add(int value, CurrencyType currency, Ref<Node> start, Ref<Node> end, bool isSave, bool showFx);
-  static void AddSoft(int value, Ref<Node> from = {}, Ref<Node> end = {}, bool isSave = true, bool showFx = true) {
+  static void AddSoft(int value, Ref<Node> from = {}, Ref<Node> end = {}, bool isSave = true,
+                      bool showFx = true) {
     Add(value, CurrencyType::Soft, from, end, isSave, showFx);
   }
   static void AddHard(int value, Ref<Node> from = {}, Ref<Node> end = {}) {

@@ -45,7 +45,8 @@ void ReadSettings(Entry& file, DataManager& hub) {
 
 void ReadAuthoredData(DataManager& hub, const AuthoredFiles& files) {
   Catalogues& assets = hub.assets;
-  const auto read = [&files]<class Catalogue>(std::string_view name, std::shared_ptr<Catalogue>& into, auto reader) {
+  const auto read = [&files]<class Catalogue>(std::string_view name, std::shared_ptr<Catalogue>& into,
+                                              auto reader) {
     into = std::make_shared<Catalogue>();
     ReadFile(files, name, [&](Entry& file) { reader(file, *into); });
   };
@@ -59,8 +60,10 @@ void ReadAuthoredData(DataManager& hub, const AuthoredFiles& files) {
   read("rims", assets.lazangColorDatas, looks);
   read("riders", assets.characterDatas, looks);
   read("passengers", assets.characterFriendDatas, looks);
-  read("bikes", assets.vehicleDatas, [&](Entry& file, VehicleDatas& bikes) { ReadBikes(file, bikes, assets); });
-  read("packs", assets.itemPackDatas, [&](Entry& file, ItemPackDatas& packs) { ReadPacks(file, packs, assets); });
+  read("bikes", assets.vehicleDatas,
+       [&](Entry& file, VehicleDatas& bikes) { ReadBikes(file, bikes, assets); });
+  read("packs", assets.itemPackDatas,
+       [&](Entry& file, ItemPackDatas& packs) { ReadPacks(file, packs, assets); });
   read("stages", assets.stageDatas, ReadStages);
   read("mini_missions", assets.miniMissionDatas, ReadMiniMissions);
   ReadFile(files, "game", [&hub](Entry& file) { ReadSettings(file, hub); });

@@ -36,14 +36,17 @@ class Entry {
   void operator()(std::string_view name, T& value, nrbf::Access = foundation::kPublic) {
     if (const Json* member = Take(name.starts_with('_') ? name.substr(1) : name)) Convert(*member, value);
   }
-  void Text(std::string_view name, std::string& text, nrbf::Access = foundation::kPublic) { (*this)(name, text); }
+  void Text(std::string_view name, std::string& text, nrbf::Access = foundation::kPublic) {
+    (*this)(name, text);
+  }
 
   /// Appends to `list`, calling `read(entry, element)` for each element of the array `name`.
   template <class T, class Reader>
   void Each(std::string_view name, std::vector<T>& list, Reader read) {
     const Json* array = Take(name);
     if (!array) return;
-    for (const Json& element : array->Items()) Read(element, [&](Entry& entry) { read(entry, list.emplace_back()); });
+    for (const Json& element : array->Items())
+      Read(element, [&](Entry& entry) { read(entry, list.emplace_back()); });
   }
 
   /// Null when the entry has no such member.

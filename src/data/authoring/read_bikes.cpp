@@ -11,7 +11,8 @@ void ReadUpgrades(Entry& entry, VehicleBase& bike) {
     upgradeEntry.StoredFields(upgrade);
     CheckId(upgradeEntry, bike.upgrade);
     upgradeEntry.Check(upgrade.maxLevel >= 1, "maxLevel is below 1");
-    upgradeEntry.Check(upgrade.valueBase > 0.f && upgrade.valueMax > upgrade.valueBase, "the value must rise from above 0");
+    upgradeEntry.Check(upgrade.valueBase > 0.f && upgrade.valueMax > upgrade.valueBase,
+                       "the value must rise from above 0");
     upgradeEntry.Check(upgrade.priceBase > 0 && upgrade.priceStep >= 0, "every step must cost something");
   });
   for (const std::string_view id : {kTopSpeedUpgrade, kAccelerationUpgrade, kBrakeUpgrade, kNitroUpgrade}) {
@@ -24,7 +25,8 @@ void ReadSlots(Entry& slots, VehicleBase& bike, const Catalogues& known) {
     std::string chosen;
     slots(slotId, chosen);
     const bool isColorText = slotId == kBodyColorSlot && Rgba::Parse(chosen);
-    slots.Check(isColorText || catalogue->TryGetById(chosen), fmt::format("{} names no item: \"{}\"", slotId, chosen));
+    slots.Check(isColorText || catalogue->TryGetById(chosen),
+                fmt::format("{} names no item: \"{}\"", slotId, chosen));
     bike.specialList.push_back({std::string(slotId), chosen});
   };
   readSlot(kBodyColorSlot, known.bodyColorDatas);

@@ -33,7 +33,8 @@ void ReadStage(Entry& entry, Stage& stage, StageDatas& stages) {
   });
   entry.Check(!stage.levels.empty(), "the stage has no levels");
   entry.Check(stages.GetStage(stage.GetLevelMode()) == &stage, "an earlier stage has this mode");
-  entry.Check(stages.list.front().GetLevelMode() == GameMode::Free, "the first stage must be the city, of mode Free");
+  entry.Check(stages.list.front().GetLevelMode() == GameMode::Free,
+              "the first stage must be the city, of mode Free");
   stage.thumbnail = stage.levels.front().thumbnail;
   entry("thumbnail", stage.thumbnail);
 }
@@ -50,9 +51,11 @@ void ReadMiniMissions(Entry& file, MiniMissionDatas& goals) {
     entry.StoredFields(goal);
     goals.UpdateIdByName();
     CheckId(entry, goals.list);
-    const MiniMissionData* easier = FindLast(
-        goals.list, [&goal](const MiniMissionData& other) { return &other != &goal && other.mode == goal.mode; });
-    entry.Check(goal.target > (easier ? easier->target : 0.f), "the targets of a ladder must rise from above 0");
+    const MiniMissionData* easier = FindLast(goals.list, [&goal](const MiniMissionData& other) {
+      return &other != &goal && other.mode == goal.mode;
+    });
+    entry.Check(goal.target > (easier ? easier->target : 0.f),
+                "the targets of a ladder must rise from above 0");
     entry.Check(!goal.rewards.empty() && goal.rewards.front().reward > 0, "the goal pays nothing");
   });
 }

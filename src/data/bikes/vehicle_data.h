@@ -65,7 +65,9 @@ class VehicleData : public ItemData {
   void UpdateItemUpdateIdByName();
 
   /// The bike's upgrades, or for a saved record those that it was given.
-  std::span<const UpgradeItem> UpgradeSaveList() const { return upgrade.empty() ? upgradeSaveList_ : upgrade; }
+  std::span<const UpgradeItem> UpgradeSaveList() const {
+    return upgrade.empty() ? upgradeSaveList_ : upgrade;
+  }
   /// Gives each upgrade the level saved under its id.
   void SetUpgradeSaveList(std::span<const UpgradeItem> saved);
 

@@ -101,8 +101,11 @@ void VehicleDatas::SetSuggestionUnlock() {
   const Ref<VehicleBase> ridden = Current();
   // The first bike on sale that is better, else the last on sale.
   const auto choose = [this](const VehicleBase* taken, auto isBetter) {
-    const auto onSale = [taken](const VehicleBase& bike) { return !bike.isOwner && !(taken && bike.id == taken->id); };
-    VehicleBase* better = FindFirst(list, [&](const VehicleBase& bike) { return onSale(bike) && isBetter(bike); });
+    const auto onSale = [taken](const VehicleBase& bike) {
+      return !bike.isOwner && !(taken && bike.id == taken->id);
+    };
+    VehicleBase* better =
+        FindFirst(list, [&](const VehicleBase& bike) { return onSale(bike) && isBetter(bike); });
     return better ? better : FindLast(list, onSale);
   };
   VehicleBase* next = choose(nullptr, [&](const VehicleBase& bike) { return bike.index > ridden->index; });
@@ -142,8 +145,8 @@ void VehicleDatas::OrderByRealPrice() {
   if (current_) current_ = FindById(list, selected);
   UpdateIndex();
   for (VehicleBase& bike : list) {
-    const PriceClass* found =
-        FindFirst(kPriceClasses, [&bike](const PriceClass& known) { return bike.detail.realPrice > known.above; });
+    const PriceClass* found = FindFirst(
+        kPriceClasses, [&bike](const PriceClass& known) { return bike.detail.realPrice > known.above; });
     const PriceClass& priceClass = found ? *found : kPriceClasses.back();
     bike.SetRank(priceClass.rank);
     bike.star = priceClass.star;

@@ -9,7 +9,8 @@
 
 namespace ks::data {
 
-KS_ENUM(ItemPackType, Bike, BodyColor, SmokeColor, UnderglowColor, CharacterMain, CharacterFriend, TireTexture);
+KS_ENUM(ItemPackType, Bike, BodyColor, SmokeColor, UnderglowColor, CharacterMain, CharacterFriend,
+        TireTexture);
 
 /// A bike with looks and riders to go with it.
 class ItemPack : public ItemBase {

@@ -45,7 +45,8 @@ Catalogues Catalogues::Clone() const {
 void Catalogues::MergeFrom(const GameData& saved) const {
   stageDatas->UpdateFromSaveData(saved.stageDatas);
   vehicleDatas->UpdateFromSaveData(saved.vehicleDatas);
-  ForEachItemList(*this, saved, [](auto& catalogue, auto& records) { catalogue.UpdateFromSaveData(records); });
+  ForEachItemList(*this, saved,
+                  [](auto& catalogue, auto& records) { catalogue.UpdateFromSaveData(records); });
   if (itemPackDatas) itemPackDatas->LockAll();
   miniMissionDatas->UpdateFromSaveData(saved.miniMissionDatas);
 }

@@ -108,7 +108,7 @@ class ItemDatas : public Object {
     for (T& item : list) item.id = IdFromName(item.name);
   }
   virtual void UpdateIndex() {
-    for (int index = 0; T& item : list) item.index = index++;
+    for (int index = 0; T & item : list) item.index = index++;
   }
   virtual void ResetData() {
     for (T& item : list) {

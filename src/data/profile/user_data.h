@@ -34,7 +34,9 @@ class UserData : public UserDataBase {
   int LoseStreak() const { return loseStreak_; }
   void SetLoseStreak(int value);
 
-  float WinRate() const { return (static_cast<float>(totalWin) + 1.f) / (static_cast<float>(TotalPlay()) + 1.f); }
+  float WinRate() const {
+    return (static_cast<float>(totalWin) + 1.f) / (static_cast<float>(TotalPlay()) + 1.f);
+  }
 
  private:
   friend struct foundation::Stored<UserData>;

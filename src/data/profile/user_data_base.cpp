@@ -53,9 +53,13 @@ void UserDataBase::SetIsVIP(bool value) {
   if (Track(isVip_, value, "is_VIP")) (*OnVIPChanged)(value);
 }
 
-void UserDataBase::SetTotalSoftCurrency(int value) { soft_.Set(value, "soft_currency", *OnSoftCurrencyChanged); }
+void UserDataBase::SetTotalSoftCurrency(int value) {
+  soft_.Set(value, "soft_currency", *OnSoftCurrencyChanged);
+}
 
-void UserDataBase::SetTotalHardCurrency(int value) { hard_.Set(value, "hard_currency", *OnHardCurrencyChanged); }
+void UserDataBase::SetTotalHardCurrency(int value) {
+  hard_.Set(value, "hard_currency", *OnHardCurrencyChanged);
+}
 
 void UserDataBase::SetVersionInstall(int value) { Track(versionInstall_, value, "version_install"); }
 

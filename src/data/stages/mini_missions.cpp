@@ -6,8 +6,8 @@
 namespace ks::data {
 
 Ref<MiniMissionData> MiniMissionDatas::GetCurrentMission(MissionType mode) {
-  MiniMissionData* open =
-      FindFirst(list, [mode](const MiniMissionData& goal) { return goal.mode == mode && goal.totalCompleted == 0; });
+  MiniMissionData* open = FindFirst(
+      list, [mode](const MiniMissionData& goal) { return goal.mode == mode && goal.totalCompleted == 0; });
   return open ? open : FindLast(list, [mode](const MiniMissionData& goal) { return goal.mode == mode; });
 }
 

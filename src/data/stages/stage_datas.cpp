@@ -14,7 +14,8 @@ bool Serves(const StageLevel& level, GameMode mode) { return mode == GameMode::A
 template <class Test>
 auto HasLevel(GameMode mode, Test test) {
   return [=](const Stage& stage) {
-    return std::ranges::any_of(stage.levels, [&](const StageLevel& level) { return Serves(level, mode) && test(level); });
+    return std::ranges::any_of(stage.levels,
+                               [&](const StageLevel& level) { return Serves(level, mode) && test(level); });
   };
 }
 
@@ -33,8 +34,9 @@ void CopyLevelProgress(StageLevelData& from, StageLevelData& to) {
 
 void StageDatas::SetCurrentLevel(StageLevel& level) {
   if (CurrentLevel() == &level) return;
-  Stage* stage =
-      FindFirst(list, HasLevel(GameMode::All, [&level](const StageLevel& other) { return other.index >= level.index; }));
+  Stage* stage = FindFirst(list, HasLevel(GameMode::All, [&level](const StageLevel& other) {
+                             return other.index >= level.index;
+                           }));
   if (!stage) return;
   SetCurrent(stage);
   stage->isOwner = true;
@@ -43,7 +45,9 @@ void StageDatas::SetCurrentLevel(StageLevel& level) {
 }
 
 Ref<Stage> StageDatas::GetStage(GameMode gameMode) {
-  return FindFirst(list, [gameMode](const Stage& stage) { return !stage.levels.empty() && stage.GetLevelMode() == gameMode; });
+  return FindFirst(list, [gameMode](const Stage& stage) {
+    return !stage.levels.empty() && stage.GetLevelMode() == gameMode;
+  });
 }
 
 Ref<StageLevel> StageDatas::GetCurrentLevelByGameMode(GameMode mode) {
@@ -54,7 +58,8 @@ Ref<StageLevel> StageDatas::GetCurrentLevelByGameMode(GameMode mode) {
 Ref<StageLevel> StageDatas::GetNextLevel(const StageLevel& current, GameMode mode) {
   const int total = TotalLevel();
   const int next = total > 0 ? (current.index + 1) % total : current.index + 1;
-  Stage* stage = FindFirst(list, HasLevel(mode, [next](const StageLevel& level) { return level.index >= next; }));
+  Stage* stage =
+      FindFirst(list, HasLevel(mode, [next](const StageLevel& level) { return level.index >= next; }));
   const auto isNext = [next](const StageLevel& level) { return level.index == next; };
   return OrCity(stage ? FindFirst(stage->levels, isNext) : nullptr);
 }
@@ -66,9 +71,11 @@ Ref<StageLevel> StageDatas::GetLevelById(std::string_view id, GameMode mode) {
 
 Ref<StageLevel> StageDatas::GetPrevLevel(const StageLevel& current, GameMode mode) {
   const int index = current.index;
-  Stage* stage = FindLast(list, HasLevel(mode, [index](const StageLevel& level) { return level.index == index; }));
+  Stage* stage =
+      FindLast(list, HasLevel(mode, [index](const StageLevel& level) { return level.index == index; }));
   if (!stage) return {};
-  return FindLast(stage->levels, [=](const StageLevel& level) { return level.index < index && Serves(level, mode); });
+  return FindLast(stage->levels,
+                  [=](const StageLevel& level) { return level.index < index && Serves(level, mode); });
 }
 
 int StageDatas::TotalLevel() const {
@@ -114,16 +121,16 @@ void StageDatas::UpdateFromSaveData(std::span<const StageData> stages) {
 void StageDatas::UpdateIndex() {
   ItemDatas::UpdateIndex();
   for (Stage& stage : list) {
-    for (int levelIndex = 0; StageLevel& level : stage.levels) {
+    for (int levelIndex = 0; StageLevel & level : stage.levels) {
       level.index = levelIndex++;
-      for (int missionIndex = 0; MissionData& mission : level.missions) mission.index = missionIndex++;
+      for (int missionIndex = 0; MissionData & mission : level.missions) mission.index = missionIndex++;
     }
   }
 }
 
 void StageDatas::NumberLevels() {
   UpdateIndex();
-  for (int index = 0; Stage& stage : list) {
+  for (int index = 0; Stage & stage : list) {
     for (StageLevel& level : stage.levels) level.index = index++;
   }
 }
@@ -139,9 +146,10 @@ void StageDatas::UpdateThumb() {
 void StageDatas::UpdateIdByName() {
   for (Stage& stage : list) {
     stage.id = foundation::StringExtend::RegexToId(stage.name);
-    for (int position = 1; StageLevel& level : stage.levels) {
+    for (int position = 1; StageLevel & level : stage.levels) {
       level.description = stage.description + " " + FormatNumber(position++, "000");
-      for (MissionData& mission : level.missions) mission.id = foundation::StringExtend::RegexToId(mission.name);
+      for (MissionData& mission : level.missions)
+        mission.id = foundation::StringExtend::RegexToId(mission.name);
     }
   }
 }

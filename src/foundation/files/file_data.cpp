@@ -24,7 +24,8 @@ bool Attempt(std::string_view fileName, const FileData::ErrorCallback& onError, 
 
 }  // namespace
 
-void FileData::Write(std::string_view fileName, const std::optional<nrbf::Object>& root, const ErrorCallback& onError, bool debugLog) {
+void FileData::Write(std::string_view fileName, const std::optional<nrbf::Object>& root,
+                     const ErrorCallback& onError, bool debugLog) {
   Attempt(fileName, onError, [&](const Path& path) {
     const bool logTime = debugLog && Storage::Files().Exists(path);
     Storage::Files().Replace(path, root ? nrbf::Write(*root) : nrbf::WriteNull());

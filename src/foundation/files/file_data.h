@@ -18,7 +18,8 @@ class FileData {
 
   /// Replaces the file in one step: after a failure it is as it was. `data` may be null.
   template <class T>
-  static void Save(std::string_view fileName, const T* data, const ErrorCallback& onError = {}, bool debugLog = false) {
+  static void Save(std::string_view fileName, const T* data, const ErrorCallback& onError = {},
+                   bool debugLog = false) {
     Write(fileName, data ? std::optional(ToStored(*data)) : std::nullopt, onError, debugLog);
   }
 
@@ -40,7 +41,8 @@ class FileData {
   static bool SetAside(std::string_view fileName, const ErrorCallback& onError = {});
 
  private:
-  static void Write(std::string_view fileName, const std::optional<nrbf::Object>& root, const ErrorCallback& onError, bool debugLog);
+  static void Write(std::string_view fileName, const std::optional<nrbf::Object>& root,
+                    const ErrorCallback& onError, bool debugLog);
   static void Read(std::string_view fileName, const nrbf::Class& rootClass,
                    const std::function<void(const nrbf::Object&)>& take, bool debugLog);
 };

@@ -40,7 +40,9 @@ class FieldDescriber {
   void operator()(const char* name, const T& value, nrbf::Access access = kPublic) {
     fields.push_back({name, TypeOf(value), access});
   }
-  void Text(const char* name, const std::string& text, nrbf::Access access = kPublic) { (*this)(name, text, access); }
+  void Text(const char* name, const std::string& text, nrbf::Access access = kPublic) {
+    (*this)(name, text, access);
+  }
   void Null(const char* name, const nrbf::Class& type, nrbf::Access access = kPublic) {
     fields.push_back({name, type, access});
   }
@@ -87,7 +89,9 @@ class FieldWriter {
     *next_++ = text.empty() ? nrbf::Value(nullptr) : nrbf::Value(text);
   }
   void Null(const char*, const nrbf::Class&, nrbf::Access = kPublic) { *next_++ = nullptr; }
-  void BaseList(const char* name, const nrbf::Class&, const auto& list, nrbf::Access = kPublic) { (*this)(name, list); }
+  void BaseList(const char* name, const nrbf::Class&, const auto& list, nrbf::Access = kPublic) {
+    (*this)(name, list);
+  }
 
  private:
   template <class T>
@@ -143,7 +147,9 @@ class FieldReader {
   }
   void Text(const char* name, std::string& text, nrbf::Access = kPublic) const { (*this)(name, text); }
   void Null(const char*, const nrbf::Class&, nrbf::Access = kPublic) const {}
-  void BaseList(const char* name, const nrbf::Class&, auto& list, nrbf::Access = kPublic) const { (*this)(name, list); }
+  void BaseList(const char* name, const nrbf::Class&, auto& list, nrbf::Access = kPublic) const {
+    (*this)(name, list);
+  }
 
  private:
   const nrbf::Object& stored_;
@@ -160,7 +166,8 @@ const nrbf::Class& ClassOf() {
       FieldDescriber describer;
       Layout::Fields(sample, describer);
       if constexpr (HasStoredBase<T>) {
-        return nrbf::Class(Layout::kName, Layout::kLibrary, ClassOf<typename Layout::Base>(), describer.fields);
+        return nrbf::Class(Layout::kName, Layout::kLibrary, ClassOf<typename Layout::Base>(),
+                           describer.fields);
       } else {
         return nrbf::Class(Layout::kName, Layout::kLibrary, describer.fields);
       }
