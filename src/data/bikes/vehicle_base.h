@@ -35,7 +35,7 @@ class VehicleBase : public VehicleData {
   /// At "folder/id".
   TemplateRef GetTemplate() const;
   /// At "folder/ID_thumb", the id in upper case.
-  ImageRef Thumbnail() const;
+  SpriteRef Thumbnail() const;
 
   /// None when the bike has no such upgrade.
   Ref<UpgradeItem> GetUpgrade(std::string_view upgradeId) { return FindById(upgrade, upgradeId); }

@@ -13,7 +13,7 @@ class CharacterData : public ItemData {
   std::string resoucePath = "Characters";
 
   /// At "folder/ID_thumb", the id in upper case. A missing one is a warning.
-  ImageRef Thumbnail() const;
+  SpriteRef Thumbnail() const;
   /// At "folder/id". Null without a word when missing: the passenger "none" has no model.
   TemplateRef GetTemplate() const;
 };
@@ -45,7 +45,7 @@ class CharacterFriendDatas : public RiderDatas<CharacterDataFriend> {
 /// Something for a rider to wear.
 class WearData : public ItemData {
  public:
-  ImageRef thumbnail;
+  SpriteRef thumbnail;
   Rgba thumbnailColor = kWhite;
   TemplateRef objectTemplate;
 };

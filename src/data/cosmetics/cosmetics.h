@@ -14,7 +14,7 @@ class ItemBase : public ItemData {
   std::string resoucePath;  ///< The folder of its resources.
 
   /// At "folder/id_thumb".
-  ImageRef Thumbnail() const;
+  SpriteRef Thumbnail() const;
   /// At "folder/id".
   TemplateRef GetTemplate() const;
 };
@@ -51,7 +51,7 @@ class RewardBase : public ItemData {
   std::string resoucePath;
 
   /// At "folder/id", with no suffix.
-  ImageRef Thumbnail() const;
+  SpriteRef Thumbnail() const;
 };
 
 }  // namespace ks::data

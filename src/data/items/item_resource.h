@@ -5,6 +5,7 @@
 #include "data/items/item_data.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/sprite.h"
 
 namespace ks::data {
 

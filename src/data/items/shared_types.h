@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/template.h"
+#include "engine/ui/fwd.h"
 #include "foundation/enums.h"
 
 namespace ks::inline engine {
 
-class Sprite;
-class Text;
 class Texture;
 struct Material;
 
@@ -19,7 +16,5 @@ namespace ks::data {
 using foundation::CurrencyType;
 using foundation::GameMode;
 using foundation::MissionType;
-
-using ImageRef = std::shared_ptr<Sprite>;
 
 }  // namespace ks::data

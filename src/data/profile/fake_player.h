@@ -19,11 +19,11 @@ struct FakePlayerData {
 /// A rider as a race presents them, the player or an opponent.
 struct FakePlayerBase : FakePlayerData {
   /// Finds a country's flag. The roster fills it; while it is empty the player has no flag.
-  static inline Global<std::function<ImageRef(std::string_view countryCode)>> flagOfCountry;
+  static inline Global<std::function<SpriteRef(std::string_view countryCode)>> flagOfCountry;
 
   bool isPlayer = false;
   int order = -1;  ///< -1 for no rank.
-  ImageRef avatar;
+  SpriteRef avatar;
 };
 
 }  // namespace ks::data

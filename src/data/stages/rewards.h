@@ -22,7 +22,7 @@ struct Reward : RewardData {
   Reward() = default;
   Reward(CurrencyType type, float value) : type(type), value(value) {}
 
-  ImageRef thumbnail;
+  SpriteRef thumbnail;
   CurrencyType type = CurrencyType::Soft;
   float value = 1000.f;
 };

@@ -13,7 +13,7 @@ namespace ks::data {
 struct MissionData {
   std::string name;
   std::string id;
-  ImageRef thumbnail;
+  SpriteRef thumbnail;
   int index = 0;
   int target = 1;
   std::vector<Reward> rewards{{CurrencyType::Soft, 1000.f}, {CurrencyType::Level, 100.f}};
@@ -41,7 +41,7 @@ class StageLevel : public StageLevelData {
 
   /// Both are null, without a word, when missing.
   TemplateRef GetTemplate() const;
-  ImageRef Thumbnail() const;
+  SpriteRef Thumbnail() const;
 };
 
 /// What is saved of a stage.
@@ -58,8 +58,8 @@ class Stage : public StageData {
   std::string icon;       ///< A sprite's path.
   std::vector<StageLevel> levels;
 
-  ImageRef Thumbnail() const;
-  ImageRef Icon() const;
+  SpriteRef Thumbnail() const;
+  SpriteRef Icon() const;
 
   /// The selected level, or else the first.
   Ref<StageLevel> CurrentLevel();
