@@ -112,7 +112,8 @@ void VehicleBase::SetOptionsChanged(Node& go) {
 }
 
 void VehicleBase::SetListener(Node& go, bool value) const {
-  for (const Ref<ICatalogueListener>& listener : go.GetAll<ICatalogueListener>()) listener->SetIsListener(value);
+  for (const Ref<ICatalogueListener>& listener : go.GetAll<ICatalogueListener>())
+    listener->SetIsListener(value);
 }
 
 }  // namespace ks::data

@@ -9,7 +9,9 @@ SpriteRef ItemBase::Thumbnail() const { return LoadItemResource<Sprite>(*this, r
 
 TemplateRef ItemBase::GetTemplate() const { return LoadItemResource<Template>(*this, resoucePath, id); }
 
-std::shared_ptr<Texture> DecalBase::GetTexture() const { return LoadItemResource<Texture>(*this, resoucePath, id); }
+std::shared_ptr<Texture> DecalBase::GetTexture() const {
+  return LoadItemResource<Texture>(*this, resoucePath, id);
+}
 
 SpriteRef RewardBase::Thumbnail() const { return LoadItemResource<Sprite>(*this, resoucePath, id); }
 
