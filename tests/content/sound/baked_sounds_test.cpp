@@ -5,7 +5,8 @@
 
 #include "content/sound/recipes/recipe.h"
 #include "content/sound/sounds.h"
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
 #include "support/engine_test.h"
 
@@ -70,6 +71,25 @@ TEST_F(BakedSoundsTest, TheGameFindsWhatItAsksForByName) {
   for (const std::string_view track : kMusic) EXPECT_GE(Resources::Load<AudioClip>(track)->Length(), 60.f);
   EXPECT_FALSE(Resources::Load<AudioClip>("Sounds/SFX_CLICK"));
   EXPECT_TRUE(AudioClip::LoadFolder("Nowhere").empty());
+}
+
+TEST_F(BakedSoundsTest, MusicIsHeardOnceUnpackedAndAgainAfterUnloading) {
+  const auto device = std::move(*AudioDevice::OpenLoopback());
+  const auto track = Resources::Load<AudioClip>(kMusic[0]);
+  AudioSource& source = Spawn<AudioSource>();
+  for (int round = 0; round < 2; ++round) {
+    source.SetClip(track);
+    source.Play();
+    RunFrames();
+    EXPECT_EQ(synth::Peak(device->Capture(0.1f)), 0.f) << "a frame must not wait for the unpacking";
+    Unpack(*track);
+    RunFrames();
+    EXPECT_GT(synth::Peak(device->Capture(0.5f)), 0.1f);
+    source.Stop();
+    track->UnloadData();
+    RunFrames(10);
+    device->Capture(0.1f);
+  }
 }
 
 TEST_F(BakedSoundsTest, AllTogetherStayModestInSize) {

@@ -65,6 +65,13 @@ TEST_F(AudioSourceTest, AssigningAClipOrDeactivatingStopsIt) {
   EXPECT_TRUE(source.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, MayBeDestroyedWhilePlaying) {
+  source.Play();
+  source.GetNode().Destroy();
+  RunFrames(3);
+  EXPECT_EQ(second.use_count(), 1);
+}
+
 TEST(AudioClipTest, DamagedFilesAreErrors) {
   const std::string wav =
       EncodeWav({.sampleRate = 8'000, .channels = 2, .samples = std::vector<int16_t>(16)});
