@@ -1,0 +1,31 @@
+#include "device/scene_behaviours.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace ks::device {
+
+void WeatherFX::Set(int index) {
+  const int count = static_cast<int>(effects.size());
+  for (int i = 0; i < count; ++i) {
+    if (effects[i]) effects[i]->SetActive(i == index % count);
+  }
+}
+
+void WeatherFX::OnStart() {
+  if (Camera::Main()) camera_ = Camera::Main()->GetNode();
+  if (!effects.empty()) Set(Random().Range(0, static_cast<int>(effects.size())));
+}
+
+void WeatherFX::OnLateUpdate() {
+  if (camera_) GetNode().SetPositionAndRotation(camera_->Position(), camera_->GetRotation());
+}
+
+void InvisibleChecker::OnWake() {
+  const Ref<Renderer> renderer = GetNode().Get<Renderer>();
+  if (!renderer) return;
+  renderer->OnBecameVisible().Add(this, [this] { isUpdateWheelTransfroms = true; });
+  renderer->OnBecameInvisible().Add(this, [this] { isUpdateWheelTransfroms = false; });
+}
+
+}  // namespace ks::device

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace ks::device {
+
+/// Shows one of its weather effects, chosen at random when it starts, and keeps it about the main camera.
+class WeatherFX : public Component {
+ public:
+  std::vector<Ref<Node>> effects;
+
+  /// Shows this effect alone. The index wraps.
+  void Set(int index);
+
+ private:
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+  Ref<Node> camera_;
+};
+
+/// Tells whether any camera sees its node's renderer, for work that can be skipped while none does.
+class InvisibleChecker : public Component {
+ public:
+  bool isUpdateWheelTransfroms = true;
+
+ private:
+  void OnWake() override;
+};
+
+}  // namespace ks::device
