@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "data/save/save_layout.h"
+#include "engine/storage/nrbf/writer.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
+#include "support/game_data_test.h"
+#include "support/memory_file_system.h"
+
+namespace ks::data {
+namespace {
+
+using foundation::ClassOf;
+using test::MemoryFileSystem;
+
+template <class T>
+std::string MembersOf() {
+  std::vector<std::string> names;
+  for (const auto& member : ClassOf<T>().Members()) names.push_back(member.name);
+  return Join(names, " ");
+}
+
+TEST(SaveLayout, ClassesKeepTheirMembersAndOrder) {
+  const std::string item =
+      "name id idThumb index description isPublish unlock unlockPrice isUnlocked currencyType price isOwnerBy "
+      "isOwnerPay isOwner isSelected count _timeTrial";
+  const std::string inherited = " " + item + " ItemData+_timeTrial";
+  EXPECT_EQ(MembersOf<ItemData>(), item);
+  EXPECT_EQ(MembersOf<StageData>(), "saveLevels timeDefault" + inherited);
+  EXPECT_EQ(MembersOf<StageLevelData>(), "_currentRank bestRecord totalLose totalWin totalPlay totalComplete" + inherited);
+  EXPECT_EQ(MembersOf<VehicleData>(),
+            "star rankColor _rank _current _upgradeList _upgradeSaveList _specialList detail" + inherited);
+  EXPECT_EQ(MembersOf<UpgradeItem>(),
+            "maxLevel updateType priceBase priceStep priceScale _price pay currencyType valueBase valueMax "
+            "rewardPointBase name id _currentLevel UpgradeItemSave+_currentLevel");
+  EXPECT_THAT(MembersOf<UserData>(),
+              testing::HasSubstr("levelData nitro _isRemovedAds _isVip _totalSoftCurrency _adBanner id name "
+                                 "countryCode UserDataBase+_isNew UserDataBase+_isRemovedAds"));
+  EXPECT_EQ(ClassOf<UserData>().Members().size(), 38u);
+  EXPECT_EQ(ClassOf<GameConfig>().Members().size(), 76u);
+  EXPECT_EQ(ClassOf<GameData>().Members().size(), 14u);
+}
+
+/// Comes before the engine, so that the files outlive its last save.
+struct MemoryDisk {
+  MemoryFileSystem disk;
+  Storage::Redirect redirect{disk};
+};
+
+class SaveFileTest : protected MemoryDisk, public test::GameDataTest {
+ protected:
+  static Path SavePath(std::string_view suffix = "") {
+    return Storage::PathOf(fmt::format("{}.gd{}", Engine::Settings().identifier, suffix));
+  }
+  std::string SaveBytes() {
+    DataManager::Save();
+    return disk.files.at(SavePath());
+  }
+  /// Ends the launch as a crash would, without saving.
+  void RelaunchOn(const std::string& bytes, const std::function<void(DataManager&)>& adjust = {}) {
+    Hub().saveOnQuit = false;
+    disk.files[SavePath()] = bytes;
+    Relaunch(adjust);
+  }
+  static int SavedCash() {
+    const auto saved = foundation::FileData::Load<GameData>(*DataManager::SAVEFILE);
+    return saved ? saved->userData->TotalSoftCurrency() : -1;
+  }
+};
+
+TEST_F(SaveFileTest, ProgressSurvivesARelaunchExactly) {
+  CurrencyManager::AddSoft(9000);
+  CurrencyManager::AddSoft(-1234);
+  CurrencyManager::AddHard(7);
+  User().name = "Zoë";
+  User().SetTotalPlay(int64_t{1} << 40);
+  User().SetWinStreak(3);
+  User().levelData.SetLevel(4);
+  const std::string group = User().AbTesting();
+  Config().SetRewardByAd(321);
+  Config().gameFlowMode = GameFlowMode::StageList;
+  Bikes().Current();
+  Bikes().SetOwner(Bikes().list[4]);
+  Bikes().list[4].UpdateById("nitro");
+  Bikes().list[4].Paint()->templateName = "gold";
+  Bikes().list[3].isOwnerPay = 2;
+  DataManager::BodyColorDatas()->GetById("gold")->Grant();
+  DataManager::BodyColorDatas()->SetCurrentId("gold");
+  DataManager::CharacterDatas()->list[2].isOwnerPay = 1;
+  DataManager::MiniMissionDatas()->GetCurrentMission(MissionType::AirTime)->Complete();
+  Stage& races = *Stages().GetStage(GameMode::Racing);
+  races.levels[0].currentRank = 2;
+  races.levels[0].bestRecord = 61.25f;
+  races.SetCurrentLevel(*races.UnLockNextLevel());
+  races.levels[3].SetTimeTrial(Time::Now().AddSeconds(3600));
+
+  Relaunch();
+
+  EXPECT_FALSE(User().isFirstTime);
+  EXPECT_EQ(CurrencyManager::TotalSoft(), 7766);
+  EXPECT_EQ(CurrencyManager::TotalHard(), 7);
+  EXPECT_EQ(User().name, "Zoë");
+  EXPECT_EQ(User().TotalPlay(), int64_t{1} << 40);
+  EXPECT_EQ(User().WinStreak(), 3);
+  EXPECT_EQ(User().levelData.Level(), 4);
+  EXPECT_EQ(User().AbTesting(), group);
+  EXPECT_EQ(Config().RewardByAd(), 321);
+  EXPECT_EQ(Config().gameFlowMode, GameFlowMode::StageList);
+  EXPECT_EQ(Bikes().Current()->index, 4);
+  EXPECT_TRUE(Bikes().list[0].isOwner);
+  EXPECT_EQ(Bikes().list[3].isOwnerPay, 2);
+  EXPECT_EQ(Bikes().Current()->Nitro()->currentLevel, 1);
+  EXPECT_EQ(Bikes().Current()->TotalUpgradeLevel(), 1);
+  EXPECT_EQ(Bikes().Current()->PaintTemplate()->id, "gold");
+  EXPECT_EQ(DataManager::BodyColorDatas()->Current()->id, "gold");
+  EXPECT_EQ(DataManager::CharacterDatas()->list[2].isOwnerPay, 1);
+  EXPECT_EQ(DataManager::MiniMissionDatas()->GetCurrentMission(MissionType::AirTime)->id, "air_2");
+  std::vector<StageLevel>& levels = Stages().GetStage(GameMode::Racing)->levels;
+  EXPECT_EQ(levels[0].bestRecord, 61.25f);
+  EXPECT_TRUE(levels[1].isUnlocked);
+  EXPECT_FALSE(levels[2].isUnlocked);
+  EXPECT_TRUE(levels[3].IsTrial());
+  EXPECT_EQ(Stages().GetCurrentLevelByGameMode(GameMode::Racing), &levels[1]);
+
+  const std::string second = SaveBytes();
+  Relaunch();
+  EXPECT_EQ(SaveBytes(), second);
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(SaveFileTest, EveryStoredFieldComesBack) {
+  // No field is at its default, so one that the reader skipped would show.
+  const std::function<void(nrbf::Object&)> scramble = [&scramble, n = 100](nrbf::Object& object) mutable {
+    for (nrbf::Value& value : object.Values()) {
+      if (auto* flag = std::get_if<bool>(&value.data)) *flag = !*flag;
+      if (value.Is<int32_t>()) value = ++n;
+      if (value.Is<int64_t>()) value = int64_t{++n} << 33;
+      if (value.Is<float>()) value = static_cast<float>(++n) + 0.5f;
+      if (value.Is<std::string>()) value = ToText(++n);
+      if (auto* inner = std::get_if<nrbf::Object>(&value.data)) scramble(*inner);
+      if (auto* list = std::get_if<nrbf::List>(&value.data)) {
+        for (nrbf::Value& element : *list) scramble(std::get<nrbf::Object>(element.data));
+      }
+    }
+  };
+  Hub().UnlockAll();
+  nrbf::Object stored = foundation::ToStored(*DataManager::GameData());
+  scramble(stored);
+  disk.files[SavePath()] = nrbf::Write(stored);
+
+  EXPECT_TRUE(foundation::ToStored(foundation::FileData::Load<GameData>(*DataManager::SAVEFILE).value()) == stored);
+}
+
+TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheOldSaveOrTheNew) {
+  for (const auto afterwards : {MemoryFileSystem::Afterwards::Recovers, MemoryFileSystem::Afterwards::StaysBroken}) {
+    for (int step = 0;; ++step) {
+      CurrencyManager::AddSoft(1);
+      const int old = CurrencyManager::TotalSoft();
+      Log::Clear();
+      disk.FailAt(step, afterwards);
+      CurrencyManager::AddSoft(1);
+      const bool failed = disk.HasFailed();
+      disk.Repair();
+      disk.CutPower();
+
+      EXPECT_EQ(CurrencyManager::TotalSoft(), old + 1);
+      EXPECT_THAT(SavedCash(), testing::AnyOf(old, old + 1)) << "step " << step;
+      if (SavedCash() == old) {
+        EXPECT_TRUE(Logged("PopupMessage NULL")) << "the player was not told, step " << step;
+      }
+      if (failed) continue;
+      EXPECT_GT(step, 3);
+      break;
+    }
+  }
+}
+
+TEST_F(SaveFileTest, AFullDiskKeepsTheOldSave) {
+  CurrencyManager::AddSoft(10);
+  disk.capacity = SaveBytes().size() * 3 / 2;
+  CurrencyManager::AddSoft(5);
+  EXPECT_EQ(SavedCash(), 10);
+  EXPECT_TRUE(Logged("No space left"));
+}
+
+TEST_F(SaveFileTest, AFileCutAtAnyByteDoesNotLoad) {
+  const std::string whole = SaveBytes();
+  for (size_t length = 0; length < whole.size(); ++length) {
+    disk.files[SavePath()] = whole.substr(0, length);
+    ASSERT_EQ(SavedCash(), -1) << "cut at " << length;
+  }
+  EXPECT_EQ(Log::ErrorCount(), std::ssize(whole));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsKeptAndTheGameStartsAfresh) {
+  CurrencyManager::AddSoft(10);
+  const std::string whole = SaveBytes();
+  const auto without = [root = foundation::ToStored(*DataManager::GameData())](const char* member) {
+    return nrbf::Write(nrbf::Object(root).Set(member, nullptr));
+  };
+  for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), without("userData"), without("gameConfig"),
+                                     nrbf::WriteNull(), nrbf::Write(foundation::ToStored(ItemData()))}) {
+    RelaunchOn(damaged);
+    EXPECT_TRUE(User().isFirstTime);
+    EXPECT_EQ(CurrencyManager::TotalSoft(), 0);
+    CurrencyManager::AddSoft(3);
+    EXPECT_EQ(SavedCash(), 3);
+    EXPECT_EQ(disk.files.at(SavePath(".damaged")), damaged);
+  }
+}
+
+TEST_F(SaveFileTest, AFileThatCouldNotEvenBeMovedIsNotOverwritten) {
+  CurrencyManager::AddSoft(10);
+  const std::string good = SaveBytes();
+  RelaunchOn(good, [this](DataManager&) { disk.FailAt(0, MemoryFileSystem::Afterwards::StaysBroken); });
+  disk.Repair();
+
+  CurrencyManager::AddSoft(3);
+  EXPECT_EQ(SavedCash(), 3);
+  EXPECT_EQ(disk.files.at(SavePath(".damaged")), good);
+}
+
+TEST_F(SaveFileTest, ATrialTimeThatIsNoNumberDoesNotStopSaving) {
+  StageLevel& level = Stages().list[1].levels[1];
+  Preferences::SetString(level.id, "soon");
+  EXPECT_FALSE(level.IsTrial());
+  EXPECT_TRUE(Logged("not a number"));
+  CurrencyManager::AddSoft(10);
+  EXPECT_EQ(SavedCash(), 10);
+}
+
+TEST_F(SaveFileTest, ResetRemovesEveryFileAndPreference) {
+  DataManager::Save();
+  Preferences::SetInt("anything", 1);
+  const Path health = Storage::PathOf(Bikes().list[1].id + ".gd");
+  disk.files[health] = "health";
+  Hub().ResetData();
+  EXPECT_FALSE(Preferences::HasKey("anything"));
+  EXPECT_FALSE(disk.files.contains(SavePath()));
+  EXPECT_FALSE(disk.files.contains(health));
+}
+
+}  // namespace
+}  // namespace ks::data
