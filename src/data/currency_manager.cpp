@@ -23,7 +23,8 @@ struct CurrencyManager::Counter {
 };
 
 CurrencyManager::Counter CurrencyManager::CounterOf(CurrencyType currency) const {
-  if (currency == CurrencyType::Hard) return {hardLabel, hardParticle, hardFXPos, *hardChanged_, TotalHard, SetTotalHard};
+  if (currency == CurrencyType::Hard)
+    return {hardLabel, hardParticle, hardFXPos, *hardChanged_, TotalHard, SetTotalHard};
   return {softLabel, softParticle, softFXPos, *softChanged_, TotalSoft, SetTotalSoft};
 }
 
@@ -44,7 +45,8 @@ void CurrencyManager::OnStart() {
   RefreshCounters();
 }
 
-void CurrencyManager::Add(int value, CurrencyType currency, Ref<Node> start, Ref<Node> end, bool isSave, bool showFx) {
+void CurrencyManager::Add(int value, CurrencyType currency, Ref<Node> start, Ref<Node> end, bool isSave,
+                          bool showFx) {
   if (!instance) return;
   isSave_ = isSave;
   if (!start) start = instance->GetNode();

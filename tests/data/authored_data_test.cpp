@@ -39,14 +39,15 @@ TEST_F(AuthoredDataTest, ABadEntryIsNamedWithItsFile) {
         return path == file ? ReplaceAll(Assets::Require(path), test.from, test.to) : Assets::Require(path);
       });
     };
-    EXPECT_THAT(read, testing::ThrowsMessage<AssetError>(AllOf(HasSubstr(file), HasSubstr('"' + test.culprit + '"'))))
+    EXPECT_THAT(
+        read, testing::ThrowsMessage<AssetError>(AllOf(HasSubstr(file), HasSubstr('"' + test.culprit + '"'))))
         << test.to;
   }
 }
 
 TEST_F(AuthoredDataTest, EveryModeHasAStageAndEveryTrickALadder) {
-  for (const GameMode mode : {GameMode::Racing, GameMode::Megaramp, GameMode::Stunt, GameMode::Grab, GameMode::JumpCrash,
-                              GameMode::TimeChallenge}) {
+  for (const GameMode mode : {GameMode::Racing, GameMode::Megaramp, GameMode::Stunt, GameMode::Grab,
+                              GameMode::JumpCrash, GameMode::TimeChallenge}) {
     EXPECT_TRUE(Stages().GetCurrentLevelByGameMode(mode)->isUnlocked) << ToText(mode);
   }
   for (const MissionType trick : {MissionType::DriftTime, MissionType::StoppieTime, MissionType::WheelieTime,

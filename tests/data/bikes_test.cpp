@@ -31,7 +31,8 @@ TEST_F(BikesTest, DressesAModelAndOnlyAnOwnedBikeGrantsItsLooks) {
   bike.CharacterMain()->templateName = "nova";  // No rider has a model here.
   Mannequin& model = Spawn<Mannequin>();
   bike.SetOptionsChanged(model.GetNode());
-  EXPECT_THAT(model.worn, ElementsAre("#123456", "cloud", "flames", "chrome", "whitewall", "none", "ace", "none"));
+  EXPECT_THAT(model.worn,
+              ElementsAre("#123456", "cloud", "flames", "chrome", "whitewall", "none", "ace", "none"));
   EXPECT_FALSE(DataManager::BodyDecalDatas()->GetById("flames")->isOwner);
 
   bike.isOwner = true;
@@ -84,14 +85,18 @@ TEST_F(BikesTest, SuggestsTheNextBikeAndOneOfAHigherClass) {
     std::vector<int> owned;  // The last is ridden.
     std::pair<int, int> offered;
   };
-  for (const Case& test : {Case{{0}, {1, 2}}, {{1}, {2, 3}}, {{3, 2}, {4, 5}}, {{7}, {5, 6}}, {{0, 1, 2, 3, 4, 5, 7}, {-1, -1}}}) {
+  for (const Case& test : {Case{{0}, {1, 2}},
+                           {{1}, {2, 3}},
+                           {{3, 2}, {4, 5}},
+                           {{7}, {5, 6}},
+                           {{0, 1, 2, 3, 4, 5, 7}, {-1, -1}}}) {
     Bikes().ResetSuggestionUnlock();
     for (VehicleBase& bike : Bikes().list) bike.isOwner = false;
     for (const int index : test.owned) Bikes().SetOwner(Bikes().list[index]);
     Bikes().SetSuggestionUnlock();
-    const auto offered = Bikes().IsShowSuggestion()
-                             ? std::pair{Bikes().NewVehicleUnlocked_00()->index, Bikes().NewVehicleUnlocked_01()->index}
-                             : std::pair{-1, -1};
+    const auto offered = Bikes().IsShowSuggestion() ? std::pair{Bikes().NewVehicleUnlocked_00()->index,
+                                                                Bikes().NewVehicleUnlocked_01()->index}
+                                                    : std::pair{-1, -1};
     EXPECT_EQ(offered, test.offered);
   }
 }

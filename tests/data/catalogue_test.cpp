@@ -24,7 +24,8 @@ std::string PricesAfterReset(int count) {
   Catalogue catalogue = CatalogueOf<Catalogue>(count);
   catalogue.ResetData();
   std::vector<std::string> prices;
-  for (const auto& item : catalogue.list) prices.push_back(ToText(item.currencyType).front() + ToText(item.price));
+  for (const auto& item : catalogue.list)
+    prices.push_back(ToText(item.currencyType).front() + ToText(item.price));
   return Join(prices, " ");
 }
 

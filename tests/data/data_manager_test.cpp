@@ -58,7 +58,8 @@ TEST_F(DataManagerTest, EveryLaunchStartsInTheCityAndLocksThePacks) {
 TEST_F(DataManagerTest, CountsRunsAndReportsLevels) {
   std::vector<std::string> events;
   AnalyticsSeam::onLevelEvent->Add([&](const LevelEvent& event) {
-    events.push_back(fmt::format("{} {} {}", "SEU"[static_cast<int>(event.kind)], event.levelNumber, event.levelNameOrId));
+    events.push_back(
+        fmt::format("{} {} {}", "SEU"[static_cast<int>(event.kind)], event.levelNumber, event.levelNameOrId));
   });
   StageLevel& level = Stages().list[1].levels[1];
   Stages().SetCurrentLevel(level);
@@ -101,8 +102,12 @@ TEST_F(DataManagerTest, KnowsReviewAndForcedUpdates) {
     const char* forced;
     bool inAppUpdate, expected, isError;
   };
-  for (const Case& test : {Case{"0.0.0", true, false, false}, {"1.10", true, true, false}, {"1.9", true, false, false},
-                           {"2.0", false, true, false}, {"12", false, false, false}, {"12", true, false, true},
+  for (const Case& test : {Case{"0.0.0", true, false, false},
+                           {"1.10", true, true, false},
+                           {"1.9", true, false, false},
+                           {"2.0", false, true, false},
+                           {"12", false, false, false},
+                           {"12", true, false, true},
                            {"2.x", true, false, true}}) {
     Log::Clear();
     Config().forceVersion = test.forced;

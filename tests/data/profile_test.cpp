@@ -35,12 +35,13 @@ TEST_F(ProfileTest, ReportsOnlyRealChanges) {
   User().SetAdRewarded(-1);
   User().SetAbTesting("B");
   User().SetAbTesting("C");
-  EXPECT_THAT(TakeSent(), ElementsAre("is_vip=True", "total_timeplay=90", "ad_banner=4", "ad_interstitial=2", "ad_total=2",
-                                      "ad_rewarded=3", "ad_total=5", "ab_testing=B"));
+  EXPECT_THAT(TakeSent(), ElementsAre("is_vip=True", "total_timeplay=90", "ad_banner=4", "ad_interstitial=2",
+                                      "ad_total=2", "ad_rewarded=3", "ad_total=5", "ab_testing=B"));
 }
 
 TEST_F(ProfileTest, AFailureInAnalyticsKeepsTheValue) {
-  AnalyticsSeam::onUserProperty->Add([](const std::string&, const std::string&) { throw std::runtime_error("down"); });
+  AnalyticsSeam::onUserProperty->Add(
+      [](const std::string&, const std::string&) { throw std::runtime_error("down"); });
   User().SetSession(2);
   EXPECT_EQ(User().Session(), 2);
   ExpectExceptions(1);
@@ -50,7 +51,8 @@ TEST_F(ProfileTest, OverspendingStopsAtZeroAndEarnsNothing) {
   CurrencyManager::AddSoft(100);
   TakeSent();
   std::vector<std::pair<int, int>> changes;
-  UserData::OnSoftCurrencyChanged->Add([&](int changed, int balance) { changes.emplace_back(changed, balance); });
+  UserData::OnSoftCurrencyChanged->Add(
+      [&](int changed, int balance) { changes.emplace_back(changed, balance); });
   CurrencyManager::AddSoft(-150);
   EXPECT_THAT(TakeSent(), ElementsAre("soft_currency_spend=100", "soft_currency=0"));
   EXPECT_THAT(changes, ElementsAre(std::pair{100, 0}));

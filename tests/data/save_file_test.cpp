@@ -22,12 +22,14 @@ std::string MembersOf() {
 
 TEST(SaveLayout, ClassesKeepTheirMembersAndOrder) {
   const std::string item =
-      "name id idThumb index description isPublish unlock unlockPrice isUnlocked currencyType price isOwnerBy "
+      "name id idThumb index description isPublish unlock unlockPrice isUnlocked currencyType price "
+      "isOwnerBy "
       "isOwnerPay isOwner isSelected count _timeTrial";
   const std::string inherited = " " + item + " ItemData+_timeTrial";
   EXPECT_EQ(MembersOf<ItemData>(), item);
   EXPECT_EQ(MembersOf<StageData>(), "saveLevels timeDefault" + inherited);
-  EXPECT_EQ(MembersOf<StageLevelData>(), "_currentRank bestRecord totalLose totalWin totalPlay totalComplete" + inherited);
+  EXPECT_EQ(MembersOf<StageLevelData>(),
+            "_currentRank bestRecord totalLose totalWin totalPlay totalComplete" + inherited);
   EXPECT_EQ(MembersOf<VehicleData>(),
             "star rankColor _rank _current _upgradeList _upgradeSaveList _specialList detail" + inherited);
   EXPECT_EQ(MembersOf<UpgradeItem>(),
@@ -148,11 +150,13 @@ TEST_F(SaveFileTest, EveryStoredFieldComesBack) {
   scramble(stored);
   disk.files[SavePath()] = nrbf::Write(stored);
 
-  EXPECT_TRUE(foundation::ToStored(foundation::FileData::Load<GameData>(*DataManager::SAVEFILE).value()) == stored);
+  EXPECT_TRUE(foundation::ToStored(foundation::FileData::Load<GameData>(*DataManager::SAVEFILE).value()) ==
+              stored);
 }
 
 TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheOldSaveOrTheNew) {
-  for (const auto afterwards : {MemoryFileSystem::Afterwards::Recovers, MemoryFileSystem::Afterwards::StaysBroken}) {
+  for (const auto afterwards :
+       {MemoryFileSystem::Afterwards::Recovers, MemoryFileSystem::Afterwards::StaysBroken}) {
     for (int step = 0;; ++step) {
       CurrencyManager::AddSoft(1);
       const int old = CurrencyManager::TotalSoft();
@@ -198,8 +202,9 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAndTheGameStartsAfresh) {
   const auto without = [root = foundation::ToStored(*DataManager::GameData())](const char* member) {
     return nrbf::Write(nrbf::Object(root).Set(member, nullptr));
   };
-  for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), without("userData"), without("gameConfig"),
-                                     nrbf::WriteNull(), nrbf::Write(foundation::ToStored(ItemData()))}) {
+  for (const std::string& damaged :
+       {std::string(), whole.substr(0, whole.size() / 2), without("userData"), without("gameConfig"),
+        nrbf::WriteNull(), nrbf::Write(foundation::ToStored(ItemData()))}) {
     RelaunchOn(damaged);
     EXPECT_TRUE(User().isFirstTime);
     EXPECT_EQ(CurrencyManager::TotalSoft(), 0);
