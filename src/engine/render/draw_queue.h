@@ -58,6 +58,8 @@ class DrawQueue {
   void Finish();
 
   const View& GetView() const { return view_; }
+  /// From the eye to the nearest side of the renderer that is submitting.
+  float RendererDistance() const { return rendererDistance_; }
   /// Every sub-mesh, in the submitting renderer's materials.
   void AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint = {1, 1, 1, 1});
   /// A skinned mesh takes the bones added since its renderer began to submit.
@@ -87,6 +89,7 @@ class DrawQueue {
   View view_;
   const Renderer* renderer_ = nullptr;
   Bounds rendererBounds_;
+  float rendererDistance_ = 0;
   uint32_t firstBone_ = 0;
   bool spriteRunOpen_ = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,7 +29,7 @@ class RenderWorld : public System {
   void Remove(Renderer& renderer);
   std::span<Renderer* const> Renderers() const { return renderers_; }
 
-  /// As the cameras stood when the last frame was ready to draw.
+  /// As the main camera stood when the last frame was ready to draw.
   bool IsInView(const Renderer& renderer) const;
   void Watch(Renderer& renderer);
   /// Changes whenever static scenery comes or goes. Never the same in two engines.
@@ -41,7 +42,7 @@ class RenderWorld : public System {
   uint32_t sceneryVersion_ = 0;
   std::vector<Renderer*> renderers_;
   std::vector<Ref<Renderer>> watched_;
-  std::vector<View> views_;
+  std::optional<View> view_;
 };
 
 }  // namespace ks::inline engine

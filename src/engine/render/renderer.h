@@ -36,7 +36,7 @@ class Renderer : public Component {
   /// The colour in effect: the override, or else the material's.
   Rgba ColorOf(int slot = 0) const;
 
-  /// Whether a camera has it in view now. Works whether or not anything is drawn.
+  /// Whether the main camera has it in view. Works whether or not anything is drawn.
   bool IsVisible() const;
   /// Raised after the cameras have moved. Only renderers whose signals were asked for are watched.
   Signal<>& OnBecameVisible();
