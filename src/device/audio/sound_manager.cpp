@@ -49,6 +49,7 @@ void SoundManager::OnStart() {
 void SoundManager::SetVolume(float volume) {
   if (std::exchange(*volume_, volume) != volume) {
     Preferences::SetFloat(kVolumeKey, volume);
+    (*OnVolumeChanged)(volume);
     Preferences::Save();
   }
   if (!instance || !instance->defaultClip || !instance->audioSource) return;

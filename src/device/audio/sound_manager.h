@@ -12,6 +12,7 @@ class SoundManager : public Component {
   using Clip = std::shared_ptr<AudioClip>;
 
   static inline Global<Ref<SoundManager>> instance;
+  static inline Global<Signal<float>> OnVolumeChanged;
 
   bool loadAllSoundsAtStart =
       false;  ///< Also fills the pool. Without it every effect makes a node of its own.
