@@ -36,10 +36,12 @@ class CameraBlender {
 
  private:
   CameraState shown_;
-  CameraState from_;  ///< In the new shot's own space.
+  CameraState from_;  ///< Relative to the new shot's subject.
+  Vec3 lastSubject_ = kZero;
   Vec3 subjectVelocity_ = kZero;
   float elapsed_ = 0.f;
   float duration_ = 0.f;
+  bool beginning_ = true;
 };
 
 }  // namespace ks::inline engine

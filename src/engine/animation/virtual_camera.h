@@ -30,6 +30,7 @@ class VirtualCameraBase : public Component {
   float maxLag = 1.f;    ///< Metres; the trailing eases into this limit.
   CameraShake shake;
   LayerBits obstacles = 0;  ///< It moves in front of whatever on these layers would hide `follow`.
+  Ref<Node> sightOrigin;    ///< What must not be hidden, when that is not `follow`.
 
   /// The newest enabled camera that is not part of another.
   static Ref<VirtualCameraBase> Newest();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace ks::content {
+
+/// The picture that the build drew from assets/textures/<name>.svg, shared. Throws an AssetError without it.
+TexturePtr BakedTexture(std::string_view name, TextureOptions options = {});
+
+}  // namespace ks::content

@@ -1,0 +1,113 @@
+#include "content/bikes/camera_rig.h"
+
+#include "foundation/layers.h"
+
+namespace ks::content {
+namespace {
+
+using bike::CameraController;
+using Mode = CameraController::CameraMode;
+
+template <class T>
+T& AddCamera(CameraController& rig, Mode mode, Node& follow, Node& lookAt) {
+  Node& node = rig.GetNode().AddChild(ToText(mode));
+  node.SetActive(false);
+  T& camera = node.Add<T>();
+  camera.follow = follow;
+  camera.lookAt = lookAt;
+  rig.cameraDatas.push_back({.mode = mode, .virtualCamera = camera});
+  return camera;
+}
+
+/// Trails the bike's turns, so that a bend shows its flank, and rides out the suspension.
+FreeLookCamera& AddChaseCamera(CameraController& rig, Mode mode, Node& rotator, Vec3 aim) {
+  auto& camera = AddCamera<FreeLookCamera>(rig, mode, rotator.AddChild(ToText(mode) + "Follow", {kUp}),
+                                           rotator.AddChild(ToText(mode) + "Aim", {aim}));
+  camera.GetNode().Add<CameraOffset>();
+  camera.binding = FreeLookCamera::Binding::LockToTarget;
+  camera.bottom = {-0.5f, 3.2f};
+  camera.damping = {0.f, 0.07f, 0.f};
+  camera.maxLag = 0.45f;
+  camera.pitchDamping = 0.4f;
+  camera.obstacles = foundation::layers::kBlocksCamera;
+  camera.xAxis.recenters = camera.yAxis.recenters = true;
+  camera.xAxis.recenterWait = 1.5f;
+  return camera;
+}
+
+void AddThirdPerson(CameraController& rig, const CameraMounts& nodes) {
+  FreeLookCamera& close = AddChaseCamera(rig, Mode::TPS1, nodes.rotator, {0.f, 1.38f, 1.5f});
+  close.middle = {1.15f, 3.5f};
+  close.top = {3.2f, 2.4f};
+  close.yawDamping = 0.16f;
+  close.shake.amplitude = 0.16f;
+  rig.cameraDatas.back().winLoseOffset = {1.2f, -0.2f, -0.6f};
+
+  FreeLookCamera& high = AddChaseCamera(rig, Mode::TPS2, nodes.rotator, {0.f, 1.4f, 2.5f});
+  high.middle = {2.1f, 5.2f};
+  high.top = {5.f, 3.4f};
+  high.yawDamping = 0.24f;
+  high.shake.amplitude = 0.1f;
+  rig.cameraDatas.back().winLoseOffset = {1.5f, -0.6f, 0.6f};
+
+  rig.orbitTarget = nodes.rotator.AddChild("OrbitTarget", {kUp});
+  rig.minFOV = 54.f;
+  rig.maxFOV = 70.f;
+  rig.nitroBonusPOV = 11.f;
+}
+
+void AddFirstPerson(CameraController& rig, const CameraMounts& nodes, const SeatMounts& seat) {
+  // The aim does not pitch with the body: in a wheelie the bars rise while the eyes stay on the road.
+  const Vec3 eyes = EyePoint(seat);
+  auto& camera = AddCamera<VirtualCamera>(rig, Mode::FPS, nodes.body.AddChild("FPSFollow", {eyes}),
+                                          nodes.lean.AddChild("FPSAim", {eyes + Vec3(0.f, 0.f, 6.f)}));
+  camera.aim = {.trackedObjectOffset = {0.f, -1.7f, 0.f}, .rollShare = 1.f};
+  camera.shake.amplitude = 0.22f;
+  rig.FPSLeanCurve = Curve::Linear({{0.f, 0.3f}, {1.f, 1.f}});
+  rig.FPSFollowerAngleOffset = 18.f;
+  rig.FPSFollowLeanOffset = {-0.05f, 0.f, 0.f};
+  rig.FPSAimOffset = {-1.2f, 0.3f, 0.f};
+  rig.wheelieFollowOffset = {0.f, 0.22f, 0.3f};
+  rig.wheelieAimOffset = {0.f, 0.9f, 0.f};
+  rig.centerFOV = 76.f;
+  rig.leanMaxFOV = 80.f;
+  rig.centerNearClipPlane = 0.12f;
+}
+
+/// Low beside the bike, looking past the front wheel. It does not lean, or a bend would put it in the road.
+void AddWheelCamera(CameraController& rig, const CameraMounts& nodes) {
+  auto& camera =
+      AddCamera<VirtualCamera>(rig, Mode::Wheel, nodes.rotator.AddChild("WheelFollow", {{0.f, 0.55f, 0.f}}),
+                               nodes.rotator.AddChild("WheelAim", {{0.35f, 0.85f, 6.f}}));
+  camera.body.followOffset = {0.85f, -0.1f, -1.45f};
+  camera.lens = {68.f, 0.15f};
+  camera.shake.amplitude = 0.3f;
+  camera.obstacles = MaskOf(foundation::layers::kBuilding);
+}
+
+/// A long lens from ahead and to the side.
+void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
+  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{2.5f, 0.85f, 3.6f}});
+  auto& camera = AddCamera<VirtualCamera>(rig, Mode::Cinematic, *rig.CinematicFollow,
+                                          nodes.rotator.AddChild("CinematicAim", {{0.f, 0.88f, 0.1f}}));
+  camera.lens.fieldOfView = 42.f;
+  camera.damping = {0.02f, 0.1f, 0.02f};
+  camera.maxLag = 0.8f;
+  camera.sightOrigin = camera.lookAt;
+  camera.obstacles = foundation::layers::kBlocksCamera;
+}
+
+}  // namespace
+
+CameraController& AddCameraRig(const CameraMounts& nodes, const SeatMounts& seat) {
+  Node& node = nodes.root.AddChild("CameraRig");
+  node.SetActive(false);
+  auto& rig = node.Add<CameraController>();
+  AddThirdPerson(rig, nodes);
+  AddFirstPerson(rig, nodes, seat);
+  AddWheelCamera(rig, nodes);
+  AddCinematicCamera(rig, nodes);
+  return rig;
+}
+
+}  // namespace ks::content

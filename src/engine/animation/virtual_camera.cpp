@@ -1,0 +1,101 @@
+#include "engine/animation/virtual_camera.h"
+
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+
+namespace ks::inline engine {
+namespace {
+
+constexpr float kJumpDistance = 5.f;    // Metres in one frame, beyond what kMaxSpeed explains.
+constexpr float kMaxSpeed = 150.f;      // Metres a second.
+constexpr float kSpeedSmoothing = 4.f;  // A second.
+constexpr float kWallClearance = 0.4f;  // Metres; enough for the corners of the near plane.
+constexpr float kMinClearShare = 0.15f;
+constexpr float kBackOutRate = 3.f;  // A second.
+
+Global<std::vector<Ref<VirtualCameraBase>>> enabledCameras;
+
+}  // namespace
+
+Ref<VirtualCameraBase> VirtualCameraBase::Newest() {
+  return enabledCameras->empty() ? nullptr : enabledCameras->back();
+}
+
+void VirtualCameraBase::OnWake() { offset_ = GetNode().Get<CameraOffset>(); }
+
+void VirtualCameraBase::OnEnable() {
+  ForgetMotion();
+  const Ref<Node> parent = GetNode().Parent();
+  if (!parent || !parent->Get<VirtualCameraBase>()) enabledCameras->emplace_back(this);
+}
+
+void VirtualCameraBase::OnDisable() { std::erase(*enabledCameras, this); }
+
+CameraState VirtualCameraBase::Evaluate(float deltaTime) {
+  Node& node = GetNode();
+  const Step step = Trail(deltaTime);
+  CameraState state{node.Position(), node.GetRotation(), lens, node.Position() + node.Forward()};
+  Compose(state, step);
+  // The node keeps the plain shot: a camera that starts from it must not pile up the corrections.
+  if (follow || lookAt) node.SetPositionAndRotation(state.position, state.rotation);
+
+  if (offset_) state.position += state.rotation * offset_->offset;
+  if (follow && obstacles != 0) AvoidObstacles(state, step);
+  Shake(state);
+  return state;
+}
+
+VirtualCameraBase::Step VirtualCameraBase::Trail(float deltaTime) {
+  const Vec3 position = follow ? follow->Position() : followed_;
+  const Vec3 moved = position - std::exchange(followed_, position);
+  const bool jumped = Length(moved) > kJumpDistance + kMaxSpeed * deltaTime;
+  if (std::exchange(fresh_, false) || jumped) {
+    lag_ = kZero;
+    speed_ = 0.f;
+    return {deltaTime, true};
+  }
+
+  if (deltaTime > 0.f) speed_ = Lerp(speed_, Length(moved) / deltaTime, deltaTime * kSpeedSmoothing);
+  for (int axis = 0; axis < 3; ++axis)
+    lag_[axis] = NextLag(lag_[axis], moved[axis], damping[axis], deltaTime);
+  return {deltaTime, false, -Normalized(lag_) * maxLag * std::tanh(Length(lag_) / maxLag)};
+}
+
+// In at once, because a wall must never show its inside; out slowly, so that a gap does not make it pump.
+void VirtualCameraBase::AvoidObstacles(CameraState& state, const Step& step) {
+  const Vec3 pivot = (sightOrigin ? sightOrigin : follow)->Position();
+  const Vec3 arm = state.position - pivot;
+  const float length = Length(arm);
+  if (length <= kTinyLength) return;
+
+  float clear = 1.f;
+  if (const auto hit = Physics::Raycast(pivot, arm, length + kWallClearance, obstacles)) {
+    clear = std::max((hit->distance - kWallClearance) / length, kMinClearShare);
+  }
+  clearShare_ =
+      step.fresh || clear < clearShare_ ? clear : Lerp(clearShare_, clear, step.deltaTime * kBackOutRate);
+  state.position = pivot + arm * clearShare_;
+}
+
+void VirtualCameraBase::Shake(CameraState& state) const {
+  const float amplitude = shake.amplitude * InverseLerp(shake.fromSpeed, shake.fullSpeed, speed_);
+  if (amplitude <= 0.f) return;
+  const float time = Time::Elapsed() * shake.frequency;
+  const auto wobble = [&](float track) { return (Noise(time, track) * 2.f - 1.f) * amplitude; };
+  state.rotation = state.rotation * Euler(wobble(0.5f), wobble(7.5f), wobble(13.5f));
+}
+
+void VirtualCamera::Compose(CameraState& state, const Step& step) {
+  if (follow) state.position = follow->Position() + follow->TransformDirection(body.followOffset) + step.lag;
+  state.subject = state.position + state.rotation * kForward;
+  if (!lookAt) return;
+
+  state.subject = lookAt->Position() + lookAt->TransformDirection(aim.trackedObjectOffset);
+  const Vec3 up = follow ? Lerp(kUp, follow->Up(), aim.rollShare) : kUp;
+  state.rotation = LookRotation(state.subject - state.position, up);
+}
+
+}  // namespace ks::inline engine

@@ -1,0 +1,1 @@
+kickstand_bake(textures LINK PkgConfig::RSVG INPUTS "textures/")
