@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "engine/audio/audio_clip.h"
 
@@ -8,6 +9,7 @@ namespace ks::content {
 void RegisterAll() {
   // One line for each area, in no particular order.
   AudioClip::AddBakedLoader();
+  RegisterManagers();
   SetUpPhysicsLayers();
 }
 

@@ -11,7 +11,6 @@ namespace ks::device {
 namespace {
 
 constexpr int kHighestTier = static_cast<int>(Quality::Ultra);
-constexpr int kDpiFactor = 1;  ///< Every tier draws at the screen's own resolution.
 
 Quality TierAt(int number) { return static_cast<Quality>(Clamp(number, 0, kHighestTier)); }
 
@@ -53,8 +52,8 @@ void QualityManager::SetQuality(device::Quality quality) {
     Preferences::SetInt(kPreferenceKey, QualityInt());
     Preferences::Save();
     const QualitySettings& settings = QualitySettings::Current();
-    Log::Info("OnQualityChanged --> DPIFactor: {} antiAliasing {} getQualityLevel: {}", kDpiFactor,
-              settings.antiAliasing, QualitySettings::Level());
+    Log::Info("OnQualityChanged --> DPIFactor: {} antiAliasing {} getQualityLevel: {}",
+              QualitySettings::ResolutionScale(), settings.antiAliasing, QualitySettings::Level());
     if (instance) instance->UpdateStatus();
     (*OnQualityChanged)(quality);
   });
@@ -67,8 +66,8 @@ void QualityManager::AutoCheckQuality() {
   Log::Info(
       "AutoCheckQuality --> DPIFactor: {} systemMemorySize {} graphicsMemorySize {} antiAliasing {} "
       "getQualityLevel: {} Quality: {}",
-      kDpiFactor, phone.SystemMemoryMb(), phone.GraphicsMemoryMb(), settings.antiAliasing,
-      QualitySettings::Level(), Quality());
+      QualitySettings::ResolutionScale(), phone.SystemMemoryMb(), phone.GraphicsMemoryMb(),
+      settings.antiAliasing, QualitySettings::Level(), Quality());
 }
 
 void QualityManager::Next() {

@@ -1,10 +1,12 @@
 #include "platform/local/local_remote_values.h"
 
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/scene/engine.h"
 #include "engine/storage/storage.h"
 #include "platform/local/pump.h"
 
@@ -74,6 +76,10 @@ void LocalRemoteValues::SetOut(std::chrono::hours cacheExpiration, const TaskCal
 }
 
 void LocalRemoteValues::AwaitReply(std::shared_ptr<HttpRequest> request, const TaskCallback& onDone) {
+  // On a fixed clock frames take no real time, and the caller's time-out would pass before any server could
+  // answer.
+  if (Engine::Settings().launchTime && !request->IsDone())
+    std::this_thread::sleep_for(std::chrono::duration<float>(Time::PlatformDelta()));
   if (request->IsDone()) return Receive(request->Reply(), onDone);
   Pump::After(this, 0.f, [this, request, onDone] { AwaitReply(request, onDone); });
 }
