@@ -14,3 +14,5 @@ foreach(floor IN LISTS KICKSTAND_FLOORS)
 endforeach()
 
 target_link_libraries(engine PRIVATE engine_backends)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/version.cpp PROPERTIES
+  COMPILE_DEFINITIONS KICKSTAND_VERSION="${PROJECT_VERSION}")

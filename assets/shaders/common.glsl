@@ -37,7 +37,7 @@ vec3 ToDisplay(vec3 light) {
   return sqrt(min(light, kShoulder) + kHeadroom * over / (over + kHeadroom));
 }
 
-// A cheap stand-in for pow(x, sharpness) on 0..1.
+// A cheap likeness of pow(x, sharpness) on 0..1.
 float Lobe(float x, float sharpness) { return x / (sharpness - sharpness * x + x); }
 
 // The colour of the air when looking along a direction: warmer towards the sun.

@@ -2,7 +2,7 @@
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-flat in float vOpacity;
+flat in vec4 vFinish;  // How much of the material's gloss, metal, glow and tint this face takes.
 #if defined(TEXTURED) || defined(DETAIL)
 in vec2 vUv;
 #endif
@@ -14,7 +14,6 @@ out vec4 oColor;
 uniform sampler2D uTexture;
 uniform sampler2D uDecal;
 uniform sampler2DShadow uShadowAtlas;
-uniform vec4 uAlphaRole;
 uniform vec4 uEmission;  // w: how much of its own colour the surface gives off.
 uniform vec4 uFinish;    // Gloss, metallic, rust, grain.
 uniform vec4 uDecalColor;
@@ -126,9 +125,8 @@ void main() {
   float range = length(view);
   view /= range;
 
-  vec4 role = mix(vec4(1.0, 1.0, 0.0, 1.0), vColor.aaaa, uAlphaRole);
-  vec4 base = vec4(vColor.rgb, vOpacity * role.x);
-  float gloss = uFinish.x * role.y;
+  vec4 base = vColor;
+  float gloss = uFinish.x * vFinish.x;
 #if defined(DISTANCE_FIELD)
   float field = texture(uTexture, vUv).a;
   float soft = 0.7 * fwidth(field) + 1e-4;
@@ -142,7 +140,7 @@ void main() {
 #endif
 #ifdef DETAIL
   vec4 decal = texture(uDecal, vUv) * uDecalColor;
-  base.rgb = mix(base.rgb, decal.rgb, decal.a * role.w);
+  base.rgb = mix(base.rgb, decal.rgb, decal.a * vFinish.w);
   float fleck = Noise(vLocal.zy * 41.0 + vLocal.x * 29.0);
   float blotch = 0.7 * Noise(vLocal.zy * 9.0 + vLocal.x * 7.0) + 0.3 * fleck;
   float rust = smoothstep(0.0, 0.15, uFinish.z * 0.85 - blotch);
@@ -188,14 +186,14 @@ void main() {
   float glint = Lobe(clamp(dot(ray, uToSun.xyz), 0.0, 1.0), 6.0 + 160.0 * gloss * gloss);
   vec3 highlight = uSunColor.rgb * (glint * glint * gloss * gloss * 1.6 * sunlit * min(facing * 8.0, 1.0));
   float coat = gloss * (0.045 + 0.5 * gloss * grazing * grazing);
-  color = mix(color, albedo * (mirrored * 1.15 + light * 0.22), uFinish.y * min(gloss * 2.0, 1.0));
+  color = mix(color, albedo * (mirrored * 1.15 + light * 0.22), uFinish.y * vFinish.y * min(gloss * 2.0, 1.0));
   color = mix(color, mirrored, coat) + highlight;
   base.a = min(base.a * (1.0 + 2.0 * coat + highlight.g), 1.0);
 #endif
-  color += uEmission.rgb * mix(1.0, vColor.a, uAlphaRole.z) + albedo * uEmission.w * mix(1.0, role.z, uAlphaRole.z);
+  color += (uEmission.rgb + albedo * uEmission.w) * vFinish.z;
   color = ToDisplay(mix(color, HazeColor(view), haze * uBlend.y));
 #else
-  vec3 color = mix(min(base.rgb + sqrt(uEmission.rgb), 1.0), ToDisplay(HazeColor(view)), haze * uBlend.y);
+  vec3 color = mix(min(base.rgb + sqrt(uEmission.rgb) * vFinish.z, 1.0), ToDisplay(HazeColor(view)), haze * uBlend.y);
 #endif
 
 #ifdef BLENDED

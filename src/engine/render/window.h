@@ -47,6 +47,8 @@ class Window {
   void Draw();
   /// Shows what was drawn.
   void Present();
+  /// Waits until the graphics card has drawn it all. For an offscreen window, which never presents.
+  void Finish();
   /// What was drawn. Call it between Draw and Present.
   Bitmap Capture();
   /// A picture through any camera, enabled or not, that has a target: for thumbnails.

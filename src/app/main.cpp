@@ -1,0 +1,50 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/window_host.h"
+
+namespace ks::app {
+namespace {
+
+/// Little enough for the game to pick its lowest tier.
+constexpr int kSoftwareGraphicsMemoryMb = 256;
+
+std::string DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return fmt::format("{}/{}", dataHome, kIdentifier);
+  const char* home = std::getenv("HOME");
+  return home && *home ? fmt::format("{}/.local/share/{}", home, kIdentifier) : "";
+}
+
+int Run(int argc, char** argv) {
+  CLI::App parser("An open-city arcade motorbike game.", "kickstand");
+  CommandLine commandLine(parser);
+  WindowOptions options{.title = kTitle, .appId = kIdentifier};
+  parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+  if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+
+  LaunchSettings defaults;
+  defaults.engine.dataFolder = DefaultDataFolder();
+  defaults.engine.seed = std::random_device()();
+  // Read once before the window opens, so that a bad file is reported without one flashing up.
+  if (const Result<LaunchSettings> checked = commandLine.Apply(defaults); !checked)
+    return commandLine.Fail(checked.Message());
+
+  options.size = commandLine.size;
+  const Result<std::unique_ptr<Window>> window = Window::Open(options);
+  if (!window) return commandLine.Fail(window.Message());
+  if ((*window)->Device().software) defaults.platform.graphicsMemoryMb = kSoftwareGraphicsMemoryMb;
+
+  const Result<LaunchSettings> settings = commandLine.Apply(defaults);
+  const Result<> played = settings ? PlayInWindow(**window, *settings) : settings.GetError();
+  return played ? 0 : commandLine.Fail(played.Message());
+}
+
+}  // namespace
+}  // namespace ks::app
+
+int main(int argc, char** argv) { return ks::app::Run(argc, argv); }

@@ -1,0 +1,7 @@
+#include "app/launch.h"
+
+namespace ks::app {
+
+const char* Version() { return KICKSTAND_VERSION; }
+
+}  // namespace ks::app

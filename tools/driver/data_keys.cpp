@@ -1,0 +1,44 @@
+#include "data/hub/data_manager.h"
+#include "data/save/save_layout.h"
+#include "driver/command.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/nrbf/writer.h"
+#include "foundation/state/game_state_manager.h"
+
+namespace ks::driver {
+namespace {
+
+using data::DataManager;
+
+/// FNV-1a.
+class Hash {
+ public:
+  void Add(std::string_view bytes) {
+    for (const char byte : bytes) value_ = (value_ ^ static_cast<uint8_t>(byte)) * 0x100000001b3u;
+  }
+  void Add(const Pose& pose) { Add({reinterpret_cast<const char*>(&pose), sizeof pose}); }
+  std::string Text() const { return fmt::format("{:016x}", value_); }
+
+ private:
+  uint64_t value_ = 0xcbf29ce484222325u;
+};
+
+const Key kHash("hash", [] {
+  Hash hash;
+  Scenes::Visit(Search::IncludeInactive, [&hash](Node& node) {
+    hash.Add(node.LocalPose());
+    return true;
+  });
+  if (DataManager::GameData()) hash.Add(nrbf::Write(foundation::ToStored(*DataManager::UserData())));
+  return hash.Text();
+});
+
+const Key kState("state", [] { return ToText(foundation::GameStateManager::CurrentState()); });
+const Key kCoins("coins", [] {
+  return DataManager::UserData() ? ToText(DataManager::UserData()->TotalSoftCurrency()) : "none";
+});
+const Key kNitro("nitro",
+                 [] { return DataManager::UserData() ? ToText(DataManager::UserData()->nitro) : "none"; });
+
+}  // namespace
+}  // namespace ks::driver

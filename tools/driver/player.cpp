@@ -1,0 +1,73 @@
+#include "driver/player.h"
+
+#include "device/quality/quality_manager.h"
+#include "driver/command.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/quality_settings.h"
+#include "engine/storage/preferences.h"
+
+namespace ks::driver {
+
+Player::Player(PlayerSettings settings) : settings_(std::move(settings)) { Relaunch(); }
+
+void Player::Relaunch() {
+  if (engine_) settings_.launch.engine.launchTime = Time::Now();
+  engine_.reset();
+  ++launches_;
+  auto launched = app::Launch(settings_.launch, [this] { ChooseQuality(); });
+  if (!launched) throw ScriptFailure(launched.Message());
+  engine_ = std::move(*launched);
+}
+
+void Player::ChooseQuality() const {
+  QualitySettings::SetLevel(settings_.qualityLevel);
+  // Once only, as a player would in the settings: a tier that a script picks there survives its relaunch.
+  if (launches_ == 1) Preferences::SetInt(device::QualityManager::kPreferenceKey, settings_.qualityLevel);
+}
+
+void Player::RunFrame() {
+  beforeFrame();
+  Callback draw;
+  if (settings_.drawEveryFrame) {
+    draw = [&window = GetWindow()] {
+      window.Draw();
+      window.Finish();
+    };
+  }
+  engine_->RunFrame(1.f / static_cast<float>(settings_.framesPerSecond), draw);
+  FailOnException();
+}
+
+void Player::RunSeconds(float seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
+}
+
+bool Player::RunUntil(const std::function<bool()>& condition, float timeOut) {
+  for (int frames = FramesIn(timeOut); !condition(); --frames) {
+    if (frames <= 0) return false;
+    RunFrame();
+  }
+  return true;
+}
+
+void Player::FailOnException() const {
+  if (Log::ExceptionCount() > 0)
+    throw ScriptFailure(Engine::FatalError().value_or("the game caught an exception"));
+}
+
+Bitmap Player::Shoot() {
+  GetWindow().Draw();
+  return GetWindow().Capture();
+}
+
+Window& Player::GetWindow() {
+  if (!window_) {
+    auto opened = Window::Open({.size = settings_.launch.engine.screenSize, .offscreen = true});
+    if (!opened) throw ScriptFailure(opened.Message());
+    window_ = std::move(*opened);
+  }
+  return *window_;
+}
+
+}  // namespace ks::driver
