@@ -75,6 +75,8 @@ class CameraController : public Component {
 
   Signal<CameraMode> OnCameraChanged;  ///< After every change of mode.
 
+  /// What the rig of the bike of that name is called once it has left the bike.
+  static std::string NameFor(std::string_view bikeName);
   /// Sets the mode of the `instance`, if there is one. The four riding modes are also saved.
   static void SetCamera(CameraMode mode);
 
@@ -104,6 +106,7 @@ class CameraController : public Component {
   /// The current camera, in the third-person modes only.
   FreeLookCamera* ThirdPersonCamera();
   void Prepare(CameraData& data) const;
+  void ChangeMode(CameraMode value);
   void SetChangeCamera(CameraMode mode);
   void ChooseBlend(CameraMode mode);
 
@@ -119,7 +122,6 @@ class CameraController : public Component {
   CameraMode mode_ = CameraMode::None;
   size_t currentCameraIndex_ = 0;
   BlendStyle defaultBlendStyle_ = BlendStyle::EaseInOut;
-  bool isCutting_ = false;
   bool isInit_ = false;
 
   Ref<Node> FPSFollow_;

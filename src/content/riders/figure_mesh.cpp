@@ -20,10 +20,10 @@ void AddTorso(SkinBuilder& skin, const Outfit& outfit) {
   const auto [chest, waist, hips, arms, legs] = outfit.physique;
   const std::array rings{
       BodyRing{1.52f, 0.05f, 0.05f, 0.f},
-      BodyRing{1.485f, 0.105f, 0.074f, -0.004f},
-      BodyRing{1.45f, 0.182f, 0.092f * chest, -0.004f},  // Always out to the shoulder joints.
-      Ring(1.37f, 0.19f, 0.118f, 0.f, chest),
-      Ring(1.28f, 0.178f, 0.124f, 0.006f, chest),
+      BodyRing{1.49f, 0.1f, 0.078f, -0.006f},
+      BodyRing{1.445f, 0.178f, 0.1f * chest, -0.006f},  // Always out to the shoulder joints.
+      Ring(1.37f, 0.184f, 0.12f, 0.f, chest),
+      Ring(1.28f, 0.172f, 0.124f, 0.006f, chest),
       Ring(1.18f, 0.162f, 0.113f, 0.008f, (chest + waist) / 2.f),
       Ring(1.08f, 0.15f, 0.104f, 0.008f, waist),
       Ring(1.015f, 0.16f, 0.112f, 0.002f, (waist + hips) / 2.f),
@@ -36,7 +36,7 @@ void AddTorso(SkinBuilder& skin, const Outfit& outfit) {
 
   const std::array neck{BodyRing{1.6f, 0.052f, 0.056f, 0.01f}, BodyRing{1.47f, 0.056f, 0.06f, 0.f}};
   skin.AddSleeve({kSkin, kCloth, Head, {{Neck, 1.59f, 1.54f}, {Chest, 1.53f, 1.48f}}}, 0.f, neck, {8, 2});
-  const std::array collar{BodyRing{1.528f, 0.05f, 0.054f, 0.f}, BodyRing{1.524f, 0.07f, 0.074f, -0.002f},
+  const std::array collar{BodyRing{1.542f, 0.05f, 0.054f, 0.f}, BodyRing{1.536f, 0.072f, 0.076f, -0.002f},
                           BodyRing{1.47f, 0.086f, 0.086f, 0.f}};
   skin.AddSleeve({kCollar, outfit.topGloss, Chest}, 0.f, collar, {12, 2});
 }
@@ -45,8 +45,8 @@ void AddTorso(SkinBuilder& skin, const Outfit& outfit) {
 void AddArms(SkinBuilder& skin, const Outfit& outfit) {
   const float girth = outfit.physique.arms;
   const std::array rings{
-      Ring(1.478f, 0.f, 0.f, 0.f, girth),       Ring(1.46f, 0.046f, 0.05f, 0.f, girth),
-      Ring(1.405f, 0.064f, 0.068f, 0.f, girth), Ring(1.28f, 0.055f, 0.06f, 0.f, girth),
+      Ring(1.466f, 0.f, 0.f, 0.f, girth),       Ring(1.448f, 0.044f, 0.05f, 0.f, girth),
+      Ring(1.395f, 0.064f, 0.068f, 0.f, girth), Ring(1.28f, 0.055f, 0.06f, 0.f, girth),
       Ring(1.17f, 0.049f, 0.052f, 0.f, girth),  Ring(1.12f, 0.049f, 0.052f, -0.002f, girth),
       Ring(1.06f, 0.05f, 0.051f, 0.f, girth),   Ring(0.96f, 0.043f, 0.042f, 0.f, girth),
       Ring(0.85f, 0.033f, 0.03f, 0.f, girth),

@@ -8,9 +8,9 @@ using namespace gloss;
 using namespace patches;
 
 const Lump kShoulderPads{
-    RightUpperArm, kArmour, {0.205f, 1.425f, 0.f}, {0.062f, 0.066f, 0.073f}, {0, 0, 18}, 2.4f,
+    RightUpperArm, kArmour, {0.194f, 1.408f, 0.f}, {0.062f, 0.066f, 0.073f}, {0, 0, 18}, 2.4f,
     kPlastic,      true};
-const Lump kElbowPads{RightLowerArm, kArmour, {0.197f, 1.085f, -0.022f}, {0.043f, 0.066f, 0.04f}, {}, 2.4f,
+const Lump kElbowPads{RightLowerArm, kArmour, {0.189f, 1.085f, -0.022f}, {0.043f, 0.066f, 0.04f}, {}, 2.4f,
                       kPlastic,      true};
 const Lump kKneePads{RightLowerLeg, kArmour, {0.092f, 0.455f, 0.036f}, {0.055f, 0.085f, 0.046f}, {}, 2.5f,
                      kPlastic,      true};
@@ -34,7 +34,7 @@ const Lump kBackpack{Chest, kBag, {0.f, 1.255f, -0.175f}, {0.14f, 0.185f, 0.085f
 const Lump kBedroll{Chest, kAccent, {0.f, 1.05f, -0.17f}, {0.05f, 0.175f, 0.05f}, {0, 0, 90}, 3.f};
 const Lump kBriefcase{Chest, kBag,    {0.f, 1.22f, -0.165f}, {0.165f, 0.115f, 0.036f}, {0, 0, 16},
                       7.f,   kLeather};
-const Lump kCoatTails{Hips, kCollar, {0.f, 0.975f, -0.03f}, {0.188f, 0.07f, 0.125f}, {}, 3.f};
+const Lump kCoatTails{Hips, kAccent, {0.f, 0.975f, -0.03f}, {0.188f, 0.07f, 0.125f}, {}, 3.f};
 const Lump kScarf{Chest, kAccent, {0.f, 1.48f, 0.f}, {0.098f, 0.038f, 0.102f}, {12, 0, 0}, 2.5f};
 const Lump kScarfEnd{Chest, kAccent, {0.04f, 1.45f, -0.2f}, {0.038f, 0.009f, 0.135f}, {-18, -14, 20}, 3.5f};
 const Lump kScarfShortEnd{Chest,          kAccent, {-0.03f, 1.415f, -0.14f}, {0.034f, 0.009f, 0.095f},

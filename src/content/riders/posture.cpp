@@ -38,6 +38,6 @@ Posture Reaching(const SeatMounts& mounts, Vec3 hips, float armShare, float maxP
   return posture;
 }
 
-Posture Cruising(const SeatMounts& mounts) { return Reaching(mounts, HipsOn(mounts.seat), 0.86f); }
+Posture Cruising(const SeatMounts& mounts) { return Reaching(mounts, HipsOn(mounts.seat), 0.82f); }
 
 }  // namespace ks::content

@@ -40,6 +40,12 @@ const BodyPlan kForearmPlan{
     2.2f, 0.048f, 0.29f, kUp, {0.f, -0.13f, 0.f}, {-135.f - kBoundElbow, -kBoundElbow}, 2.f, 20.f};
 const BodyPlan kHandPlan{1.2f, 0.045f, 0.13f, kUp, {0.f, -0.065f, 0.f}, {-50.f, 50.f}, 30.f, 45.f};
 
+// The air holds the light ends back more than the trunk, so a thrown rider unfolds and tumbles instead of
+// flying on in the seated pose.
+constexpr float kAirResistance = 0.8f;       // Kilograms a second.
+constexpr float kLeftSideResistance = 1.7f;  // Uneven, or both sides would flail as one.
+constexpr float kJointFriction = 0.06f;
+
 class RagdollAssembler {
  public:
   RagdollAssembler(Node& root, const HumanoidAnimator& figure)
@@ -49,8 +55,8 @@ class RagdollAssembler {
     Node& node = *figure_.Bone(bone);
     auto& body = node.Add<Rigidbody>(plan.mass);
     body.interpolate = true;
-    body.drag = 0.1f;
-    body.angularDrag = 1.2f;
+    body.drag = kAirResistance * (node.Name().starts_with("Left") ? kLeftSideResistance : 1.f) / plan.mass;
+    body.angularDrag = 0.6f;
     body.maxAngularSpeed = 14.f;
     node.Add<CapsuleCollider>(plan.radius, plan.length, plan.axis, plan.center).friction = 0.9f;
     configs_.poseTranforms.emplace_back(body);
@@ -58,6 +64,7 @@ class RagdollAssembler {
 
     auto& joint = node.Add<RagdollJoint>();
     joint.connectedBody = figure_.Bone(ParentOf(bone))->Get<Rigidbody>();
+    joint.stiffness = kJointFriction;
     joint.bend = plan.bend;
     joint.swing = {-plan.swing, plan.swing};
     joint.twist = {-plan.twist, plan.twist};

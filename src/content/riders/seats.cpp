@@ -89,12 +89,12 @@ void AddAirRecord(BikerAnimationTargets& seat, const SeatMounts& mounts) {
   record.minimumAirTime = 0.45f;
   record.predictLandingTime = 0.7f;
   record.rightLeg = {.position = flying.hips + Vec3(0.26f, 0.16f, -0.76f), .rotation = {135.f, 0.f, 0.f}};
-  record.leftLeg = {.position = flying.hips + Vec3(-0.26f, 0.26f, -0.68f), .rotation = {150.f, 0.f, 0.f}};
+  record.leftLeg = {.position = flying.hips + Vec3(-0.26f, 0.26f, -0.62f), .rotation = {150.f, 0.f, 0.f}};
 }
 
 /// In a wheelie the rider stands on the pegs, over the bars.
 void AddWheelieRecord(BikerAnimationTargets& seat, const SeatMounts& mounts) {
-  const Posture standing = Reaching(mounts, HipsOn(mounts.seat) + Vec3(0.f, 0.13f, 0.f), 0.8f);
+  const Posture standing = Reaching(mounts, HipsOn(mounts.seat) + Vec3(0.f, 0.15f, -0.03f), 0.62f);
   auto& record = AddRecord<bike::WheelieAnimationData>(seat, standing, standing.HipsPitch());
   record.startWheelieAngle = 18.f;
   record.leftLeg.skip = record.rightLeg.skip = true;
@@ -107,7 +107,7 @@ Postures RiderPostures(const SeatMounts& mounts) {
   return {
       .idle = Reaching(mounts, hips + Vec3(-0.035f, -0.015f, 0.04f), 0.92f),
       .normal = normal,
-      .high = Reaching(mounts, hips + Vec3(0.f, 0.005f, -0.05f), 0.68f,
+      .high = Reaching(mounts, hips + Vec3(0.f, 0.005f, -0.05f), 0.62f,
                        std::min(normal.spinePitch + kDeepestTuck, 62.f)),
       .reverse = Reaching(mounts, hips + Vec3(0.f, -0.02f, 0.05f), 0.9f),
   };

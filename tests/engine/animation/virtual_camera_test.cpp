@@ -1,0 +1,134 @@
+#include "engine/animation/camera_brain.h"
+#include "engine/animation/free_look_camera.h"
+#include "engine/animation/state_driven_camera.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+
+namespace ks {
+namespace {
+
+using test::Near;
+
+class VirtualCameraTest : public test::EngineTest {
+ protected:
+  VirtualCameraTest() {
+    view.Add<Camera>();
+    view.Add<CameraBrain>().defaultBlend.time = 1.f;
+  }
+
+  template <class T>
+  T& AddCamera(Ref<Node> parent = {}) {
+    T& camera = (parent ? parent->AddChild("Shot") : Node::Create("Shot")).Add<T>();
+    camera.follow = camera.lookAt = subject;
+    return camera;
+  }
+  VirtualCamera& AddFixed(Vec3 offset, Ref<Node> parent = {}) {
+    auto& camera = AddCamera<VirtualCamera>(parent);
+    camera.body.followOffset = offset;
+    return camera;
+  }
+  void Drive(float speed, float seconds) {
+    for (int i = RoundToInt(seconds / frameTime); i > 0; --i) {
+      subject.SetPosition(subject.Position() + kForward * speed * frameTime);
+      RunFrames();
+    }
+  }
+  Vec3 Offset() const { return view.Position() - subject.Position(); }
+
+  Node& view = Node::Create("View");
+  Node& subject = Node::Create("Subject");
+};
+
+TEST_F(VirtualCameraTest, TheBrainSwingsAroundAFastSubjectToTheNewestCamera) {
+  AddFixed(kBack * 4.f);
+  Drive(60.f, 0.1f);
+  EXPECT_TRUE(Near(Offset(), kBack * 4.f));
+
+  VirtualCamera& side = AddFixed(kRight * 4.f);
+  side.lens.fieldOfView = 40.f;
+  Drive(60.f, 0.5f);
+  EXPECT_TRUE(Near(Offset(), Normalized(kBack + kRight) * 4.f, 0.01f));
+  EXPECT_TRUE(Near(view.Forward(), -Normalized(Offset())));
+  EXPECT_NEAR(view.Get<Camera>()->fieldOfView, 50.f, 0.01f);
+
+  side.GetNode().DestroyNow();
+  RunFrames();
+  EXPECT_TRUE(Near(Offset(), kBack * 4.f)) << "a lost camera is cut away from";
+}
+
+TEST_F(VirtualCameraTest, DampingTrailsAlikeAtAnyFrameRateAndDropsAtATeleport) {
+  VirtualCamera& camera = AddFixed(kBack * 4.f);
+  camera.damping = Vec3(0.1f);
+  camera.maxLag = 100.f;
+  for (const float rate : {30.f, 120.f}) {
+    frameTime = 1.f / rate;
+    Drive(10.f, 2.f);
+    EXPECT_TRUE(Near(Offset(), kBack * 5.f, 0.01f));
+  }
+  subject.SetPosition({300.f, 0.f, 0.f});
+  RunFrames();
+  EXPECT_TRUE(Near(Offset(), kBack * 4.f));
+}
+
+TEST_F(VirtualCameraTest, ACameraJumpsInFrontOfAWallAndEasesBackOut) {
+  AddFixed(kBack * 4.f).obstacles = kAllLayers;
+  RunFrames();
+  Node& wall =
+      Instantiate("Wall", [](Node& root) { root.Add<BoxCollider>(Vec3(9.f, 9.f, 1.f), kBack * 3.f); });
+  RunFrames();
+  EXPECT_GT(Offset().z, -2.3f);
+  wall.DestroyNow();
+  RunFrames();
+  EXPECT_GT(Offset().z, -2.5f);
+  RunSeconds(3.f);
+  EXPECT_TRUE(Near(Offset(), kBack * 4.f, 0.01f));
+}
+
+TEST_F(VirtualCameraTest, FreeLookTurnsByInputRecentresAndCanBePutBack) {
+  auto& camera = AddCamera<FreeLookCamera>();
+  subject.SetWorldEuler({0.f, 90.f, 0.f});
+  RunFrames();
+  EXPECT_TRUE(Near(Offset(), {-4.f, 1.f, 0.f}));
+
+  camera.xAxis.input = 90.f;
+  camera.yAxis.input = 0.2f;
+  RunSeconds(1.f);
+  camera.xAxis.input = camera.yAxis.input = 0.f;
+  RunSeconds(2.f);
+  EXPECT_NEAR(camera.xAxis.value, 90.f, 0.1f);
+  const Pose turned = view.WorldPose();
+
+  camera.xAxis.recenters = camera.yAxis.recenters = true;
+  RunSeconds(4.f);
+  EXPECT_TRUE(Near(Offset(), {-4.f, 1.f, 0.f}, 0.01f));
+  camera.ForceCameraPosition(turned.position, turned.rotation);
+  RunFrames();
+  EXPECT_TRUE(Near(view.Position(), turned.position, 0.01f));
+}
+
+TEST_F(VirtualCameraTest, ATowedFreeLookIgnoresHowItsTargetTumbles) {
+  auto& camera = AddCamera<FreeLookCamera>();
+  RunFrames();
+  camera.binding = FreeLookCamera::Binding::FollowWithWorldUp;
+  subject.SetWorldEuler({70.f, 160.f, 40.f});
+  Drive(10.f, 1.f);
+  EXPECT_TRUE(Near(Offset(), {0.f, 1.f, -4.f}));
+}
+
+TEST_F(VirtualCameraTest, AStateDrivenCameraBlendsBetweenItsChildren) {
+  auto& rig = Spawn<StateDrivenCamera>();
+  rig.views = {{"Rear", AddFixed(kBack * 4.f, rig.GetNode())},
+               {"Side", AddFixed(kLeft * 2.f, rig.GetNode())}};
+  RunFrames();
+  EXPECT_TRUE(Near(Offset(), kBack * 4.f));
+  rig.Play("Side");
+  RunSeconds(rig.blend.time / 2.f);
+  EXPECT_NEAR(Length(Offset()), 3.f, 0.01f);
+  rig.Play("Nowhere");
+  RunSeconds(1.f);
+  EXPECT_TRUE(Near(Offset(), kLeft * 2.f));
+}
+
+}  // namespace
+}  // namespace ks
