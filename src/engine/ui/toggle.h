@@ -29,7 +29,7 @@ class Toggle final : public Selectable {
   void SetOnWithoutNotify(bool on) { Set(on, false); }
 
  private:
-  void OnWake() override { ShowState(); }
+  void OnEnable() override { ShowState(); }
   void OnPointerClick(const PointerData&) override;
   void Set(bool on, bool notify);
   void ShowState();

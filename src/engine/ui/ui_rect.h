@@ -69,6 +69,9 @@ class UiComponent : public Component {
  public:
   UiRect& GetRect() const { return rect_ ? *rect_ : *(rect_ = GetNode().GetOrAdd<UiRect>()); }
 
+ protected:
+  void OnWake() override { GetRect(); }
+
  private:
   mutable Ref<UiRect> rect_;
 };
