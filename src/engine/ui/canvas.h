@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/screen.h"
 #include "engine/ui/ui_rect.h"
 
 namespace ks::inline engine {

@@ -61,7 +61,7 @@ class ImageShape {
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 3; ++column) {
         if (x_.at[column] >= x_.at[column + 1] || y_.at[row] >= y_.at[row + 1]) continue;
-        for (const Vec2i corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(1, 1), Vec2i(0, 1)}) {
+        for (const Vec2i& corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(1, 1), Vec2i(0, 1)}) {
           const Vec2i cut = corner + Vec2i(column, row);
           Add({x_.at[cut.x], y_.at[cut.y]}, {x_.uv[cut.x], y_.uv[cut.y]});
         }

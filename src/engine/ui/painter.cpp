@@ -12,7 +12,7 @@ void Painter::Begin(const Affine& toScreen, const Rect& clip, Rgba color) {
   color_ = color;
   if (clip_ == clip) return;
   if (clip_) list_.PopClip();
-  list_.PushClip(clip);
+  list_.PushClip({clip.Min(), clip.Max()});
   clip_ = clip;
 }
 

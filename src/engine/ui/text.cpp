@@ -49,7 +49,7 @@ void PaintCoat(Painter& painter, const Text& text, const TextLayout& layout, Fon
     Rgba color = letter.color ? letter.color->WithAlpha(letter.color->a * alpha) : painter.Color();
     // A lower coat fades sooner, or it would darken the half-clear letters above it.
     if (coat.color) color = coat.color->WithAlpha(coat.color->a * alpha * alpha);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
       Vec2 point = glyph.box.Min() + glyph.box.Size() * corner;
       if (letter.italic) point.x += point.y * kItalicSlant;
       const Rgba shade = coat.color ? kWhite : Lerp(text.shadeBottom, kWhite, point.y / font.CapHeight());

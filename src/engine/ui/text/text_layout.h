@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/vector.h"
 #include "engine/ui/text/font.h"
 
 namespace ks::inline engine {
