@@ -2,6 +2,7 @@
 
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
+#include "content/theme/gallery.h"
 #include "engine/audio/audio_clip.h"
 
 namespace ks::content {
@@ -9,6 +10,7 @@ namespace ks::content {
 void RegisterAll() {
   // One line for each area, in no particular order.
   AudioClip::AddBakedLoader();
+  theme::RegisterTheme();
   RegisterManagers();
   SetUpPhysicsLayers();
 }

@@ -65,7 +65,8 @@ ButtonParts ColoredButton(Node& parent, std::string name, std::string_view text,
   return {button, face, Title(row, "Label", text, Sized(0, height), {.size = textSize})};
 }
 
-ButtonParts AccentButton(Node& parent, std::string name, std::string_view text, const At& at, std::string_view symbol) {
+ButtonParts AccentButton(Node& parent, std::string name, std::string_view text, const At& at,
+                         std::string_view symbol) {
   return ColoredButton(parent, std::move(name), text, at, kAccent, symbol);
 }
 
@@ -105,15 +106,18 @@ RideParts RideButton(Node& parent, std::string name, const At& at, const RideSty
 
   const bool captioned = !style.caption.empty();
   const float symbolSize = size * (captioned ? 0.42f : 0.6f);
-  Graphic& symbol = Symbol(face, "Symbol", style.symbol, Centre(0, captioned ? size * 0.1f : 0.f, symbolSize, symbolSize));
+  Graphic& symbol =
+      Symbol(face, "Symbol", style.symbol, Centre(0, captioned ? size * 0.1f : 0.f, symbolSize, symbolSize));
   if (captioned) {
     Title(face, "Caption", style.caption, Centre(0, -size * 0.19f, size * 0.7f, 40),
           {.size = std::max(kMinTextSize, size * 0.135f)});
   }
 
   if (!style.keys.empty()) node.Add<KeyFinger>(style.keys);
-  const std::string_view cap = style.keyCap.empty() && !style.keys.empty() ? style.keys.front() : style.keyCap;
-  if (!cap.empty()) KeyCap(face, cap, Top(0, -20, cap.size() > 1 ? 28.f + 16.f * static_cast<float>(cap.size()) : 46.f, 46));
+  const std::string_view cap =
+      style.keyCap.empty() && !style.keys.empty() ? style.keys.front() : style.keyCap;
+  if (!cap.empty())
+    KeyCap(face, cap, Top(0, -20, cap.size() > 1 ? 28.f + 16.f * static_cast<float>(cap.size()) : 46.f, 46));
   return {node, face, light, symbol};
 }
 

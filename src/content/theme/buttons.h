@@ -28,7 +28,8 @@ ButtonParts SecondaryButton(Node& parent, std::string name, std::string_view tex
 ButtonParts RewardButton(Node& parent, std::string name, std::string_view text, const At& at);
 /// Marked as playing an ad.
 ButtonParts VideoButton(Node& parent, std::string name, std::string_view text, const At& at);
-Button& IconButton(Node& parent, std::string name, std::string_view symbol, const At& at, Rgba color = kSteel);
+Button& IconButton(Node& parent, std::string name, std::string_view symbol, const At& at,
+                   Rgba color = kSteel);
 
 /// Gives any control the theme's answer to a press, and the child "Face" that moves with it.
 Node& AddFace(Selectable& control);

@@ -46,7 +46,8 @@ void BuildChoiceItem(Node& root) {
 Toggle& Switch(Node& parent, std::string name, std::string_view caption, const At& at, bool on) {
   Toggle& toggle = Box(parent, std::move(name), at).Add<Toggle>();
   toggle.SetOn(on);
-  if (!caption.empty()) Label(toggle.GetNode(), "Caption", caption, Fill(0, 140, 0, 0), {.align = kAlignLeft});
+  if (!caption.empty())
+    Label(toggle.GetNode(), "Caption", caption, Fill(0, 140, 0, 0), {.align = kAlignLeft});
   Node& face = AddFace(toggle);
   Place(face, Right(0, 0, 120, 48));
   Node& track = Well(face, "Track", Fill()).GetNode();
@@ -104,19 +105,22 @@ Dropdown& Choice(Node& parent, std::string name, std::vector<std::string> option
   return dropdown;
 }
 
-InputField& Field(Node& parent, std::string name, std::string_view placeholder, const At& at, bool multiLine) {
+InputField& Field(Node& parent, std::string name, std::string_view placeholder, const At& at,
+                  bool multiLine) {
   InputField& field = Box(parent, std::move(name), at).Add<InputField>();
   field.multiLine = multiLine;
   Picture(field.GetNode(), "Well", "well", Fill(0, 0, 4, 4));
   Node& window = Box(field.GetNode(), "Window", Fill(20, 20, 12, 12));
   window.Add<RectMask>();
   const Vec2 align = multiLine ? kAlignTopLeft : kAlignLeft;
-  field.placeholder = Label(window, "Placeholder", placeholder, Fill(6), {.color = kMuted.WithAlpha(0.6f), .align = align});
+  field.placeholder =
+      Label(window, "Placeholder", placeholder, Fill(6), {.color = kMuted.WithAlpha(0.6f), .align = align});
   Text& label = Label(window, "Text", "", Fill(6), {.align = align});
   label.style.wrap = multiLine;
   label.style.minSize = 0.f;
   field.label = label;
-  field.caret = Picture(label.GetNode(), "Caret", "", {.pivot = {-0.3f, 0.18f}, .size = {3.f, 38.f}}, kAccent);
+  field.caret =
+      Picture(label.GetNode(), "Caret", "", {.pivot = {-0.3f, 0.18f}, .size = {3.f, 38.f}}, kAccent);
   return field;
 }
 

@@ -17,10 +17,12 @@ namespace ks::content::theme {
 Toggle& Switch(Node& parent, std::string name, std::string_view caption, const At& at, bool on = false);
 /// One of a row of choices. The group is that of `parent`, added if need be.
 Toggle& Tab(Node& parent, std::string name, std::string_view text, const At& at, bool on = false);
-Slider& SliderBar(Node& parent, std::string name, const At& at, float value = 0.f, float min = 0.f, float max = 1.f);
+Slider& SliderBar(Node& parent, std::string name, const At& at, float value = 0.f, float min = 0.f,
+                  float max = 1.f);
 /// Its list opens downwards.
 Dropdown& Choice(Node& parent, std::string name, std::vector<std::string> options, const At& at);
-InputField& Field(Node& parent, std::string name, std::string_view placeholder, const At& at, bool multiLine = false);
+InputField& Field(Node& parent, std::string name, std::string_view placeholder, const At& at,
+                  bool multiLine = false);
 
 enum class Direction { Across, Down };
 struct ListParts {

@@ -9,7 +9,8 @@ namespace ks::content::theme {
 namespace {
 
 void CountClicks(Button& button, Text& counter, int step) {
-  button.onClick.Add(counter, [&counter, step] { counter.SetText(ToText(ParseInt(counter.GetText()).value_or(0) + step)); });
+  button.onClick.Add(
+      counter, [&counter, step] { counter.SetText(ToText(ParseInt(counter.GetText()).value_or(0) + step)); });
 }
 
 void AddBackdrop(Node& screen) {
@@ -24,9 +25,8 @@ void AddSettings(Node& screen) {
   Node& card = Card(screen, "Settings", "SETTINGS", TopLeft(56, 160, 580, 580));
   Label(card, "MusicLabel", "Music", TopLeft(48, 96, 130, 88), {.align = kAlignLeft});
   Text& volume = Number(card, "Volume", "70", TopRight(40, 96, 80, 88), {.size = 36, .align = kAlignRight});
-  SliderBar(card, "Music", TopLeft(170, 96, 290, 88), 70, 0, 100).onValueChanged.Add(volume, [&volume](float value) {
-    volume.SetText(FormatNumber(value, "#0"));
-  });
+  SliderBar(card, "Music", TopLeft(170, 96, 290, 88), 70, 0, 100)
+      .onValueChanged.Add(volume, [&volume](float value) { volume.SetText(FormatNumber(value, "#0")); });
   Switch(card, "Haptics", "Vibration", TopBand(184, 88, 48), true);
   Switch(card, "Tilt", "Tilt steering", TopBand(272, 88, 48));
   Choice(card, "Quality", {"Low", "Normal", "High", "Ultra"}, TopBand(364, 88, 44)).SetValue(1);
@@ -35,21 +35,24 @@ void AddSettings(Node& screen) {
 
 void AddBikeCard(Node& screen) {
   Node& card = Card(screen, "Bike", "NIGHT HERON", Top(0, 160, 580, 370));
-  const std::tuple<const char*, Rgba, float> stats[] = {{"Speed", kAccent, 0.8f}, {"Nitro", kNitro, 0.55f}, {"Health", kReward, 0.35f}};
+  const std::tuple<const char*, Rgba, float> stats[] = {
+      {"Speed", kAccent, 0.8f}, {"Nitro", kNitro, 0.55f}, {"Health", kReward, 0.35f}};
   float y = 108.f;
   for (const auto& [name, color, amount] : stats) {
     Label(card, "Stat", name, TopLeft(48, y, 130, 36), {.size = 28, .color = kMuted, .align = kAlignLeft});
     Bar(card, name, TopRight(44, y + 3, 360, 30), color, amount);
     y += 50.f;
   }
-  Label(card, "Hint", "Win <b>three races</b> to earn <color=#ffcf3d>2,500 coins</color> and a <i>new paint</i>.",
+  Label(card, "Hint",
+        "Win <b>three races</b> to earn <color=#ffcf3d>2,500 coins</color> and a <i>new paint</i>.",
         BottomBand(20, 84, 48), {.size = 30, .align = kAlignLeft});
   Tag(card, "New", "NEW", TopRight(20, -18, 110, 44), kDamage);
 }
 
 void AddPrizeList(Node& screen) {
   Node& content = ScrollList(screen, "Prizes", Top(0, 545, 620, 210), Direction::Across, 20).content;
-  const char* const pictures[] = {"Sprites/star", "Sprites/nitro", "Flags/BR", "Sprites/coin", "Flags/JP", "Flags/SE"};
+  const char* const pictures[] = {"Sprites/star", "Sprites/nitro", "Flags/BR",
+                                  "Sprites/coin", "Flags/JP",      "Flags/SE"};
   for (int i = 0; i < std::ssize(pictures); ++i) {
     Node& face = AddFace(Box(content, fmt::format("Prize{}", i + 1), Sized(160, 180)).Add<Button>());
     Panel(face, "Back", Fill());
@@ -66,7 +69,9 @@ Node& AddPopup(Node& screen, Text& coins) {
   Picture(popup.body, "Rays", "rays", Top(0, -70, 400, 400), kGold.WithAlpha(0.4f));
   for (const float x : {-140.f, 140.f, 0.f}) {
     const float size = x == 0.f ? 170.f : 120.f;
-    Picture(popup.body, "Star", "star", Top(x, x == 0.f ? 10.f : 62.f, size, size)).GetNode().SetLocalEuler({0, 0, -x / 10});
+    Picture(popup.body, "Star", "star", Top(x, x == 0.f ? 10.f : 62.f, size, size))
+        .GetNode()
+        .SetLocalEuler({0, 0, -x / 10});
   }
   Number(popup.body, "Prize", "+1,200", TopBand(186, 90), {.size = 84, .color = kGold, .outlined = true});
   Label(popup.body, "Message", "Harbour Sprint, first place in 01:24", TopBand(280, 44), {.color = kMuted});
@@ -83,14 +88,19 @@ Node& AddPopup(Node& screen, Text& coins) {
 }
 
 void AddRideControls(Node& screen, Text& coins) {
-  RideButton(screen, "SteerLeft", BottomLeft(60, 50, 210, 210), {.symbol = "chevron_left", .keys = {"A", "Left"}});
-  RideButton(screen, "SteerRight", BottomLeft(300, 50, 210, 210), {.symbol = "chevron_right", .keys = {"D", "Right"}});
+  RideButton(screen, "SteerLeft", BottomLeft(60, 50, 210, 210),
+             {.symbol = "chevron_left", .keys = {"A", "Left"}});
+  RideButton(screen, "SteerRight", BottomLeft(300, 50, 210, 210),
+             {.symbol = "chevron_right", .keys = {"D", "Right"}});
   RideButton(screen, "Brake", BottomRight(320, 50, 180, 180),
              {.symbol = "keyboard_double_arrow_down", .caption = "BRAKE", .keys = {"S"}, .color = kDamage});
-  RideButton(screen, "Drift", BottomRight(720, 50, 160, 160), {.symbol = "u_turn_right", .caption = "DRIFT", .keys = {"Space"}});
-  RideButton(screen, "Boost", BottomRight(530, 50, 160, 160), {.symbol = "nitro", .keyCap = "F", .color = kNitro});
-  const RideParts gas = RideButton(screen, "Gas", BottomRight(60, 50, 230, 230),
-                                   {.symbol = "keyboard_double_arrow_up", .caption = "GAS", .keys = {"W", "Up"}, .color = kAccent});
+  RideButton(screen, "Drift", BottomRight(720, 50, 160, 160),
+             {.symbol = "u_turn_right", .caption = "DRIFT", .keys = {"Space"}});
+  RideButton(screen, "Boost", BottomRight(530, 50, 160, 160),
+             {.symbol = "nitro", .keyCap = "F", .color = kNitro});
+  const RideParts gas = RideButton(
+      screen, "Gas", BottomRight(60, 50, 230, 230),
+      {.symbol = "keyboard_double_arrow_up", .caption = "GAS", .keys = {"W", "Up"}, .color = kAccent});
   CountClicks(gas.node.Add<Button>(), coins, 1);
 
   Node& dial = Picture(screen, "Dial", "ride_button", BottomLeft(660, 40, 250, 250)).GetNode();
@@ -107,9 +117,11 @@ void AddRideControls(Node& screen, Text& coins) {
 void BuildGallery(Node& screen) {
   ScreenCanvas(screen);
   AddBackdrop(screen);
-  Title(screen, "Logo", "KICKSTAND", TopLeft(60, 30, 600, 100), {.size = 92, .align = kAlignLeft, .outlined = true});
+  Title(screen, "Logo", "KICKSTAND", TopLeft(60, 30, 600, 100),
+        {.size = 92, .align = kAlignLeft, .outlined = true});
   Node& tabs = Row(screen, "Tabs", Top(10, 36, 600, 88), 12);
-  for (const std::string name : {"BIKES", "PAINT", "RIDERS"}) Tab(tabs, name, name, Sized(186, 88), name == "BIKES");
+  for (const std::string name : {"BIKES", "PAINT", "RIDERS"})
+    Tab(tabs, name, name, Sized(186, 88), name == "BIKES");
   Text& coins = CoinChip(screen, "Wallet", TopRight(190, 44, 280, 72), "12500");
   coins.GetNode().SetName("Coins");
   IconButton(screen, "Menu", "settings", TopRight(56, 36, 104, 88));
@@ -133,7 +145,8 @@ void BuildGallery(Node& screen) {
 
 void RegisterTheme() {
   Sprite::RegisterLoader();
-  Scenes::Register({.name = "theme", .stages = {[](Node& scene) { BuildGallery(scene.AddChild("Gallery")); }}});
+  Scenes::Register(
+      {.name = "theme", .stages = {[](Node& scene) { BuildGallery(scene.AddChild("Gallery")); }}});
 }
 
 void BuildSampleCard(Node& root) {

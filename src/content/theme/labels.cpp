@@ -1,6 +1,5 @@
 #include "content/theme/labels.h"
 
-
 namespace ks::content::theme {
 
 namespace {
@@ -46,7 +45,8 @@ Text& Number(Node& parent, std::string name, std::string_view text, const At& at
 Text& Icon(Node& parent, std::string name, std::string_view icon, const At& at, Rgba color) {
   Node& node = Box(parent, std::move(name), at);
   const Vec2 room = node.Get<UiRect>()->Size();
-  Text& glyph = AddText(node, Font::IconText(icon), "icons", std::max(std::min(room.x, room.y), 1.f), {.color = color});
+  Text& glyph =
+      AddText(node, Font::IconText(icon), "icons", std::max(std::min(room.x, room.y), 1.f), {.color = color});
   glyph.style.minSize = 0.f;
   glyph.shadowColor = kInk.WithAlpha(0.4f);
   glyph.shadowOffset = {0.f, -0.04f};

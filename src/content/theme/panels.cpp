@@ -10,13 +10,15 @@ namespace {
 constexpr float kPanelOpacity = 0.9f;
 constexpr float kGreatestLean = 26.f;  // Units between a panel's top and bottom corners.
 
-float LeanFor(Image& image) { return std::min(kSlant, kGreatestLean / std::max(image.GetRect().Height(), 1.f)); }
+float LeanFor(Image& image) {
+  return std::min(kSlant, kGreatestLean / std::max(image.GetRect().Height(), 1.f));
+}
 
 void PopUpOnEnable(Node& frame) {
   UiAnimator& animator = frame.Add<UiAnimator>();
-  animator.clips["Pop"] = {
-      .length = 0.26f,
-      .tracks = {{frame, UiClip::Property::Scale, Curve::Eased({{0.f, 0.86f}, {0.15f, 1.025f}, {0.26f, 1.f}})}}};
+  animator.clips["Pop"] = {.length = 0.26f,
+                           .tracks = {{frame, UiClip::Property::Scale,
+                                       Curve::Eased({{0.f, 0.86f}, {0.15f, 1.025f}, {0.26f, 1.f}})}}};
   animator.playOnEnable = "Pop";
 }
 
@@ -60,7 +62,8 @@ void Enamel(Image& image, Rgba color) {
   const float peak = std::max({color.r, color.g, color.b, 0.01f});
   const auto deepened = [peak](float channel) { return Lerp(0.3f, 0.88f, channel / peak); };
   image.color = kWhite;
-  image.shadeFrom = {color.r + 0.05f, color.g + 0.45f * color.g * (1.f - color.g / peak), color.b + 0.04f, color.a};
+  image.shadeFrom = {color.r + 0.05f, color.g + 0.45f * color.g * (1.f - color.g / peak), color.b + 0.04f,
+                     color.a};
   image.shadeTo = color * Rgba{deepened(color.r), deepened(color.g), deepened(color.b), 1.f};
 }
 
@@ -118,7 +121,8 @@ Text& CoinChip(Node& parent, std::string name, const At& at, std::string_view am
   const float coin = at.size.y * 1.2f;
   Picture(chip, "Glow", "halo", Left(-coin * 0.65f, 0, coin * 1.8f, coin * 1.8f), kGold.WithAlpha(0.35f));
   Picture(chip, "Coin", "coin", Left(-coin * 0.25f, 0, coin, coin));
-  return Number(chip, "Amount", amount, Fill(coin * 0.8f, 28, 0, 0), {.size = 44, .color = kGold, .align = kAlignRight});
+  return Number(chip, "Amount", amount, Fill(coin * 0.8f, 28, 0, 0),
+                {.size = 44, .color = kGold, .align = kAlignRight});
 }
 
 Node& Row(Node& parent, std::string name, const At& at, float spacing, Vec2 align) {

@@ -1,6 +1,5 @@
 #include "content/theme/placement.h"
 
-
 namespace ks::content::theme {
 
 namespace {
@@ -17,7 +16,8 @@ At Band(At at, float margin) {
 At Anchored(Vec2 anchor, float x, float y, float width, float height) {
   const Vec2 inward{anchor.x == 1.f ? -x : x, anchor.y == 1.f ? -y : y};
   const Vec2 size{width, height};
-  return {.anchorMin = anchor, .anchorMax = anchor, .position = inward + (0.5f - anchor) * size, .size = size};
+  return {
+      .anchorMin = anchor, .anchorMax = anchor, .position = inward + (0.5f - anchor) * size, .size = size};
 }
 
 At Fill(float left, float right, float top, float bottom) {
@@ -39,6 +39,8 @@ UiRect& Place(Node& node, const At& at) {
   return rect;
 }
 
-Node& Box(Node& parent, std::string name, const At& at) { return Place(parent.AddChild(std::move(name)), at).GetNode(); }
+Node& Box(Node& parent, std::string name, const At& at) {
+  return Place(parent.AddChild(std::move(name)), at).GetNode();
+}
 
 }  // namespace ks::content::theme

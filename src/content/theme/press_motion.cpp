@@ -1,7 +1,7 @@
 #include "content/theme/press_motion.h"
 
-#include "engine/core/time.h"
 #include "device/audio/sound_manager.h"
+#include "engine/core/time.h"
 
 namespace ks::content::theme {
 

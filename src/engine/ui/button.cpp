@@ -1,6 +1,5 @@
 #include "engine/ui/button.h"
 
-
 namespace ks::inline engine {
 
 void Button::Click() {

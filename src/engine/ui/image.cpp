@@ -20,7 +20,8 @@ struct Cuts {
       at[i] = Clamp(at[i], from, to);
       const int piece = at[i] <= whole.at[1] && i < 3 ? 0 : at[i] <= whole.at[2] ? 1 : 2;
       if (at[i] == whole.at[i]) continue;
-      uv[i] = Lerp(whole.uv[piece], whole.uv[piece + 1], InverseLerp(whole.at[piece], whole.at[piece + 1], at[i]));
+      uv[i] = Lerp(whole.uv[piece], whole.uv[piece + 1],
+                   InverseLerp(whole.at[piece], whole.at[piece + 1], at[i]));
     }
   }
 };

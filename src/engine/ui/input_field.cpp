@@ -56,7 +56,8 @@ void InputField::OnLateUpdate() {
   const int axis = multiLine ? 1 : 0;
   const bool overflows = label->PreferredSize(axis) > label->GetRect().Size()[axis];
   label->style.align[axis] = overflows == multiLine ? 0.f : 1.f;
-  if (caret) caret->GetNode().SetLocalPosition({label->GetRect().LocalRect().Min() + label->Placed().EndPen(), 0.f});
+  if (caret)
+    caret->GetNode().SetLocalPosition({label->GetRect().LocalRect().Min() + label->Placed().EndPen(), 0.f});
 }
 
 void InputField::OnDisable() {

@@ -31,7 +31,8 @@ void Layout::MarkDirty(UiRect& rect) {
   if (!rect.GetNode().IsActive() || (queue.rebuilding && rect.GetNode().IsUnder(*queue.rebuilding))) return;
   Ref<UiRect> top = rect;
   while (top->ParentRect() && Enabled<LayoutGroup>(*top->GetNode().Parent())) top = top->ParentRect();
-  if (top->GetNode().Get<LayoutController>() && std::ranges::count(queue.dirty, top) == 0) queue.dirty.push_back(top);
+  if (top->GetNode().Get<LayoutController>() && std::ranges::count(queue.dirty, top) == 0)
+    queue.dirty.push_back(top);
 }
 
 void Layout::RebuildNow(UiRect& rect) {

@@ -63,7 +63,8 @@ void LayoutGroup::PlaceChild(UiRect& child, int axis, float start, float size) {
 float LinearLayout::SizeOf(UiRect& child, int axis) const {
   const Ref<ContentSizeFitter> fitter = child.GetNode().Get<ContentSizeFitter>();
   const bool fitted = fitter && (axis == 0 ? fitter->fitWidth : fitter->fitHeight);
-  return fitted || (controlSize && axis == axis_) ? Layout::PreferredSize(child, axis) : child.SizeDelta()[axis];
+  return fitted || (controlSize && axis == axis_) ? Layout::PreferredSize(child, axis)
+                                                  : child.SizeDelta()[axis];
 }
 
 float LinearLayout::PreferredSize(int axis) {
@@ -106,8 +107,12 @@ void LinearLayout::ArrangeAlong() {
 Vec2i GridLayout::CellCounts() {
   const int count = static_cast<int>(Children().size());
   const auto groupsOf = [count](int size) { return (count + size - 1) / size; };
-  const int fitting = FloorToInt((GetRect().Width() - Padding(0) + spacing.x + 0.001f) / (cellSize.x + spacing.x));
-  const int across = Clamp(columns > 0 ? columns : rows > 0 ? groupsOf(rows) : fitting, 1, std::max(count, 1));
+  const int fitting =
+      FloorToInt((GetRect().Width() - Padding(0) + spacing.x + 0.001f) / (cellSize.x + spacing.x));
+  const int across = Clamp(columns > 0 ? columns
+                           : rows > 0  ? groupsOf(rows)
+                                       : fitting,
+                           1, std::max(count, 1));
   return {std::min(across, count), groupsOf(across)};
 }
 
@@ -121,7 +126,8 @@ void GridLayout::Arrange(int axis) {
   int index = 0;
   for (const Ref<UiRect>& child : Children()) {
     const int cell = axis == 0 ? index % counts.x : index / counts.x;
-    PlaceChild(*child, axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+    PlaceChild(*child, axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]),
+               cellSize[axis]);
     ++index;
   }
 }

@@ -1,6 +1,5 @@
 #include "engine/ui/painter.h"
 
-
 namespace ks::inline engine {
 
 Painter::~Painter() {

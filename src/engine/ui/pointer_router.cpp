@@ -118,7 +118,8 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
 void PointerRouter::Lift(size_t index, bool mayClick) {
   Finger finger = std::move(fingers_[index]);
   fingers_.erase(fingers_.begin() + index);
-  const bool clicks = mayClick && !finger.dragging && NearestWith<IPressHandler>(HitBy(finger)) == finger.pressed;
+  const bool clicks =
+      mayClick && !finger.dragging && NearestWith<IPressHandler>(HitBy(finger)) == finger.pressed;
   Send(finger.pressed, &IPressHandler::OnPointerUp, finger.data);
   if (clicks) Send(finger.pressed, &IPressHandler::OnPointerClick, finger.data);
   if (finger.dragging) Send(finger.dragged, &IDragHandler::OnEndDrag, finger.data);
@@ -133,7 +134,8 @@ void PointerRouter::Hover(Finger& finger, Ref<Node> hit) {
 
   const auto tell = [&](const auto& nodes, const auto& except, auto event) {
     for (const Ref<Node>& node : nodes) {
-      if (std::ranges::count(except, node) == 0 && !IsUnderAnother(finger, node)) Send(node, event, finger.data);
+      if (std::ranges::count(except, node) == 0 && !IsUnderAnother(finger, node))
+        Send(node, event, finger.data);
     }
   };
   tell(before, finger.over, &IHoverHandler::OnPointerExit);
@@ -141,8 +143,9 @@ void PointerRouter::Hover(Finger& finger, Ref<Node> hit) {
 }
 
 bool PointerRouter::IsUnderAnother(const Finger& finger, const Ref<Node>& node) const {
-  return std::ranges::any_of(
-      fingers_, [&](const Finger& other) { return &other != &finger && std::ranges::count(other.over, node) > 0; });
+  return std::ranges::any_of(fingers_, [&](const Finger& other) {
+    return &other != &finger && std::ranges::count(other.over, node) > 0;
+  });
 }
 
 }  // namespace ks::inline engine

@@ -6,15 +6,16 @@ namespace ks::inline engine {
 
 namespace {
 
-constexpr float kSpringTime = 0.1f;        // Seconds.
-constexpr float kRestSpeed = 1.f;          // Units a second.
-constexpr float kRestDistance = 0.01f;     // Units.
-constexpr float kSpeedTracking = 12.f;     // How quickly a fling's speed follows the finger's, per second.
+constexpr float kSpringTime = 0.1f;     // Seconds.
+constexpr float kRestSpeed = 1.f;       // Units a second.
+constexpr float kRestDistance = 0.01f;  // Units.
+constexpr float kSpeedTracking = 12.f;  // How quickly a fling's speed follows the finger's, per second.
 constexpr float kStretchGive = 0.55f;
 
 /// How far content follows a finger that pulls it past its end: ever less, and never out of the view.
 float Stretch(float pull, float viewSize) {
-  return Sign(pull) * viewSize * (1.f - 1.f / (std::abs(pull) * kStretchGive / std::max(viewSize, 1.f) + 1.f));
+  return Sign(pull) * viewSize *
+         (1.f - 1.f / (std::abs(pull) * kStretchGive / std::max(viewSize, 1.f) + 1.f));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ void ScrollView::ScrollToStart() {
 
 float ScrollView::Overshoot(int axis, float position) const {
   const Rect view = content->ParentRect()->LocalRect();
-  const float origin = content->GetNode().LocalPosition()[axis] - content->AnchoredPosition()[axis] + position;
+  const float origin =
+      content->GetNode().LocalPosition()[axis] - content->AnchoredPosition()[axis] + position;
   // Content smaller than the view counts as grown about its pivot to fill it.
   const float size = std::max(content->Size()[axis], view.Size()[axis]);
   const float start = origin - size * content->Pivot()[axis];

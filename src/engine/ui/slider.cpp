@@ -1,6 +1,5 @@
 #include "engine/ui/slider.h"
 
-
 namespace ks::inline engine {
 
 void Slider::SetValue(float value) {
@@ -23,7 +22,8 @@ void Slider::OnDrag(const PointerData& pointer) {
   if (!IsInteractable()) return;
   const Ref<UiRect> track = handle ? handle->ParentRect() : fill ? fill->ParentRect() : Ref(GetRect());
   const Rect span = track->LocalRect();
-  SetValue(Lerp(minValue, maxValue, InverseLerp(span.x, span.Max().x, track->ScreenToLocal(pointer.position).x)));
+  SetValue(
+      Lerp(minValue, maxValue, InverseLerp(span.x, span.Max().x, track->ScreenToLocal(pointer.position).x)));
 }
 
 void Slider::ShowValue() {

@@ -34,7 +34,8 @@ const Sheet& SheetOf(std::string_view folder) {
   static Global<std::map<std::string, Sheet, std::less<>>> sheets;
   if (const auto found = sheets->find(folder); found != sheets->end()) return found->second;
   const std::string path = fmt::format("atlases/{}.json", folder);
-  return (*sheets)[std::string(folder)] = Assets::Exists(path) ? Assets::RequireJson(path, ReadSheet) : Sheet();
+  return (*sheets)[std::string(folder)] =
+             Assets::Exists(path) ? Assets::RequireJson(path, ReadSheet) : Sheet();
 }
 
 SpriteRef FindBaked(std::string_view path) {
@@ -55,7 +56,8 @@ SpriteRef Sprite::Load(std::string_view path) {
 SpriteRef Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
   if (!texture) return nullptr;
   const Vec2 size(texture->Width(), texture->Height());
-  return std::make_shared<Sprite>(Sprite{.name = std::move(name), .size = size, .texture = std::move(texture)});
+  return std::make_shared<Sprite>(
+      Sprite{.name = std::move(name), .size = size, .texture = std::move(texture)});
 }
 
 std::vector<SpriteRef> Sprite::LoadAll(std::string_view folder) {

@@ -1,6 +1,5 @@
 #include "engine/ui/toggle.h"
 
-
 namespace ks::inline engine {
 
 void Toggle::OnPointerClick(const PointerData&) {

@@ -68,7 +68,8 @@ void UiAnimator::OnUpdate() {
 
 void UiAnimator::ApplyTracks() const {
   for (const UiClip::Track& track : playing_->tracks) {
-    if (track.node) Apply(*track.node, track.property, track.curve.Evaluate(std::min(time_, playing_->length)));
+    if (track.node)
+      Apply(*track.node, track.property, track.curve.Evaluate(std::min(time_, playing_->length)));
   }
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 Affine ToScreen(const Node& node) {
   const Ref<Canvas> canvas = node.Get<Canvas>();
-  if (canvas && !canvas->IsNested()) return Affine::Scaling(canvas->ScaleFactor(), Vec2(Screen::Size()) * 0.5f);
+  if (canvas && !canvas->IsNested())
+    return Affine::Scaling(canvas->ScaleFactor(), Vec2(Screen::Size()) * 0.5f);
   const Affine local = Affine::Of(node.LocalPose());
   return node.Parent() ? ToScreen(*node.Parent()) * local : local;
 }

@@ -16,7 +16,8 @@ Tween OfField(Ref<Widget> widget, T Owner::* field, T to, float duration) {
 
 template <class Widget, class T>
 Tween OfProperty(Ref<Widget> widget, T (Widget::*get)() const, void (Widget::*set)(T), T to, float duration) {
-  return Tween::To([=] { return ((*widget).*get)(); }, [=](T value) { ((*widget).*set)(value); }, to, duration)
+  return Tween::To([=] { return ((*widget).*get)(); }, [=](T value) { ((*widget).*set)(value); }, to,
+                   duration)
       .Target(widget);
 }
 
@@ -27,7 +28,8 @@ Tween UiTween::Fade(Ref<CanvasGroup> group, float to, float duration) {
 }
 
 Tween UiTween::Fade(Ref<Graphic> graphic, float to, float duration) {
-  return Tween::To([=] { return graphic->color.a; }, [=](float alpha) { graphic->SetAlpha(alpha); }, to, duration)
+  return Tween::To([=] { return graphic->color.a; }, [=](float alpha) { graphic->SetAlpha(alpha); }, to,
+                   duration)
       .Target(graphic);
 }
 

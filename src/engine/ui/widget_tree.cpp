@@ -17,7 +17,9 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return {min.x, min.y, size.x, size.y};
 }
 
-Rect WholeScreen() { return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+Rect WholeScreen() {
+  return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 void PlaceInWorld(Widget& widget) {
   widget.alpha = 0.f;

@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPageSize = 2048;
-constexpr int kLargestShared = 700;  // Pixels. A larger picture gets a page to itself, loaded only when shown.
+constexpr int kLargestShared =
+    700;  // Pixels. A larger picture gets a page to itself, loaded only when shown.
 constexpr int kGutter = 2;
 constexpr Vec2 kFlagSize{80.f, 60.f};
 
@@ -55,7 +56,8 @@ std::vector<Page> Pack(std::vector<SvgPicture>& pictures) {
 void Paste(const Bitmap& source, Vec2i corner, Bitmap& target) {
   for (int y = -kGutter; y < source.height + kGutter; ++y) {
     for (int x = -kGutter; x < source.width + kGutter; ++x) {
-      target.At(corner.x + x, corner.y + y) = source.At(Clamp(x, 0, source.width - 1), Clamp(y, 0, source.height - 1));
+      target.At(corner.x + x, corner.y + y) =
+          source.At(Clamp(x, 0, source.width - 1), Clamp(y, 0, source.height - 1));
     }
   }
 }
@@ -63,7 +65,8 @@ void Paste(const Bitmap& source, Vec2i corner, Bitmap& target) {
 Json Pair(Vec2 value) { return Json::Array().Push(value.x).Push(value.y); }
 
 void Write(const fs::path& path, std::string_view bytes) {
-  if (const Result<> written = WriteWholeFile(path, bytes); !written) throw std::runtime_error(written.Message());
+  if (const Result<> written = WriteWholeFile(path, bytes); !written)
+    throw std::runtime_error(written.Message());
 }
 
 void WriteSheet(const fs::path& assets, std::string_view folder, std::vector<SvgPicture> pictures) {
@@ -74,14 +77,14 @@ void WriteSheet(const fs::path& assets, std::string_view folder, std::vector<Svg
     Bitmap bitmap = Bitmap::Filled(page.size.x, page.size.y, {0, 0, 0, 0});
     for (const auto& [picture, corner] : page.pictures) {
       Paste(picture->bitmap, corner, bitmap);
-      index.Set(picture->name,
-                Json::Object()
-                    .Set("atlas", atlas)
-                    .Set("uvCorner", Pair(Vec2(corner) / Vec2(page.size)))
-                    .Set("uvSize", Pair(Vec2(picture->bitmap.width, picture->bitmap.height) / Vec2(page.size)))
-                    .Set("size", Pair(picture->size))
-                    .Set("slice", Pair(picture->slice))
-                    .Set("outset", picture->outset));
+      index.Set(picture->name, Json::Object()
+                                   .Set("atlas", atlas)
+                                   .Set("uvCorner", Pair(Vec2(corner) / Vec2(page.size)))
+                                   .Set("uvSize", Pair(Vec2(picture->bitmap.width, picture->bitmap.height) /
+                                                       Vec2(page.size)))
+                                   .Set("size", Pair(picture->size))
+                                   .Set("slice", Pair(picture->slice))
+                                   .Set("outset", picture->outset));
     }
     Write(assets / atlas, bitmap.EncodePng());
   }

@@ -32,7 +32,8 @@ void Check(GError* error) {
 }
 
 Bitmap Rasterise(RsvgHandle* svg, int width, int height) {
-  const auto surface = Owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  const auto surface =
+      Owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
   const auto cairo = Owned(cairo_create(surface.get()), cairo_destroy);
   const RsvgRectangle viewport{0., 0., static_cast<double>(width), static_cast<double>(height)};
   GError* error = nullptr;
@@ -45,7 +46,9 @@ Bitmap Rasterise(RsvgHandle* svg, int width, int height) {
   for (Rgba8& pixel : bitmap.pixels) {
     const uint32_t argb = *premultiplied++;
     const uint32_t alpha = argb >> 24;
-    const auto channel = [&](int shift) { return static_cast<uint8_t>((argb >> shift & 0xff) * 255 / alpha); };
+    const auto channel = [&](int shift) {
+      return static_cast<uint8_t>((argb >> shift & 0xff) * 255 / alpha);
+    };
     if (alpha > 0) pixel = {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
   }
   return bitmap;
@@ -73,8 +76,9 @@ SvgPicture ReadSvg(const std::string& path, std::string name, std::optional<Vec2
   const Result<std::string> text = ReadWholeFile(path);
   if (!text) throw std::runtime_error(text.Message());
   GError* error = nullptr;
-  const auto svg = Owned(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()), text->size(), &error), g_object_unref);
+  const auto svg =
+      Owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()), text->size(), &error),
+            g_object_unref);
   Check(error);
 
   double width = 0.;

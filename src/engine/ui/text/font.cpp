@@ -67,13 +67,15 @@ Font::Font(const std::string& assetPath) : face_(std::make_unique<Face>()) {
   emsPerUnit_ = 1.f / face->units_per_EM;
 
   // The icon font has no capitals with any ink; its pictures fill the em.
-  if (FT_Get_Char_Index(face, 'H') && !FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE) && face->glyph->metrics.height) {
+  if (FT_Get_Char_Index(face, 'H') && !FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE) &&
+      face->glyph->metrics.height) {
     capHeight_ = static_cast<float>(face->glyph->metrics.height) * emsPerUnit_;
   }
   FT_ULong length = 0;
   if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) == 0) {
     std::vector<uint8_t> table(length);
-    if (!FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length)) kerningTable_ = KerningTable(std::move(table));
+    if (!FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length))
+      kerningTable_ = KerningTable(std::move(table));
   }
 }
 
@@ -98,7 +100,8 @@ float Font::Kerning(unsigned leftGlyph, unsigned rightGlyph) {
 
 Font::Picture Font::Render(unsigned glyph, int pixelsPerEm) {
   const FT_Face face = face_->face;
-  if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) || FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) {
+  if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) ||
+      FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) {
     return {};
   }
   const FT_Bitmap& bitmap = face->glyph->bitmap;

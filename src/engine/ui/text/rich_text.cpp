@@ -18,7 +18,8 @@ class OpenTags {
       italic_ = tag == "i";
     } else if (tag == "/color") {
       if (!colors_.empty()) colors_.pop_back();
-    } else if (const auto color = tag.starts_with(kColor) ? ParseColor(tag.substr(kColor.size())) : std::nullopt) {
+    } else if (const auto color =
+                   tag.starts_with(kColor) ? ParseColor(tag.substr(kColor.size())) : std::nullopt) {
       colors_.push_back(*color);
     } else {
       return false;

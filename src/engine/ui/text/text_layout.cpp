@@ -1,6 +1,5 @@
 #include "engine/ui/text/text_layout.h"
 
-
 namespace ks::inline engine {
 
 namespace {
