@@ -3,6 +3,7 @@
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/theme/gallery.h"
+#include "content/yard/yard.h"
 #include "engine/audio/audio_clip.h"
 
 namespace ks::content {
@@ -12,6 +13,7 @@ void RegisterAll() {
   AudioClip::AddBakedLoader();
   theme::RegisterTheme();
   RegisterManagers();
+  Scenes::Register(YardScene());
   SetUpPhysicsLayers();
 }
 

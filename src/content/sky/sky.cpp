@@ -1,0 +1,36 @@
+#include "content/sky/sky.h"
+
+#include "content/modelling/shapes.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace ks::content {
+
+Atmosphere AfternoonAtmosphere() {
+  return {.sunElevation = 29.f,
+          .sunHeading = 238.f,
+          .sunColor = Rgba::Hex(0xffe6c2),
+          .sunStrength = 1.05f,
+          .ambientSky = Rgba::Hex(0x9aaed6),
+          .ambientGround = Rgba::Hex(0x94837c),
+          .zenith = Rgba::Hex(0x3f80d8),
+          .horizon = Rgba::Hex(0xd3dfea),
+          .sunGlow = Rgba::Hex(0xffdfb0),
+          .cloudCover = 0.43f,
+          .cloudLight = Rgba::Hex(0xfff4e4),
+          .cloudShade = Rgba::Hex(0xb4bad6),
+          .hazeStart = 90.f,
+          .hazeEnd = 2200.f};
+}
+
+void BuildSky(Node& root) { root.Add<Environment>(AfternoonAtmosphere()); }
+
+void BuildSea(Node& root) {
+  constexpr float kReach = 5000.f;
+  const Shape water =
+      shapes::Floor(outlines::Rectangle(Vec2(2.f * kReach))).Paint(palette::kSea, {.gloss = 1.f});
+  MeshRenderer& renderer = root.Add<MeshRenderer>(
+      water.BuildMesh(), Material::Create({.name = "Sea", .shading = Shading::Water, .gloss = 0.85f}));
+  renderer.castShadows = renderer.receiveShadows = false;
+}
+
+}  // namespace ks::content
