@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/rumble.h"
+#include "engine/render/screen_capture.h"
 
 namespace ks::app {
 namespace {
@@ -32,6 +33,11 @@ Result<> PlayInWindow(Window& window, LaunchSettings settings) {
   if (!launched) return launched.GetError();
   Engine& engine = **launched;
   Rumble::onPlay->Add([&window](float strength, float seconds) { window.Rumble(strength, seconds); });
+  ScreenCapture::screen = [&window] {
+    window.Draw();
+    return window.Capture();
+  };
+  ScreenCapture::camera = [&window](const Camera& camera) { return window.Capture(camera); };
 
   const Callback draw = [&window] {
     window.Draw();

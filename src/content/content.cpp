@@ -2,6 +2,7 @@
 
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
+#include "content/screens/shared_screens.h"
 #include "content/theme/gallery.h"
 #include "content/yard/yard.h"
 #include "engine/audio/audio_clip.h"
@@ -13,6 +14,7 @@ void RegisterAll() {
   AudioClip::AddBakedLoader();
   theme::RegisterTheme();
   RegisterManagers();
+  RegisterDialogGallery();
   Scenes::Register(YardScene());
   SetUpPhysicsLayers();
 }

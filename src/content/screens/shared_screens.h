@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/theme/placement.h"
+#include "engine/scene/node.h"
+
+namespace ks::content {
+
+/// The root of the persistent interface, with the toast and the message popup on top of whatever is added to
+/// it. Name its node "UIManager".
+void BuildUIManager(Node& root);
+
+/// The store's update dialog, as a screen of its own at the top of the splash scene.
+void BuildInAppUpdate(Node& root);
+
+/// The debug mode, at the top of a scene. Its panel shows only while the mode is on.
+void BuildDebugMode(Node& root);
+/// The version label, whose tenth tap switches the debug mode on. Best about 360 x 88.
+Node& AddVersionLabel(Node& parent, const theme::At& at);
+
+/// The scene "dialogs", which has a button for each of the above.
+void RegisterDialogGallery();
+
+}  // namespace ks::content
