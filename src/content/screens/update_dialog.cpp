@@ -10,8 +10,8 @@ using namespace theme;
 constexpr int kUpdateOrder = 800;
 
 void AddBadge(Node& body) {
-  Node& badge = Box(body, "Badge", TopLeft(10, 10, 220, 220));
-  Picture(badge, "Rays", "rays", Fill(-70), kNitro.WithAlpha(0.35f));
+  Node& badge = Box(body, "Badge", TopLeft(10, 16, 220, 220));
+  Picture(badge, "Rays", "rays", Fill(-44), kNitro.WithAlpha(0.35f));
   Picture(badge, "Glass", "ride_button", Fill());
   Picture(badge, "Ring", "ride_ring", Fill(), kNitro);
   Icon(badge, "Arrow", "download", Sized(132, 132));
