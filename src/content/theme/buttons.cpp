@@ -13,6 +13,8 @@ constexpr bool kHasKeyboard = false;
 constexpr bool kHasKeyboard = true;
 #endif
 
+constexpr float kRideIconWeight = 0.024f;  // Ems: they must read at a glance.
+
 Image& Slanted(Image& image) {
   image.slant = kSlant;
   return image;
@@ -21,6 +23,7 @@ Image& Slanted(Image& image) {
 struct Blank {
   Button& button;
   Node& face;
+ Node& content;
 };
 
 Blank BlankButton(Node& parent, std::string name, const At& at, Rgba color) {
@@ -30,15 +33,18 @@ Blank BlankButton(Node& parent, std::string name, const At& at, Rgba color) {
   Slanted(Picture(face, "Glow", "glow", Fill(6, 6, 14, 0), halo));
   Image& plate = Slanted(Picture(face, "Plate", "plate", Fill()));
   Enamel(plate, color);
-  Image& veil = Slanted(Picture(face, "Veil", "plate", Fill(), Rgba::Hex(0x3a415a)));
+  Image& veil = Slanted(Picture(face, "Veil", "plate", Fill(), Rgba::Hex(0x2b3350)));
   veil.SetEnabled(false);
   Slanted(Picture(face, "Gloss", "gloss", Fill()));
 
   button.targetGraphic = plate;
   button.pressedColor = {0.86f, 0.86f, 0.86f, 1.f};
   button.disabledColor = kClear;
-  button.GetNode().Get<PressMotion>()->lockVeil = veil;
-  return {button, face};
+  Node& content = Row(face, "Content", Fill(24, 24, 0, 7), 14.f);
+ PressMotion& motion = *button.GetNode().Get<PressMotion>();
+ motion.lockVeil = veil;
+ motion.dimmed = content.Add<CanvasGroup>();
+ return {button, face, content};
 }
 
 }  // namespace
@@ -53,9 +59,9 @@ Node& AddFace(Selectable& control) {
 
 ButtonParts ColoredButton(Node& parent, std::string name, std::string_view text, const At& at, Rgba color,
                           std::string_view symbol) {
-  const auto [button, face] = BlankButton(parent, std::move(name), at, color);
+  const auto [button, face, row] = BlankButton(parent, std::move(name), at, color);
   const float height = button.GetRect().Height();
-  Node& row = Row(face, "Content", Fill(24, 24, 0, 7), 14.f);
+  
   row.Get<RowLayout>()->controlSize = true;
   if (!symbol.empty()) {
     const Vec2 size(std::min(height * 0.56f, 72.f));
@@ -84,9 +90,9 @@ ButtonParts VideoButton(Node& parent, std::string name, std::string_view text, c
 }
 
 Button& IconButton(Node& parent, std::string name, std::string_view symbol, const At& at, Rgba color) {
-  const auto [button, face] = BlankButton(parent, std::move(name), at, color);
+  const auto [button, face, row] = BlankButton(parent, std::move(name), at, color);
   const float size = button.GetRect().Height() * 0.6f;
-  Symbol(face, "Symbol", symbol, Centre(0, 3, size, size));
+  Symbol(row, "Symbol", symbol, Sized(size, size));
   return button;
 }
 
@@ -105,10 +111,11 @@ RideParts RideButton(Node& parent, std::string name, const At& at, const RideSty
   Picture(face, "Ring", "ride_ring", Fill(), style.color.WithAlpha(0.9f));
 
   const bool captioned = !style.caption.empty();
-  const float symbolSize = size * (captioned ? 0.42f : 0.6f);
+  const float symbolSize = size * (captioned ? 0.42f : 0.66f);
   Graphic& symbol =
       Symbol(face, "Symbol", style.symbol, Centre(0, captioned ? size * 0.1f : 0.f, symbolSize, symbolSize));
-  if (captioned) {
+  if (const auto icon = Ref(symbol).As<Text>()) icon->weight = kRideIconWeight;
+ if (captioned) {
     Title(face, "Caption", style.caption, Centre(0, -size * 0.19f, size * 0.7f, 40),
           {.size = std::max(kMinTextSize, size * 0.135f)});
   }
@@ -117,7 +124,7 @@ RideParts RideButton(Node& parent, std::string name, const At& at, const RideSty
   const std::string_view cap =
       style.keyCap.empty() && !style.keys.empty() ? style.keys.front() : style.keyCap;
   if (!cap.empty())
-    KeyCap(face, cap, Top(0, -20, cap.size() > 1 ? 28.f + 16.f * static_cast<float>(cap.size()) : 46.f, 46));
+    KeyCap(face, cap, Top(0, -26, cap.size() > 1 ? 28.f + 16.f * static_cast<float>(cap.size()) : 46.f, 46));
   return {node, face, light, symbol};
 }
 

@@ -66,7 +66,7 @@ void AddPrizeList(Node& screen) {
 
 Node& AddPopup(Node& screen, Text& coins) {
   const PopupParts popup = Popup(screen, "Offer", "RACE WON", {920, 600});
-  Picture(popup.body, "Rays", "rays", Top(0, -70, 400, 400), kGold.WithAlpha(0.4f));
+  Picture(popup.body, "Rays", "rays", Top(0, -40, 340, 340), kGold.WithAlpha(0.4f));
   for (const float x : {-140.f, 140.f, 0.f}) {
     const float size = x == 0.f ? 170.f : 120.f;
     Picture(popup.body, "Star", "star", Top(x, x == 0.f ? 10.f : 62.f, size, size))
@@ -95,7 +95,7 @@ void AddRideControls(Node& screen, Text& coins) {
   RideButton(screen, "Brake", BottomRight(320, 50, 180, 180),
              {.symbol = "keyboard_double_arrow_down", .caption = "BRAKE", .keys = {"S"}, .color = kDamage});
   RideButton(screen, "Drift", BottomRight(720, 50, 160, 160),
-             {.symbol = "u_turn_right", .caption = "DRIFT", .keys = {"Space"}});
+             {.symbol = "moving", .caption = "DRIFT", .keys = {"Space"}});
   RideButton(screen, "Boost", BottomRight(530, 50, 160, 160),
              {.symbol = "nitro", .keyCap = "F", .color = kNitro});
   const RideParts gas = RideButton(

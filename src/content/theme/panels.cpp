@@ -7,7 +7,8 @@ namespace ks::content::theme {
 
 namespace {
 
-constexpr float kPanelOpacity = 0.9f;
+constexpr float kPanelOpacity = 0.92f;
+constexpr Rgba kPopupLight = Rgba::Hex(0x3f66e0, 0.34f);
 constexpr float kGreatestLean = 26.f;  // Units between a panel's top and bottom corners.
 
 float LeanFor(Image& image) {
@@ -110,9 +111,7 @@ Image& Bar(Node& parent, std::string name, const At& at, Rgba color, float amoun
   fill.shadeTo = {0.8f, 0.68f, 0.7f, 1.f};
   fill.fill = Image::Fill::FromLeft;
   fill.fillAmount = amount;
-  Image& shine = Plate(fill.GetNode(), "Shine", Fill(), kWhite);
-  shine.shadeFrom = kWhite.WithAlpha(0.16f);
-  shine.shadeTo = kWhite.WithAlpha(0.f);
+  
   return fill;
 }
 
@@ -146,23 +145,26 @@ PopupParts Popup(Node& parent, std::string name, std::string_view title, Vec2 si
 PopupParts MakePopup(Node& root, std::string_view title, Vec2 size, Rgba color) {
   Place(root, Fill());
   // Oversized, to reach past a notch and the banner's margin.
-  Picture(root, "Dimmer", "", Fill(-400), kInk.WithAlpha(0.72f)).raycastTarget = true;
+  Picture(root, "Dimmer", "", Fill(-400), kInk.WithAlpha(0.8f)).raycastTarget = true;
   Node& frame = Box(root, "Frame", Sized(size.x, size.y));
   PopUpOnEnable(frame);
-  Picture(frame, "Glow", "glow", Fill(6, 6, 6, size.y * 0.4f), color.WithAlpha(0.4f));
+  Picture(frame, "Glow", "glow", Fill(), kPopupLight);
   UprightPanel(frame, "Back", Fill()).Get<Image>()->color = kWhite;
-  Image& light = Picture(frame, "Light", "plate", TopBand(2, size.y * 0.45f, 2), color.WithAlpha(0.16f));
+  Image& light = Picture(frame, "Light", "plate", TopBand(2, size.y * 0.7f, 2), kPopupLight);
   light.shadeTo = kWhite.WithAlpha(0.f);
   Picture(frame, "Chequer", "chequer", BottomRight(4, 8, 320, 96), kWhite.WithAlpha(0.04f));
 
-  Node& banner = Box(frame, "Banner", Top(0, -44, std::min(size.x - 220.f, 720.f), 104));
+  Plate(frame, "Foot", Bottom(0, -4, size.x * 0.3f, 8), color);
+
+// The banner leaves the corners free for a close button.
+Node& banner = Box(frame, "Banner", Top(0, -44, Clamp(size.x - 330.f, 320.f, 720.f), 104));
   Picture(banner, "Shadow", "glow", Fill(4, 4, 16, -6), kInk.WithAlpha(0.7f)).slant = kSlant;
-  Picture(banner, "Stripes", "stripes", Left(-58, 0, 78, 64), color).slant = kSlant;
-  Image& mirrored = Picture(banner, "Stripes", "stripes", Right(-58, 0, 78, 64), color);
+  Picture(banner, "Stripes", "stripes", Left(-70, 0, 78, 64), color).slant = kSlant;
+  Image& mirrored = Picture(banner, "Stripes", "stripes", Right(-70, 0, 78, 64), color);
   mirrored.slant = kSlant;
   mirrored.GetNode().SetLocalEuler({0.f, 0.f, 180.f});
   Enamel(Plate(banner, "Plate", Fill(), color), color);
-  Plate(banner, "Shine", Fill(9, 1, 4, 54), kWhite.WithAlpha(0.13f));
+  Plate(banner, "Shine", Fill(8, 0, 4, 54), kWhite.WithAlpha(0.13f));
   Text& heading = Title(banner, "Title", title, Fill(28, 28, 0, 0), {.size = 58});
   return {root, frame, heading, Box(frame, "Body", Fill(56, 56, 92, 44))};
 }

@@ -9,7 +9,7 @@ namespace ks::content::theme {
 
 /// Makes `root` the root of a screen.
 Canvas& ScreenCanvas(Node& root, int sortingOrder = 0);
-/// A canvas that faces the camera at a place in the world; `width` units of it span `metres`.
+/// A canvas that faces the camera at a place in the world, `metres` wide.
 Node& WorldCanvas(Node& parent, std::string name, Vec3 localPosition, Vec2 size, float metres);
 
 /// By its name in assets/sprites. A missing one logs an error.

@@ -11,7 +11,7 @@ constexpr float kPressedScale = 0.93f;
 constexpr float kStiffness = 900.f;
 constexpr float kDamping = 26.f;
 constexpr float kLongestStep = 1.f / 50.f;  // Seconds; the spring would not be stable beyond it.
-constexpr float kLockedOpacity = 0.55f;
+constexpr float kLockedOpacity = 0.4f;
 constexpr float kSwitchRate = 9.f;  // Throws a second.
 
 }  // namespace
@@ -27,7 +27,7 @@ void PressMotion::OnLateUpdate() {
   const bool usable = control->IsInteractable();
   if (lockVeil && lockVeil->IsEnabled() == usable) {
     lockVeil->SetEnabled(!usable);
-    face->GetOrAdd<CanvasGroup>().alpha = usable ? 1.f : kLockedOpacity;
+    if (dimmed) dimmed->alpha = usable ? 1.f : kLockedOpacity;
   }
   const float target = usable && control->IsPressed() ? kPressedScale : 1.f;
   if (scale_ == target) return;

@@ -12,6 +12,7 @@ class PressMotion final : public Component, public IPressHandler {
   Ref<Selectable> control;
   Ref<Node> face;         ///< What moves. The control itself stays put, and with it its touch area.
   Ref<Graphic> lockVeil;  ///< Optional; drawn while locked.
+ Ref<CanvasGroup> dimmed; ///< Optional; fades with the veil.
 
  private:
   void OnLateUpdate() override;

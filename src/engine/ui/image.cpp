@@ -13,16 +13,11 @@ struct Cuts {
   std::array<float, 4> at;
   std::array<float, 4> uv;
 
-  /// Keeps only the part between two places.
+  /// Keeps only the part of an unsliced picture between two places.
   void Crop(float from, float to) {
-    const Cuts whole = *this;
-    for (int i = 0; i < 4; ++i) {
-      at[i] = Clamp(at[i], from, to);
-      const int piece = at[i] <= whole.at[1] && i < 3 ? 0 : at[i] <= whole.at[2] ? 1 : 2;
-      if (at[i] == whole.at[i]) continue;
-      uv[i] = Lerp(whole.uv[piece], whole.uv[piece + 1],
-                   InverseLerp(whole.at[piece], whole.at[piece + 1], at[i]));
-    }
+    const float uvFrom = Lerp(uv[0], uv[3], InverseLerp(at[0], at[3], from));
+    const float uvTo = Lerp(uv[0], uv[3], InverseLerp(at[0], at[3], to));
+    *this = {{from, from, to, to}, {uvFrom, uvFrom, uvTo, uvTo}};
   }
 };
 
@@ -86,10 +81,21 @@ class ImageShape {
   void CropToFill() {
     if (image_.fill == Image::Fill::None || image_.fillAmount >= 1.f) return;
     const Vec2 shown = rect_.Size() * image_.fillAmount;
-    if (image_.fill == Image::Fill::FromLeft) x_.Crop(-kInfinity, rect_.x + shown.x);
-    if (image_.fill == Image::Fill::FromRight) x_.Crop(rect_.Max().x - shown.x, kInfinity);
-    if (image_.fill == Image::Fill::FromBottom) y_.Crop(-kInfinity, rect_.y + shown.y);
-    if (image_.fill == Image::Fill::FromTop) y_.Crop(rect_.Max().y - shown.y, kInfinity);
+    Rect part = rect_;
+ const bool across = image_.fill == Image::Fill::FromLeft || image_.fill == Image::Fill::FromRight;
+ if (across) part.width = shown.x;
+ if (!across) part.height = shown.y;
+ if (image_.fill == Image::Fill::FromRight) part.x += rect_.width - shown.x;
+ if (image_.fill == Image::Fill::FromTop) part.y += rect_.height - shown.y;
+
+ const int axis = across ? 0 : 1;
+ Cuts& cuts = across ? x_ : y_;
+ // A sliced picture shortens instead, which keeps its smooth end.
+ if (cuts.at[1] > cuts.at[0]) {
+ cuts = Cut(*image_.sprite, part, axis);
+ } else {
+ cuts.Crop(part.Min()[axis], part.Max()[axis]);
+ }
   }
 
   void AddRim(float degrees) {

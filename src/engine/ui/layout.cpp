@@ -63,7 +63,7 @@ void Layout::RebuildDirty() {
   // What these rebuilds ask for in turn waits a frame, so layouts that fight cannot hang the game.
   const size_t count = queue.dirty.size();
   for (size_t i = 0; i < count; ++i) {
-    const Ref<UiRect> rect = queue.dirty[i];
+    const Ref<UiRect> rect = std::exchange(queue.dirty[i], {});
     if (rect && rect->GetNode().IsActive()) RebuildNow(*rect);
   }
   queue.dirty.erase(queue.dirty.begin(), queue.dirty.begin() + count);

@@ -41,7 +41,8 @@ void PaintCoat(Painter& painter, const Text& text, const TextLayout& layout, Fon
     if (letter.character == '\n') continue;
     const GlyphAtlas::Entry& glyph = atlas->Find(font, letter.glyph, pixelsPerEm);
     if (!glyph.page) continue;
-    const float edge = 0.5f - (coat.weight + (letter.bold ? kBoldWeight : 0.f)) / GlyphAtlas::kFieldRange;
+    const float weight = text.weight + coat.weight + (letter.bold ? kBoldWeight : 0.f);
+ const float edge = 0.5f - weight / GlyphAtlas::kFieldRange;
     if (glyph.page != brush.texture || edge != brush.edge) flush();
     brush.texture = glyph.page;
     brush.edge = brush.outlineEdge = edge;

@@ -25,7 +25,8 @@ void TextLayout::Shape(std::string_view text, const TextStyle& style) {
     const Font::Glyph glyph = style.font->GlyphOf(letter.character);
     letter.glyph = glyph.index;
     letter.advance = glyph.advance + (letter.bold ? kBoldAdvance : 0.f);
-    if (previous) previous->advance += style.tracking + style.font->Kerning(previous->glyph, glyph.index);
+    if (letter.character == ' ') letter.advance += style.wordSpacing;
+ if (previous) previous->advance += style.tracking + style.font->Kerning(previous->glyph, glyph.index);
     previous = &letter;
   }
 }
