@@ -23,7 +23,7 @@ Image& Slanted(Image& image) {
 struct Blank {
   Button& button;
   Node& face;
- Node& content;
+  Node& content;
 };
 
 Blank BlankButton(Node& parent, std::string name, const At& at, Rgba color) {
@@ -41,10 +41,10 @@ Blank BlankButton(Node& parent, std::string name, const At& at, Rgba color) {
   button.pressedColor = {0.86f, 0.86f, 0.86f, 1.f};
   button.disabledColor = kClear;
   Node& content = Row(face, "Content", Fill(24, 24, 0, 7), 14.f);
- PressMotion& motion = *button.GetNode().Get<PressMotion>();
- motion.lockVeil = veil;
- motion.dimmed = content.Add<CanvasGroup>();
- return {button, face, content};
+  PressMotion& motion = *button.GetNode().Get<PressMotion>();
+  motion.lockVeil = veil;
+  motion.dimmed = content.Add<CanvasGroup>();
+  return {button, face, content};
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ ButtonParts ColoredButton(Node& parent, std::string name, std::string_view text,
                           std::string_view symbol) {
   const auto [button, face, row] = BlankButton(parent, std::move(name), at, color);
   const float height = button.GetRect().Height();
-  
+
   row.Get<RowLayout>()->controlSize = true;
   if (!symbol.empty()) {
     const Vec2 size(std::min(height * 0.56f, 72.f));
@@ -105,17 +105,19 @@ RideParts RideButton(Node& parent, std::string name, const At& at, const RideSty
   Picture(face, "Glass", "ride_button", Fill());
   Image& light = Picture(face, "Light", "disc", Fill(size * 0.08f), style.color.WithAlpha(0.125f));
   light.shadeFrom = kWhite.WithAlpha(0.3f);
-  Image& glow = Picture(face, "Glow", "halo", Fill(-size * 0.3f), style.color.Shaded(0.6f).WithAlpha(0.f));
+  // A white glow would swallow a white symbol.
+  const Rgba lit = style.color == kWhite ? kNitro.Shaded(0.7f) : style.color.Shaded(0.8f);
+  Image& glow = Picture(face, "Glow", "halo", Fill(-size * 0.3f), lit.WithAlpha(0.f));
   glow.additive = true;
   touch.glow = glow;
   Picture(face, "Ring", "ride_ring", Fill(), style.color.WithAlpha(0.9f));
 
   const bool captioned = !style.caption.empty();
-  const float symbolSize = size * (captioned ? 0.42f : 0.66f);
+  const float symbolSize = size * (captioned ? 0.46f : 0.66f);
   Graphic& symbol =
       Symbol(face, "Symbol", style.symbol, Centre(0, captioned ? size * 0.1f : 0.f, symbolSize, symbolSize));
   if (const auto icon = Ref(symbol).As<Text>()) icon->weight = kRideIconWeight;
- if (captioned) {
+  if (captioned) {
     Title(face, "Caption", style.caption, Centre(0, -size * 0.19f, size * 0.7f, 40),
           {.size = std::max(kMinTextSize, size * 0.135f)});
   }

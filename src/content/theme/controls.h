@@ -19,7 +19,7 @@ Toggle& Switch(Node& parent, std::string name, std::string_view caption, const A
 Toggle& Tab(Node& parent, std::string name, std::string_view text, const At& at, bool on = false);
 Slider& SliderBar(Node& parent, std::string name, const At& at, float value = 0.f, float min = 0.f,
                   float max = 1.f);
-/// Its list opens downwards.
+/// Its list opens downwards, or upwards where the screen ends.
 Dropdown& Choice(Node& parent, std::string name, std::vector<std::string> options, const At& at);
 InputField& Field(Node& parent, std::string name, std::string_view placeholder, const At& at,
                   bool multiLine = false);

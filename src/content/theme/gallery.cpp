@@ -95,7 +95,9 @@ void AddRideControls(Node& screen, Text& coins) {
   RideButton(screen, "Brake", BottomRight(320, 50, 180, 180),
              {.symbol = "keyboard_double_arrow_down", .caption = "BRAKE", .keys = {"S"}, .color = kDamage});
   RideButton(screen, "Drift", BottomRight(720, 50, 160, 160),
-             {.symbol = "moving", .caption = "DRIFT", .keys = {"Space"}});
+             {.symbol = "drift", .caption = "DRIFT", .keys = {"Space"}});
+  RideButton(screen, "Wheelie", BottomRight(910, 50, 160, 160),
+             {.symbol = "wheelie", .keys = {"Left Shift"}, .keyCap = "Shift"});
   RideButton(screen, "Boost", BottomRight(530, 50, 160, 160),
              {.symbol = "nitro", .keyCap = "F", .color = kNitro});
   const RideParts gas = RideButton(
@@ -103,7 +105,7 @@ void AddRideControls(Node& screen, Text& coins) {
       {.symbol = "keyboard_double_arrow_up", .caption = "GAS", .keys = {"W", "Up"}, .color = kAccent});
   CountClicks(gas.node.Add<Button>(), coins, 1);
 
-  Node& dial = Picture(screen, "Dial", "ride_button", BottomLeft(660, 40, 250, 250)).GetNode();
+  Node& dial = Picture(screen, "Dial", "ride_button", BottomLeft(555, 40, 250, 250)).GetNode();
   for (const auto& [color, amount] : {std::pair(kWhite.WithAlpha(0.15f), 0.75f), std::pair(kAccent, 0.52f)}) {
     Image& arc = Picture(dial, "Arc", "ring", Fill(12), color);
     arc.fill = Image::Fill::Clockwise;

@@ -28,7 +28,7 @@ Text& Embossed(Text& label) {
 Text& Title(Node& parent, std::string name, std::string_view text, const At& at, const Look& look) {
   Text& title = Embossed(AddText(Box(parent, std::move(name), at), text, "title", 56.f, look));
   title.style.tracking = 0.02f;
- title.style.wordSpacing = 0.09f;
+  title.style.wordSpacing = 0.09f;
   title.style.lineHeight = 1.05f;
   return title;
 }
@@ -49,7 +49,7 @@ Text& Icon(Node& parent, std::string name, std::string_view icon, const At& at, 
   Text& glyph =
       AddText(node, Font::IconText(icon), "icons", std::max(std::min(room.x, room.y), 1.f), {.color = color});
   glyph.style.minSize = 0.f;
- glyph.weight = 0.008f;
+  glyph.weight = 0.008f;
   glyph.shadowColor = kInk.WithAlpha(0.4f);
   glyph.shadowOffset = {0.f, -0.04f};
   return glyph;

@@ -111,7 +111,7 @@ Image& Bar(Node& parent, std::string name, const At& at, Rgba color, float amoun
   fill.shadeTo = {0.8f, 0.68f, 0.7f, 1.f};
   fill.fill = Image::Fill::FromLeft;
   fill.fillAmount = amount;
-  
+
   return fill;
 }
 
@@ -156,8 +156,8 @@ PopupParts MakePopup(Node& root, std::string_view title, Vec2 size, Rgba color) 
 
   Plate(frame, "Foot", Bottom(0, -4, size.x * 0.3f, 8), color);
 
-// The banner leaves the corners free for a close button.
-Node& banner = Box(frame, "Banner", Top(0, -44, Clamp(size.x - 330.f, 320.f, 720.f), 104));
+  // The banner leaves the corners free for a close button.
+  Node& banner = Box(frame, "Banner", Top(0, -44, Clamp(size.x - 330.f, 320.f, 720.f), 104));
   Picture(banner, "Shadow", "glow", Fill(4, 4, 16, -6), kInk.WithAlpha(0.7f)).slant = kSlant;
   Picture(banner, "Stripes", "stripes", Left(-70, 0, 78, 64), color).slant = kSlant;
   Image& mirrored = Picture(banner, "Stripes", "stripes", Right(-70, 0, 78, 64), color);

@@ -16,7 +16,7 @@ Node& WorldCanvas(Node& parent, std::string name, Vec3 localPosition, Vec2 size,
 SpriteRef SpriteNamed(std::string_view name);
 /// An empty sprite name gives a plain rectangle.
 Image& Picture(Node& parent, std::string name, std::string_view sprite, const At& at, Rgba color = kWhite);
-/// The sprite of this name if there is one ("coin", "star", "nitro", "video"), or else the icon.
+/// The sprite of this name if there is one ("coin", "nitro", "drift", "wheelie"...), or else the icon.
 Graphic& Symbol(Node& parent, std::string name, std::string_view symbol, const At& at);
 /// A slanted plate of one colour, for tags and highlights.
 Image& Plate(Node& parent, std::string name, const At& at, Rgba color);

@@ -10,9 +10,9 @@ namespace ks::content::theme {
 class PressMotion final : public Component, public IPressHandler {
  public:
   Ref<Selectable> control;
-  Ref<Node> face;         ///< What moves. The control itself stays put, and with it its touch area.
-  Ref<Graphic> lockVeil;  ///< Optional; drawn while locked.
- Ref<CanvasGroup> dimmed; ///< Optional; fades with the veil.
+  Ref<Node> face;           ///< What moves. The control itself stays put, and with it its touch area.
+  Ref<Graphic> lockVeil;    ///< Optional; drawn while locked.
+  Ref<CanvasGroup> dimmed;  ///< Optional; fades with the veil.
 
  private:
   void OnLateUpdate() override;

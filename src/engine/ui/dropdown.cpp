@@ -1,5 +1,6 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/scene/screen.h"
 #include "engine/ui/toggle.h"
 
 namespace ks::inline engine {
@@ -33,6 +34,17 @@ void Dropdown::Open() {
     });
   }
   list->SetActive(true);
+  KeepListOnScreen();
+}
+
+void Dropdown::KeepListOnScreen() {
+  UiRect& rect = list->GetOrAdd<UiRect>();
+  const Rect area = rect.ScreenRect();
+  if (area.y >= 0.f && area.Max().y <= static_cast<float>(Screen::Height())) return;
+  // Mirrored to the other side of the caption.
+  Vec3 position = list->LocalPosition();
+  position.y = 2.f * (GetRect().LocalRect().Center().y - rect.LocalRect().Center().y) - position.y;
+  list->SetLocalPosition(position);
 }
 
 void Dropdown::Close() {

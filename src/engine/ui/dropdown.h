@@ -29,6 +29,7 @@ class Dropdown final : public Selectable {
  private:
   void OnPointerClick(const PointerData&) override;
   void OnDisable() override;
+  void KeepListOnScreen();
   void ShowValue();
 
   std::vector<std::string> options_;

@@ -82,20 +82,20 @@ class ImageShape {
     if (image_.fill == Image::Fill::None || image_.fillAmount >= 1.f) return;
     const Vec2 shown = rect_.Size() * image_.fillAmount;
     Rect part = rect_;
- const bool across = image_.fill == Image::Fill::FromLeft || image_.fill == Image::Fill::FromRight;
- if (across) part.width = shown.x;
- if (!across) part.height = shown.y;
- if (image_.fill == Image::Fill::FromRight) part.x += rect_.width - shown.x;
- if (image_.fill == Image::Fill::FromTop) part.y += rect_.height - shown.y;
+    const bool across = image_.fill == Image::Fill::FromLeft || image_.fill == Image::Fill::FromRight;
+    if (across) part.width = shown.x;
+    if (!across) part.height = shown.y;
+    if (image_.fill == Image::Fill::FromRight) part.x += rect_.width - shown.x;
+    if (image_.fill == Image::Fill::FromTop) part.y += rect_.height - shown.y;
 
- const int axis = across ? 0 : 1;
- Cuts& cuts = across ? x_ : y_;
- // A sliced picture shortens instead, which keeps its smooth end.
- if (cuts.at[1] > cuts.at[0]) {
- cuts = Cut(*image_.sprite, part, axis);
- } else {
- cuts.Crop(part.Min()[axis], part.Max()[axis]);
- }
+    const int axis = across ? 0 : 1;
+    Cuts& cuts = across ? x_ : y_;
+    // A sliced picture shortens instead, which keeps its smooth end.
+    if (cuts.at[1] > cuts.at[0]) {
+      cuts = Cut(*image_.sprite, part, axis);
+    } else {
+      cuts.Crop(part.Min()[axis], part.Max()[axis]);
+    }
   }
 
   void AddRim(float degrees) {

@@ -42,7 +42,7 @@ void PaintCoat(Painter& painter, const Text& text, const TextLayout& layout, Fon
     const GlyphAtlas::Entry& glyph = atlas->Find(font, letter.glyph, pixelsPerEm);
     if (!glyph.page) continue;
     const float weight = text.weight + coat.weight + (letter.bold ? kBoldWeight : 0.f);
- const float edge = 0.5f - weight / GlyphAtlas::kFieldRange;
+    const float edge = 0.5f - weight / GlyphAtlas::kFieldRange;
     if (glyph.page != brush.texture || edge != brush.edge) flush();
     brush.texture = glyph.page;
     brush.edge = brush.outlineEdge = edge;

@@ -16,7 +16,7 @@ class Text final : public Graphic {
   explicit Text(std::string_view text) : text_(text) {}
 
   TextStyle style;
-  float weight = 0.f;  ///< Ems added round every stroke.
+  float weight = 0.f;        ///< Ems added round every stroke.
   float outlineWidth = 0.f;  ///< Ems, up to about 0.12.
   Rgba outlineColor = kBlack;
   Vec2 shadowOffset;  ///< Ems.

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/ui/ui_query.h"
 #include "ui_test.h"
 
 namespace ks::test {
@@ -89,6 +91,21 @@ TEST_F(UiTest, TextKernsWrapsAndShrinksToFit) {
   EXPECT_NEAR(text.Placed().FontSize(), 32 * 200 / width, 0.3);
   text.style.wrap = true;
   EXPECT_FLOAT_EQ(text.PreferredSize(1), 32 * 2.25f);
+}
+
+TEST_F(UiTest, ALabelInTheWorldShrinksWithDistanceAndHidesBehindTheCamera) {
+  Node::Create("Camera").Add<Camera>().fieldOfView = 90;
+  Node& label = Instantiate("Tag", [](Node& root) {
+    root.Add<Canvas>().space = Canvas::Space::World;
+    root.SetLocalScale(Vec3(0.02f));
+  });
+  for (const float distance : {10.f, 40.f}) {
+    label.SetPosition({0, 0, distance});
+    RunFrames();
+    EXPECT_NEAR(UiQuery::Find("Tag").value().rect.height, 1080 / distance, 0.1);
+  }
+  label.SetPosition({0, 0, -10});
+  EXPECT_FALSE(UiQuery::Find("Tag"));
 }
 
 TEST_F(UiTest, AnAnimationRaisesItsEventsInOrderEvenInOneLongFrame) {

@@ -26,7 +26,7 @@ void TextLayout::Shape(std::string_view text, const TextStyle& style) {
     letter.glyph = glyph.index;
     letter.advance = glyph.advance + (letter.bold ? kBoldAdvance : 0.f);
     if (letter.character == ' ') letter.advance += style.wordSpacing;
- if (previous) previous->advance += style.tracking + style.font->Kerning(previous->glyph, glyph.index);
+    if (previous) previous->advance += style.tracking + style.font->Kerning(previous->glyph, glyph.index);
     previous = &letter;
   }
 }

@@ -20,7 +20,7 @@ struct TextStyle {
   bool richText = true;      ///< Obeys <color=#RRGGBB>, <b> and <i>.
   float lineHeight = 1.25f;  ///< Ems.
   float tracking = 0.f;      ///< Ems added between letters.
-  float wordSpacing = 0.f;  ///< Ems added to each blank.
+  float wordSpacing = 0.f;   ///< Ems added to each blank.
 
   bool operator==(const TextStyle&) const = default;
 };
