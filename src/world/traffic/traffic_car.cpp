@@ -77,6 +77,7 @@ void TrafficCar::Init() {
 void TrafficCar::SetBlock() {
   brake2_ = kBlockedBrake;
   status = StatusCar::bloked;
+  DriveWheels();
 }
 
 Vec3 TrafficCar::ReferencePoint() const {

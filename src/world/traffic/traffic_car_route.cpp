@@ -128,7 +128,7 @@ bool TrafficCar::CheckBookNodeZeroCar() const {
 }
 
 bool TrafficCar::BookAllPathOptions(bool book) {
-  const Ref<TrafficCar> oldHolder = myOldWay->GetNodeZeroCar(myOldSideAtual);
+  const Ref<TrafficCar> oldHolder = myOldWay->GetNodeZeroCar(Opposite(myOldSideAtual));
   const bool force = oldHolder && oldHolder->Get_avanceNode();
   for (int i = 0; i < myOldWay->NextLaneCount(myOldSideAtual); ++i) {
     const auto [way, side] = myOldWay->NextLane(myOldSideAtual, i);
