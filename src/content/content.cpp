@@ -1,8 +1,10 @@
 #include "content/content.h"
 
+#include "content/bikes/bike_model.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/screens/shared_screens.h"
+#include "content/studio/studio.h"
 #include "content/theme/gallery.h"
 #include "content/yard/yard.h"
 #include "engine/audio/audio_clip.h"
@@ -14,6 +16,8 @@ void RegisterAll() {
   AudioClip::AddBakedLoader();
   theme::RegisterTheme();
   RegisterManagers();
+  RegisterBikeTextures();
+  Scenes::Register(StudioScene());
   RegisterDialogGallery();
   Scenes::Register(YardScene());
   SetUpPhysicsLayers();
