@@ -36,8 +36,8 @@ FreeLookCamera& AddChaseCamera(CameraController& rig, Mode mode, Node& rotator, 
 }
 
 void AddThirdPerson(CameraController& rig, const CameraMounts& nodes) {
-  FreeLookCamera& close = AddChaseCamera(rig, Mode::TPS1, nodes.rotator, {0.f, 1.38f, 1.5f});
-  close.middle = {1.15f, 3.5f};
+  FreeLookCamera& close = AddChaseCamera(rig, Mode::TPS1, nodes.rotator, {0.f, 1.08f, 1.5f});
+  close.middle = {1.1f, 3.55f};
   close.top = {3.2f, 2.4f};
   close.yawDamping = 0.16f;
   close.shake.amplitude = 0.16f;
@@ -58,7 +58,10 @@ void AddThirdPerson(CameraController& rig, const CameraMounts& nodes) {
 
 void AddFirstPerson(CameraController& rig, const CameraMounts& nodes, const SeatMounts& seat) {
   // The aim does not pitch with the body: in a wheelie the bars rise while the eyes stay on the road.
-  const Vec3 eyes = EyePoint(seat);
+  // It sits lower and further back than real eyes, to keep the hands and the dials in view. The near plane
+  // cuts away the neck and shoulders around it.
+  constexpr float kNearClip = 0.17f;
+  const Vec3 eyes{0.f, seat.grip.y + 0.35f, seat.grip.z - 0.35f};
   auto& camera = AddCamera<VirtualCamera>(rig, Mode::FPS, nodes.body.AddChild("FPSFollow", {eyes}),
                                           nodes.lean.AddChild("FPSAim", {eyes + Vec3(0.f, 0.f, 6.f)}));
   camera.aim = {.trackedObjectOffset = {0.f, -1.7f, 0.f}, .rollShare = 1.f};
@@ -67,19 +70,19 @@ void AddFirstPerson(CameraController& rig, const CameraMounts& nodes, const Seat
   rig.FPSFollowerAngleOffset = 18.f;
   rig.FPSFollowLeanOffset = {-0.05f, 0.f, 0.f};
   rig.FPSAimOffset = {-1.2f, 0.3f, 0.f};
-  rig.wheelieFollowOffset = {0.f, 0.22f, 0.3f};
+  rig.wheelieFollowOffset = {0.f, 0.14f, 0.32f};
   rig.wheelieAimOffset = {0.f, 0.9f, 0.f};
   rig.centerFOV = 76.f;
   rig.leanMaxFOV = 80.f;
-  rig.centerNearClipPlane = 0.12f;
+  rig.centerNearClipPlane = rig.leanMaxFOVNearClipPlane = kNearClip;
 }
 
 /// Low beside the bike, looking past the front wheel. It does not lean, or a bend would put it in the road.
 void AddWheelCamera(CameraController& rig, const CameraMounts& nodes) {
   auto& camera =
       AddCamera<VirtualCamera>(rig, Mode::Wheel, nodes.rotator.AddChild("WheelFollow", {{0.f, 0.55f, 0.f}}),
-                               nodes.rotator.AddChild("WheelAim", {{0.35f, 0.85f, 6.f}}));
-  camera.body.followOffset = {0.85f, -0.1f, -1.45f};
+                               nodes.rotator.AddChild("WheelAim", {{0.2f, 1.1f, 6.f}}));
+  camera.body.followOffset = {1.f, 0.05f, -1.75f};
   camera.lens = {68.f, 0.15f};
   camera.shake.amplitude = 0.3f;
   camera.obstacles = MaskOf(foundation::layers::kBuilding);

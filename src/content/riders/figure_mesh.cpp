@@ -94,9 +94,9 @@ void AddLegs(SkinBuilder& skin, const Outfit& outfit) {
 
 void AddFeet(SkinBuilder& skin, const Outfit& outfit) {
   const float x = kAnkle.x;
-  skin.AddLump({RightFoot, kBoot, {x, 0.066f, 0.008f}, {0.05f, 0.062f, 0.082f}, {}, 2.5f, kLeather, true});
+  skin.AddLump({RightFoot, kShoe, {x, 0.066f, 0.008f}, {0.05f, 0.062f, 0.082f}, {}, 2.5f, kLeather, true});
   skin.AddLump(
-      {RightFoot, kBoot, {x, 0.046f, 0.092f}, {0.05f, 0.041f, 0.1f}, {7, 0, 0}, 2.5f, kLeather, true});
+      {RightFoot, kShoe, {x, 0.046f, 0.092f}, {0.05f, 0.041f, 0.1f}, {7, 0, 0}, 2.5f, kLeather, true});
   skin.AddLump({RightFoot, kSole, {x, 0.014f, 0.058f}, {0.055f, 0.015f, 0.14f}, {}, 3.2f, kCloth, true});
   if (outfit.bootHeight <= 0.f) return;
 

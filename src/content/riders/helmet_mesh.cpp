@@ -53,7 +53,7 @@ void AddShell(SkinBuilder& skin, const Shell& shell) {
   skin.AddSurface({kTrim, kCloth, Head}, {28, 2}, [&](Vec2 at) {
     const float yaw = 180.f - 360.f * at.x;
     const float drop = 7.f * SinDeg(at.y * 150.f) - 3.f;
-    return Sample{shell.Point(yaw, shell.RimAt(yaw) - drop, 0.003f - 0.075f * Square(Square(at.y))), at};
+    return Sample{shell.Point(yaw, shell.RimAt(yaw) - drop, 0.006f - 0.078f * Square(Square(at.y))), at};
   });
 }
 
@@ -74,8 +74,8 @@ void AddHelmet(SkinBuilder& skin, HelmetStyle style) {
   const Shell shell{style};
   AddShell(skin, shell);
   if (style == HelmetStyle::FullFace) {
-    AddWindow(skin, shell, {kTrim, kLeather, Head}, 3.5f, 0.003f);
-    AddWindow(skin, shell, {kVisor, kLacquer, Head}, 0.f, 0.007f);
+    AddWindow(skin, shell, {kTrim, kLeather, Head}, 3.5f, 0.005f);
+    AddWindow(skin, shell, {kVisor, kLacquer, Head}, 0.f, 0.009f);
     skin.AddLump({Head, kTrim, shell.Point(80.f, 4.f), {0.008f, 0.021f, 0.021f}, {}, 2.f, kPlastic, true});
     skin.AddLump({Head, kTrim, shell.Point(0.f, -41.f), {0.03f, 0.015f, 0.008f}, {}, 3.f, kPlastic});
     return;

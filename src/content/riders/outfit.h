@@ -31,6 +31,7 @@ inline constexpr Patch kFace{{224, 192}, {160, 128}};
 inline constexpr Patch kVisor{{384, 256}, {128, 64}};
 inline constexpr Patch kGlove{{0, 448}, {64, 64}};
 inline constexpr Patch kBoot{{64, 448}, {64, 64}};
+inline constexpr Patch kShoe{{64, 460}, {64, 52}};  ///< The boot, without its cuff.
 inline constexpr Patch kSole{{128, 448}, {64, 64}};
 inline constexpr Patch kTrim{{192, 448}, {64, 64}};
 inline constexpr Patch kAccent{{256, 448}, {64, 64}};

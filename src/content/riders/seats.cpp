@@ -118,7 +118,7 @@ BikerAnimationTargets& AddRiderSeat(Node& body, Node& steering, const SeatMounts
   BikerAnimationTargets& seat = AddSeat(body, "RiderSeat", postures);
   const Vec3 hips = postures.normal.hips;
   AddPegsAndHints(seat, AnkleOn(mounts.peg, mounts.seat), hips + Vec3(0.4f, 0.f, 0.7f),
-                  hips + Vec3(0.75f, -0.05f, 0.f));
+                  hips + Vec3(0.62f, -0.2f, 0.f));
   AddGrips(seat, steering, mounts);
 
   Node& node = seat.GetNode();
@@ -160,7 +160,5 @@ Seats AddSeats(Node& body, Node& steering, const SeatMounts& mounts) {
   return {rider, passenger, rider.GetNode().AddChild("RiderSpot"),
           passenger.GetNode().AddChild("PassengerSpot")};
 }
-
-Vec3 EyePoint(const SeatMounts& mounts) { return Cruising(mounts).OnChest(kHead) + Vec3(0.f, 0.09f, 0.08f); }
 
 }  // namespace ks::content

@@ -25,7 +25,4 @@ struct Seats {
 /// The hands turn with `steering`, which must be in place and straight. The seats find the bike on waking.
 Seats AddSeats(Node& body, Node& steering, const SeatMounts& mounts);
 
-/// Between the rider's eyes at cruising speed, in the body's space.
-Vec3 EyePoint(const SeatMounts& mounts);
-
 }  // namespace ks::content
