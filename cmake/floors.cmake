@@ -14,5 +14,10 @@ foreach(floor IN LISTS KICKSTAND_FLOORS)
 endforeach()
 
 target_link_libraries(engine PRIVATE engine_backends)
+if(KICKSTAND_SANITIZE)
+  add_library(sanitizer_settings OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitizer_settings.cpp)
+  target_link_libraries(engine INTERFACE $<TARGET_OBJECTS:sanitizer_settings>)
+  add_dependencies(engine sanitizer_settings)
+endif()
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/version.cpp PROPERTIES
   COMPILE_DEFINITIONS KICKSTAND_VERSION="${PROJECT_VERSION}")

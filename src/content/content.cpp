@@ -6,6 +6,7 @@
 #include "content/screens/shared_screens.h"
 #include "content/studio/studio.h"
 #include "content/theme/gallery.h"
+#include "content/thumbnails.h"
 #include "content/yard/yard.h"
 #include "engine/audio/audio_clip.h"
 
@@ -17,6 +18,7 @@ void RegisterAll() {
   theme::RegisterTheme();
   RegisterManagers();
   RegisterBikeTextures();
+  RegisterThumbnails();
   Scenes::Register(StudioScene());
   RegisterDialogGallery();
   Scenes::Register(YardScene());

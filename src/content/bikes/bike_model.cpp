@@ -55,7 +55,7 @@ BikeModel AddRenderer(std::string_view id, Node& body, const Bones& bones,
                       std::array<Pose, kBoneCount> restPoses) {
   const BikeMaterials materials = {
       .paint =
-          Material::Create({.name = "Paint", .color = palette::kOrange, .gloss = 0.9f, .metallic = 0.18f}),
+          Material::Create({.name = "Paint", .color = palette::kOrange, .gloss = 0.9f, .metallic = 0.3f}),
       .parts = materials::Shiny()->Copy(),
       .rims =
           Material::Create({.name = "Rims", .color = palette::kCharcoal, .gloss = 0.7f, .metallic = 0.35f}),

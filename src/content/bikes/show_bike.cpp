@@ -4,9 +4,8 @@
 #include "engine/engine.h"
 
 namespace ks::content {
-namespace {
 
-Json EntryOf(std::string_view file, std::string_view id) {
+Json AuthoredEntry(std::string_view file, std::string_view id) {
   return Assets::RequireJson(fmt::format("data/{}.json", file), [id](const Json& catalogue) {
     for (const Json& entry : catalogue["list"].Items()) {
       if (entry["id"].AsText() == id) return entry;
@@ -15,14 +14,12 @@ Json EntryOf(std::string_view file, std::string_view id) {
   });
 }
 
-}  // namespace
-
 BikeModel AddShowBike(std::string_view bikeId, Node& root) {
-  const Json slots = EntryOf("bikes", bikeId)["slots"];
+  const Json slots = AuthoredEntry("bikes", bikeId)["slots"];
   const BikeModel model = AddWreckModel(bikeId, root);
-  model.materials.paint->color = EntryOf("paints", slots["body-color"].AsText())["color"].AsColor();
+  model.materials.paint->color = AuthoredEntry("paints", slots["body-color"].AsText())["color"].AsColor();
   model.materials.paint->decal = Resources::Load<Texture>("Decals/" + slots["body-decal"].AsText());
-  model.materials.rims->color = EntryOf("rims", slots["lazang-color"].AsText())["color"].AsColor();
+  model.materials.rims->color = AuthoredEntry("rims", slots["lazang-color"].AsText())["color"].AsColor();
   model.materials.tyres->texture = Resources::Load<Texture>("Tyres/" + slots["tire-texture"].AsText());
   return model;
 }

@@ -6,17 +6,17 @@
 namespace ks::content {
 
 Atmosphere AfternoonAtmosphere() {
-  return {.sunElevation = 29.f,
+  return {.sunElevation = 26.f,
           .sunHeading = 238.f,
-          .sunColor = Rgba::Hex(0xffe6c2),
-          .sunStrength = 1.05f,
+          .sunColor = Rgba::Hex(0xffdfb2),
+          .sunStrength = 1.2f,
           .ambientSky = Rgba::Hex(0x9aaed6),
           .ambientGround = Rgba::Hex(0x94837c),
           .zenith = Rgba::Hex(0x3f80d8),
-          .horizon = Rgba::Hex(0xd3dfea),
-          .sunGlow = Rgba::Hex(0xffdfb0),
+          .horizon = Rgba::Hex(0xe3e0e0),
+          .sunGlow = Rgba::Hex(0xffd49c),
           .cloudCover = 0.43f,
-          .cloudLight = Rgba::Hex(0xfff4e4),
+          .cloudLight = Rgba::Hex(0xffeed6),
           .cloudShade = Rgba::Hex(0xb4bad6),
           .hazeStart = 90.f,
           .hazeEnd = 2200.f};

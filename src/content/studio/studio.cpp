@@ -20,7 +20,7 @@ void BuildStudio(Node& scene) {
   Vec3 place;
   for (const std::string_view id : BikeIds()) {
     AddShowBike(id, scene.AddChild(std::string(id), {place}));
-    place.x += 10.f;
+    place.z += 10.f;
   }
 }
 

@@ -5,7 +5,7 @@
 namespace ks::content {
 
 /// A development scene for looking at models: every bike as it leaves the shop, facing +z, the first at the
-/// origin and each next one 10 m further along x.
+/// origin and each next one 10 m further along z.
 SceneDefinition StudioScene();
 
 }  // namespace ks::content

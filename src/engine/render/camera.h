@@ -23,8 +23,10 @@ class Camera : public Component {
   std::array<float, kDrawLayers> layerCullDistances{};  ///< Metres; 0 is no limit.
   std::optional<Rgba> background;                       ///< In place of the sky and haze. May be transparent.
   bool shadows = true;                                  ///< Only the main camera has any.
-  TexturePtr target;                                    ///< From Texture::CreateTarget.
-  int depth = 0;                                        ///< The highest becomes the main camera.
+  float shadowDistance =
+      kInfinity;      ///< Caps the tier's radius of sharp shadows; less is sharper, for a close-up.
+  TexturePtr target;  ///< From Texture::CreateTarget.
+  int depth = 0;      ///< The highest becomes the main camera.
 
   /// Of the enabled cameras without a target, the one of greatest depth; of those, the last enabled.
   static Ref<Camera> Main();

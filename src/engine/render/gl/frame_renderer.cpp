@@ -48,8 +48,9 @@ void FrameRenderer::Draw(Vec2i screenSize) {
 
 const ShadowUniforms* FrameRenderer::UpdateShadows(const Camera& camera) {
   if (!camera.shadows) return nullptr;
-  return &shadows_.Update(camera.MakeView(), Environment::Current().DirectionToSun(),
-                          QualitySettings::Current());
+  QualitySettings quality = QualitySettings::Current();
+  quality.shadowDistance = std::min(quality.shadowDistance, camera.shadowDistance);
+  return &shadows_.Update(camera.MakeView(), Environment::Current().DirectionToSun(), quality);
 }
 
 void FrameRenderer::DrawMain(const Camera& camera, Vec2i screenSize) {

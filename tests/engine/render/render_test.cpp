@@ -1,0 +1,103 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/instanced_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/static_batch.h"
+#include "support/engine_test.h"
+
+namespace ks::test {
+namespace {
+
+MeshData Triangle() { return {.vertices = {{kZero}, {kUp}, {kRight}}, .indices = {0, 1, 2}}; }
+
+/// A camera at the origin that looks along +z. Nothing here has a window.
+class RenderTest : public EngineTest {
+ protected:
+  const DrawQueue& Gather() {
+    queue.Begin(camera.MakeView());
+    for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>())
+      queue.Offer(*renderer, renderer->WorldBounds());
+    queue.Finish();
+    return queue;
+  }
+
+  Camera& camera = Spawn<Camera>();
+  MeshPtr mesh = Mesh::Create(Triangle());
+  MaterialPtr material = Material::Create({});
+  DrawQueue queue;
+};
+
+TEST_F(RenderTest, VisibilityIsReportedWithoutDrawing) {
+  Node& car = Node::Create("Car", {kForward * 10.f});
+  MeshRenderer& renderer = car.Add<MeshRenderer>(mesh, material);
+  std::string notices;
+  renderer.OnBecameVisible().Add([&] { notices += "in "; });
+  renderer.OnBecameInvisible().Add([&] { notices += "out "; });
+  RunFrames(2);
+  EXPECT_TRUE(renderer.IsVisible());
+  car.SetPosition(kBack * 10.f);
+  RunFrames(2);
+  EXPECT_FALSE(renderer.IsVisible());
+  EXPECT_EQ(notices, "in out ");
+}
+
+TEST_F(RenderTest, CopiesShareACallAndAreCulledOneByOne) {
+  auto& trees = Node::Create("Trees").Add<InstancedRenderer>(mesh, material);
+  trees.farMesh = Mesh::Create(Triangle());
+  trees.drawDistance = 200.f;
+  for (const float z : {-10.f, 10.f, 20.f, 100.f, 400.f}) trees.Add({kForward * z});
+  Node::Create("Tinted", {kForward * 5.f}).Add<MeshRenderer>(mesh, material).SetColorOverride(kBlack);
+
+  ASSERT_EQ(Gather().Solid().size(), 2u);
+  for (const MeshBatch& batch : queue.Solid())
+    EXPECT_EQ(batch.instances.count, batch.mesh == mesh.get() ? 3u : 1u);
+}
+
+TEST_F(RenderTest, AnOwnMaterialLeavesTheSharedOneAlone) {
+  MeshRenderer& renderer = Node::Create("Bike").Add<MeshRenderer>(mesh, material);
+  renderer.OwnMaterial()->SetColor(property::kColor, kBlack);
+  EXPECT_EQ(renderer.OwnMaterial()->color, kBlack);
+  EXPECT_EQ(material->color, kWhite);
+}
+
+TEST_F(RenderTest, StaticSceneryIsWeldedByChunk) {
+  StaticBatch batch(100.f);
+  for (const float z : {10.f, 20.f, 150.f}) batch.Add(Triangle(), material, {kForward * z});
+  batch.Build(Node::Create("Scenery", {kUp * 500.f}));
+  ASSERT_EQ(Gather().Solid().size(), 2u);
+  EXPECT_EQ(queue.Solid()[0].mesh->TriangleCount(), 2) << "the nearer chunk comes first";
+}
+
+TEST_F(RenderTest, ParticlesFollowBurstsAndDistanceThenReportTheirEnd) {
+  int stops = 0;
+  ParticleSystem& sparks = Spawn<ParticleSystem>([&](ParticleSystem& system) {
+    system.main = {.duration = 0.5f, .loop = false, .startLifetime = 1.f};
+    system.emission = {.rateOverDistance = 2.f, .bursts = {{0.f, 5}}};
+    system.onStopped.Add([&] { ++stops; });
+  });
+  RunFrames();
+  sparks.GetNode().SetPosition(kRight * 3.f);
+  RunFrames();
+  EXPECT_EQ(sparks.ParticleCount(), 11);
+  RunSeconds(0.9f);
+  EXPECT_EQ(stops, 0);
+  RunSeconds(1.f);
+  EXPECT_EQ(stops, 1);
+}
+
+TEST(DrawList, ShapesJoinAnEarlierBatchUnlessSomethingLiesBetween) {
+  const TexturePtr glyphs = Texture::Create({});
+  DrawList list;
+  list.Reset({100, 100});
+  for (const float x : {0.f, 20.f, 40.f}) {
+    list.AddRect({{x, 0}, {x + 10, 10}}, kWhite);
+    list.AddRect({{x, 0}, {x + 10, 10}}, kWhite, {.texture = glyphs.get()});
+  }
+  EXPECT_EQ(list.Batches().size(), 2u);
+  list.AddRect({{5, 5}, {8, 8}}, kWhite);
+  EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+}  // namespace
+}  // namespace ks::test
