@@ -1,0 +1,182 @@
+#include "engine/ui/minimap.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/global.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/ui/painter.h"
+
+namespace ks::inline engine {
+namespace {
+
+constexpr int kRimCorners = 64;
+constexpr float kScaleOnRim = 0.8f;
+constexpr float kSteepest =
+    0.3f;  // Of a heading's level part. Below it, as in a somersault, the map holds still.
+
+struct MapContents {
+  Ref<MinimapPicture> picture;
+  std::vector<MinimapIcon*> icons;  ///< In painting order.
+  std::vector<Vec3> route;
+  bool isRouteShown = false;
+};
+Global<MapContents> contents;
+
+Vec2 Turned(Vec2 v, float degreesAnticlockwise) {
+  const float sin = SinDeg(degreesAnticlockwise);
+  const float cos = CosDeg(degreesAnticlockwise);
+  return {v.x * cos - v.y * sin, v.x * sin + v.y * cos};
+}
+
+float YawOf(Vec3 direction) { return Atan2Deg(direction.x, direction.z); }
+
+/// Keeps the part of a convex shape where `inside` is not negative.
+template <class Inside>
+void Cut(std::vector<OverlayVertex>& shape, std::vector<OverlayVertex>& scratch, Inside inside) {
+  scratch.clear();
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const OverlayVertex& from = shape[i];
+    const OverlayVertex& to = shape[(i + 1) % shape.size()];
+    const float a = inside(from.uv);
+    const float b = inside(to.uv);
+    if (a >= 0.f) scratch.push_back(from);
+    if ((a >= 0.f) == (b >= 0.f)) continue;
+    const float t = a / (a - b);
+    scratch.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), from.color});
+  }
+  shape.swap(scratch);
+}
+
+/// Shortens a stretch to its part within a circle round the origin. False when it has none.
+bool CutToCircle(Vec2& from, Vec2& to, float radius) {
+  const Vec2 along = Normalized(to - from);
+  const float nearest = -Dot(from, along);
+  const float halfChordSquared = Square(radius) - LengthSquared(from + along * nearest);
+  if (halfChordSquared <= 0.f) return false;
+  const float begin = std::max(nearest - std::sqrt(halfChordSquared), 0.f);
+  const float end = std::min(nearest + std::sqrt(halfChordSquared), Distance(from, to));
+  to = from + along * end;
+  from += along * begin;
+  return begin < end;
+}
+
+}  // namespace
+
+void MinimapPicture::OnEnable() { contents->picture = *this; }
+
+void MinimapPicture::OnDisable() {
+  if (contents->picture == this) contents->picture = nullptr;
+}
+
+void MinimapIcon::OnEnable() {
+  auto& icons = contents->icons;
+  icons.insert(std::ranges::upper_bound(icons, order, {}, &MinimapIcon::order), this);
+}
+
+void MinimapIcon::OnDisable() { std::erase(contents->icons, this); }
+
+void MinimapRoute::SetShown(bool shown) { contents->isRouteShown = shown; }
+bool MinimapRoute::IsShown() { return contents->isRouteShown; }
+std::span<const Vec3> MinimapRoute::Points() { return contents->route; }
+
+void MinimapRoute::SetPoints(std::span<const Vec3> worldPoints) {
+  contents->route.assign(worldPoints.begin(), worldPoints.end());
+}
+
+void Minimap::OnLateUpdate() {
+  const bool isNew = !followed_ || !followed_->IsActiveAndEnabled();
+  if (isNew) {
+    const auto found = std::ranges::find(contents->icons, true, &MinimapIcon::isCentre);
+    if (found == contents->icons.end()) return;
+    followed_ = *found;
+  }
+  centre_ = followed_->GetNode().Position();
+  const Vec3 heading = Flat(followed_->GetNode().Forward());
+  if (Length(heading) < kSteepest) return;
+  yaw_ = LerpAngle(yaw_, YawOf(heading), isNew || turnTime <= 0.f ? 1.f : Time::Delta() / turnTime);
+}
+
+float Minimap::Radius() const { return std::min(GetRect().Width(), GetRect().Height()) * 0.5f; }
+
+Vec2 Minimap::WorldToMap(Vec3 position) const {
+  return Turned({position.x - centre_.x, position.z - centre_.z}, yaw_) * (Radius() / range);
+}
+
+void Minimap::Paint(Painter& painter) {
+  if (Radius() <= 0.f) return;
+  if (contents->picture) PaintGround(painter);
+  if (contents->isRouteShown) {
+    PaintRoute(painter, routeWidth * 1.5f, routeEdgeColor);
+    PaintRoute(painter, routeWidth, routeColor);
+  }
+  for (const MinimapIcon* icon : contents->icons) {
+    if (icon->sprite) PaintIcon(painter, *icon);
+  }
+}
+
+void Minimap::PaintGround(Painter& painter) {
+  const MinimapPicture& picture = *contents->picture;
+  const Vec2 middle = GetRect().LocalRect().Center();
+  shape_.clear();
+  for (int corner = 0; corner < kRimCorners; ++corner) {
+    const Vec2 outwards = Turned({1.f, 0.f}, 360.f * static_cast<float>(corner) / kRimCorners);
+    const Vec2 world = Vec2(centre_.x, centre_.z) + Turned(outwards, -yaw_) * range;
+    const Vec2 share = (world - picture.bounds.Min()) / picture.bounds.Size();
+    shape_.push_back({middle + outwards * Radius(), {share.x, 1.f - share.y}, painter.Color()});
+  }
+
+  const auto isBeyond = [](const OverlayVertex& vertex) { return !Rect{0, 0, 1, 1}.Contains(vertex.uv); };
+  if (!picture.texture || std::ranges::any_of(shape_, isBeyond)) {
+    scratch_ = shape_;
+    for (OverlayVertex& vertex : scratch_) vertex.color = vertex.color * picture.surround;
+    painter.Fan(scratch_, {});
+    for (const int axis : {0, 1}) {
+      Cut(shape_, scratch_, [axis](Vec2 uv) { return uv[axis]; });
+      Cut(shape_, scratch_, [axis](Vec2 uv) { return 1.f - uv[axis]; });
+    }
+  }
+  if (picture.texture && shape_.size() >= 3) painter.Fan(shape_, {.texture = picture.texture.get()});
+}
+
+void Minimap::PaintRoute(Painter& painter, float width, Rgba ink) {
+  const Vec2 middle = GetRect().LocalRect().Center();
+  const std::vector<Vec3>& route = contents->route;
+  shape_.clear();
+  for (size_t i = 1; i < route.size(); ++i) {
+    Vec2 from = WorldToMap(route[i - 1]);
+    Vec2 to = WorldToMap(route[i]);
+    if (!CutToCircle(from, to, Radius() - routeWidth)) continue;
+    // Each stretch runs on a little, which fills the outside of a corner.
+    const Vec2 along = Normalized(to - from) * (width * 0.4f);
+    const Vec2 side = Normalized(Vec2(-along.y, along.x)) * (width * 0.5f);
+    for (const Vec2& corner :
+         {from - along - side, to + along - side, to + along + side, from - along + side})
+      shape_.push_back({middle + corner, {}, ink * painter.Color()});
+  }
+  painter.Quads(shape_, {});
+}
+
+void Minimap::PaintIcon(Painter& painter, const MinimapIcon& icon) const {
+  Vec2 at = WorldToMap(icon.GetNode().Position());
+  float halfSize = icon.size * 0.5f;
+  const float reach = Radius() - halfSize * 0.5f;
+  if (Length(at) > reach) {
+    if (!icon.staysOnRim) return;
+    at = Normalized(at) * reach;
+    halfSize *= kScaleOnRim;
+  }
+  at += GetRect().LocalRect().Center();
+
+  const float turn = icon.turns ? yaw_ - YawOf(icon.GetNode().Forward()) : 0.f;
+  const Rect& uv = icon.sprite->uv;
+  const auto corner = [&](float x, float y) {
+    return OverlayVertex{at + Turned({x, y}, turn) * halfSize, uv.Center() + Vec2(x, -y) * uv.Size() * 0.5f,
+                         icon.color * painter.Color()};
+  };
+  std::array quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+  painter.Quads(quad, {.texture = &icon.sprite->GetTexture()});
+}
+
+}  // namespace ks::inline engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace ks::inline engine {
+
+// A minimap needs no wiring. The world offers a picture, icons and a route, and any Minimap widget shows
+// them.
+
+/// The world as seen from above, with +z at the top, for as long as this is enabled.
+class MinimapPicture final : public Component {
+ public:
+  std::shared_ptr<Texture> texture;
+  Rect bounds;    ///< What it covers: the world's x across and its z upwards.
+  Rgba surround;  ///< What lies beyond it.
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Marks its node on the map while it is enabled.
+class MinimapIcon final : public Component {
+ public:
+  SpriteRef sprite;
+  Rgba color;
+  float size = 40.f;        ///< Canvas units.
+  bool isCentre = false;    ///< The map follows this one.
+  bool turns = false;       ///< Its top points the way that the node faces.
+  bool staysOnRim = false;  ///< Out of range it waits at the rim, to show the direction.
+  int order = 0;            ///< Higher is on top. Read when it is enabled.
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// The one line on the map.
+class MinimapRoute {
+ public:
+  static void SetShown(bool shown);
+  static bool IsShown();
+  static void SetPoints(std::span<const Vec3> worldPoints);
+  static std::span<const Vec3> Points();
+};
+
+/// A round map that turns so that ahead is up. It is a few flat shapes in the overlay: no camera draws it.
+class Minimap final : public Graphic {
+ public:
+  float range = 160.f;     ///< Metres from the centre to the rim.
+  float turnTime = 0.15f;  ///< Seconds by which it trails a turn, so that a wobble does not shake it.
+  float routeWidth = 9.f;  ///< Canvas units.
+  Rgba routeColor = Rgba::Hex(0xffc21a);
+  Rgba routeEdgeColor = Rgba::Hex(0x14161f, 0.8f);
+
+  /// In the widget's units, from its centre.
+  Vec2 WorldToMap(Vec3 position) const;
+
+  void Paint(Painter& painter) override;
+  float PreferredSize(int axis) override { return GetRect().SizeDelta()[axis]; }
+
+ private:
+  void OnLateUpdate() override;
+
+  float Radius() const;
+  void PaintGround(Painter& painter);
+  void PaintRoute(Painter& painter, float width, Rgba ink);
+  void PaintIcon(Painter& painter, const MinimapIcon& icon) const;
+
+  Ref<MinimapIcon> followed_;
+  Vec3 centre_ = kZero;
+  float yaw_ = 0.f;
+  std::vector<OverlayVertex> shape_;  ///< Kept for its memory.
+  std::vector<OverlayVertex> scratch_;
+};
+
+}  // namespace ks::inline engine

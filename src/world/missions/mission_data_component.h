@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "foundation/enums.h"
+
+namespace ks::bike {
+class AIPath;
+}
+
+namespace ks::world {
+
+/// On the root of every mission's level, and of the city.
+class MissionDataComponent : public Component {
+ public:
+  foundation::GameMode gameMode = foundation::GameMode::Free;
+  Ref<Node> playerSpot;               ///< Optional.
+  std::vector<Ref<Node>> otherSpots;  ///< The computer riders' grid, in starting order.
+  Ref<bike::AIPath> path;             ///< Optional.
+  Signal<> OnInit;
+
+  Pose GetPlayerPosition(const Pose& fallback) const;
+  /// Prepares the race path. The racing manager calls it for every mission.
+  void Init();
+  /// Hangs the winning finish under the last checkpoint, so that it opens with it.
+  void InitRace();
+};
+
+}  // namespace ks::world
