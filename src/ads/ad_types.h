@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/enum.h"
+
+namespace ks::ads {
+
+/// The status of one ad.
+KS_ENUM(AdEvent, None, LoadRequest, LoadAvaiable, LoadNotAvaiable, LoadNoInternet, LoadTimeOut, Offer,
+        ShowRequest, Show, ShowFailed, ShowSuccess, ShowNoInternet, ShowNotAvailable, ShowNotTime, Click,
+        Close, Cancel, Exception);
+
+KS_ENUM(AdType, Inter, Reward, Banner, AppOpen, Mrec, RewardInter, InterOpen, MrecOpen, MrecInter, InGame,
+        Native, NativeInter);
+
+KS_ENUM(AdMediation, NONE = 0, IRON = 1, MAX = 2, ADMOB = 4);
+
+KS_ENUM(BannerPos, None, Center, TopCenter, BottomCenter, LeftCenter, RightCenter);
+
+constexpr bool IsRewarded(AdType type) { return type == AdType::Reward || type == AdType::RewardInter; }
+
+constexpr bool IsInterstitialLike(AdType type) {
+  using enum AdType;
+  return type == Inter || type == AppOpen || type == InterOpen || type == MrecInter || type == NativeInter;
+}
+
+constexpr bool IsFullScreen(AdType type) { return IsRewarded(type) || IsInterstitialLike(type); }
+
+/// Hears what became of a request, often more than once, and with the format that was really shown. It can
+/// outlive the screen that asked: capture a Ref and test it. May be empty.
+using AdCallback = std::function<void(AdEvent, AdType)>;
+
+/// Calls an optional callback.
+template <class... Parameters, class... Args>
+void Answer(const std::function<void(Parameters...)>& callback, Args&&... args) {
+  if (callback) std::function(callback)(std::forward<Args>(args)...);
+}
+
+/// The same, and forgets it. It is forgotten first, so that the callback may make a new request.
+template <class... Parameters, class... Args>
+void AnswerOnce(std::function<void(Parameters...)>& callback, Args&&... args) {
+  Answer(std::exchange(callback, {}), std::forward<Args>(args)...);
+}
+
+}  // namespace ks::ads
