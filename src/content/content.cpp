@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bikes/bike_model.h"
+#include "content/city/city.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/screens/shared_screens.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
   Scenes::Register(StudioScene());
   RegisterDialogGallery();
   Scenes::Register(YardScene());
+  city::RegisterCity();
   SetUpPhysicsLayers();
 }
 
