@@ -31,15 +31,13 @@ class SkidmarkController : public Component {
 
   void OnWake() override;
   void OnStart() override;
-  void OnLateUpdate() override;
 
   void UpdateSkidmarksMesh();
 
   std::vector<SkidMarkSection> skidmarks_;
   int markIndex_ = 0;
-  MeshData quads_;
+  Ref<MeshRenderer> renderer_;
   MeshPtr mesh_;
-  bool meshUpdated_ = false;
 };
 
 }  // namespace ks::bike

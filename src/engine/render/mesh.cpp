@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include "engine/core/assert.h"
+
 namespace ks::inline engine {
 
 MeshPtr Mesh::Create(const MeshData& data) {
@@ -23,6 +25,15 @@ void Mesh::Set(const MeshData& data) {
   data_ = data;
   subMeshes_.assign(1, {0, static_cast<uint32_t>(data_.indices.size())});
   Measure();
+}
+
+void Mesh::SetVertices(size_t first, std::span<const Vertex> vertices) {
+  KS_ASSERT(first + vertices.size() <= data_.vertices.size());
+  for (const Vertex& vertex : vertices) {
+    data_.vertices[first++] = vertex;
+    bounds_.Include(vertex.position);
+  }
+  MarkChanged();
 }
 
 void Mesh::Measure() {

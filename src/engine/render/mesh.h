@@ -27,6 +27,8 @@ class Mesh : public GpuAsset {
 
   /// Replaces the geometry by one sub-mesh. Fit for every frame: it allocates only when the mesh grows.
   void Set(const MeshData& data);
+  /// Overwrites a run of unskinned vertices, at the cost of that run alone. The bounds only grow.
+  void SetVertices(size_t first, std::span<const Vertex> vertices);
 
   const MeshData& Data() const { return data_; }
   const Bounds& LocalBounds() const { return bounds_; }
