@@ -44,7 +44,8 @@ float BikeController::ReverseInput() const {
 }
 
 float BikeController::HandbrakeInput() const {
-  return useInputConnect ? arcadeInputConnect->HandBrake : Held(bikeInput.HandBrake, bikeInput.HandBrakeButton);
+  return useInputConnect ? arcadeInputConnect->HandBrake
+                         : Held(bikeInput.HandBrake, bikeInput.HandBrakeButton);
 }
 
 float BikeController::WheelieInput() const {
@@ -55,7 +56,9 @@ float BikeController::StoppieInput() const {
   return useInputConnect ? arcadeInputConnect->FrontBrake : Held(bikeInput.stoppie, bikeInput.StoppieButton);
 }
 
-float BikeController::RawSteering() const { return arcadeInputConnect ? arcadeInputConnect->rawHorizontal : 0.f; }
+float BikeController::RawSteering() const {
+  return arcadeInputConnect ? arcadeInputConnect->rawHorizontal : 0.f;
+}
 
 bool BikeController::BoostInput() const { return arcadeInputConnect && arcadeInputConnect->Boost; }
 

@@ -92,7 +92,8 @@ void BikeController::UpdateBonusSpeed(float deltaTime) {
 
 // Fades out below a metre a second, so that it brings the bike to rest and no further.
 Vec3 BikeController::AgainstTravel(float strength) const {
-  return ClampLength(DriveDirection() * (-Sign(ForwardSpeed()) * strength), strength * std::abs(ForwardSpeed()));
+  return ClampLength(DriveDirection() * (-Sign(ForwardSpeed()) * strength),
+                     strength * std::abs(ForwardSpeed()));
 }
 
 void BikeController::AddRollingResistance() { Accelerate(AgainstTravel(bikeSettings.rollingResistance)); }
@@ -128,7 +129,8 @@ void BikeController::HandleBurnoutAndRotation(float fixedDeltaTime) {
 void BikeController::ApplyBurnoutRotation(float deltaTime) {
   if (!isBournoutRotating) return;
   const float steps = deltaTime / Time::FixedDelta();
-  bikeReferences.Rotator->RotateWorld(AngleAxis(steps * burnoutLerp_ * rotationDirection_ * rotationAmount_, kUp));
+  bikeReferences.Rotator->RotateWorld(
+      AngleAxis(steps * burnoutLerp_ * rotationDirection_ * rotationAmount_, kUp));
 }
 
 void BikeController::DoJump() {

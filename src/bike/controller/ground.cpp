@@ -27,7 +27,8 @@ struct WheelRay {
 };
 
 /// Moves the wheel onto the ground, or lets it drop when there is none in reach.
-bool PlaceWheelOnGround(const WheelRay& ray, LayerBits layers, float deltaTime, RaycastHit& hit, Vec3& normal) {
+bool PlaceWheelOnGround(const WheelRay& ray, LayerBits layers, float deltaTime, RaycastHit& hit,
+                        Vec3& normal) {
   const Vec3 up = ray.anchor.Up();
   const Vec3 origin =
       ray.anchor.Position() + up * ray.radius + ray.anchor.Forward() * ray.wheel.LocalPosition().z;
@@ -140,7 +141,8 @@ void BikeController::AddSuspension(float deltaTime) {
   const float damper = compression_Total < kLeastDampedCompression
                            ? 0.f
                            : Clamp(rise * bikeSuspension.DamperForce, -stopInOneStep, stopInOneStep);
-  const float spring = bikeSuspension.SpringForce * compression_Total * (1.f - bikeSuspension.groundStickFactor);
+  const float spring =
+      bikeSuspension.SpringForce * compression_Total * (1.f - bikeSuspension.groundStickFactor);
 
   LiftWhenBottomedOut();
   Accelerate(springAxis * (spring - damper) * CosDeg(nodes.LeanTransform->LocalEuler().z));

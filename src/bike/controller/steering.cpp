@@ -23,7 +23,8 @@ void BikeController::SteeringAnimation(float steer, float deltaTime) {
   float handlebar = currentSteerAngle_;
   if (HandbrakeInput() > 0.f || isDoingWheelie || lowSpeedDrift) {
     const float balance = isDoingWheelie ? std::abs(currentLeanAngle / bikeSettings.maxLeanAngle) : 0.f;
-    const float counterSteer = lowSpeedDrift ? std::abs(CurrentSteerInput) : std::max(HandbrakeInput(), balance);
+    const float counterSteer =
+        lowSpeedDrift ? std::abs(CurrentSteerInput) : std::max(HandbrakeInput(), balance);
     handlebar = -bikeSettings.maxTurnAngle * counterSteer;
   }
   Node& steering = *bikeReferences.BikeSteering;

@@ -64,7 +64,8 @@ void BikeController::WheelieAnimation(float deltaTime) {
   const BikeReferences& nodes = bikeReferences;
   const BikeSettings& tuning = bikeSettings;
   const float input = WheelieInput();
-  if (input > 0.f && rearWheelIsGrounded && Slope(groundNormal_rear) < kMaxWheelieSlope) isDoingWheelie = true;
+  if (input > 0.f && rearWheelIsGrounded && Slope(groundNormal_rear) < kMaxWheelieSlope)
+    isDoingWheelie = true;
   if (isDoingWheelie && frontWheelIsGrounded) SnapBody();
   if ((input == 0.f && frontWheelIsGrounded) || (!rearWheelIsGrounded && tuning.canInAirAnimation))
     isDoingWheelie = false;
@@ -103,7 +104,8 @@ void BikeController::SnapBody() {
 
   Node& body = *bikeReferences.WheelieTransform;
   const Vec3 forward = body.Forward();
-  const Vec3 offset = body.GetRotation() * (body.LocalPosition() + kUp * (0.5f * bikeGeometry.RearWheelRadius));
+  const Vec3 offset =
+      body.GetRotation() * (body.LocalPosition() + kUp * (0.5f * bikeGeometry.RearWheelRadius));
   bikeReferences.Rotator->SetRotation(LookRotation(forward));
   bikeReferences.BikeRb->SetPosition(bikeReferences.BikeRb->Position() + forward * kSnapAdvance + offset);
   body.SetLocalRotation(kIdentity);
@@ -166,7 +168,8 @@ void BikeController::PitchBody(const Node& pivot, float pitch) {
 }
 
 // Turns a wheel's anchor against the body's pitch, so that its ray keeps pointing at the ground.
-void BikeController::RotateToTarget(Node& node, float currentAngle, float target, float deltaTime, float speed) {
+void BikeController::RotateToTarget(Node& node, float currentAngle, float target, float deltaTime,
+                                    float speed) {
   wheelAnimationAngle = LerpAngle(currentAngle, target, deltaTime * speed);
   node.SetLocalRotation(Pitch(-wheelAnimationAngle));
 }

@@ -58,7 +58,8 @@ void BikeController::CalculateForwardSlips() {
     forwardSlipFront_ = 0.f;
     forwardSlipRear_ = isDoingBurnout ? 1.f : 0.f;
   }
-  if (isDrifting && ForwardSpeed() > kFrontSlidesFrom && frontWheelIsGrounded) forwardSlipFront_ = kDriftFrontSlip;
+  if (isDrifting && ForwardSpeed() > kFrontSlidesFrom && frontWheelIsGrounded)
+    forwardSlipFront_ = kDriftFrontSlip;
 }
 
 float BikeController::SideSlip(const Node& anchor, bool grounded) const {

@@ -24,7 +24,7 @@ void BikeSwitcher::EnableBike(int index) {
   bike->ResetBike();
   if (const Ref<CameraController>& camera = bike->bikeReferences.cameraController) {
     camera->GetNode().SetActive(true);
-    camera->GetNode().SetName("CameraController_" + RemovePrefix(bike->GetNode().Name(), "Bike"));
+    camera->GetNode().SetName(CameraController::NameFor(bike->GetNode().Name()));
   }
 }
 
