@@ -4,6 +4,7 @@
 #include "content/city/city.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
+#include "content/riders/riders.h"
 #include "content/screens/shared_screens.h"
 #include "content/studio/studio.h"
 #include "content/theme/gallery.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   AudioClip::AddBakedLoader();
   theme::RegisterTheme();
   RegisterManagers();
+  RegisterRiders();
   RegisterBikeTextures();
   RegisterThumbnails();
   Scenes::Register(StudioScene());
