@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bike/character/damage_taken.h"
 #include "engine/engine.h"
 
 namespace ks::inline engine {
@@ -17,7 +18,7 @@ namespace ks::bike {
 class ICharacterController;
 
 /// Plays a thud when its part of a ragdoll hits something, and tells whose ragdoll that is.
-class RagdollSFX : public Component {
+class RagdollSFX : public Component, public IDamageTaken {
  public:
   Ref<ICharacterController> owner;
   std::vector<std::shared_ptr<AudioClip>> clips;
@@ -26,6 +27,8 @@ class RagdollSFX : public Component {
   float volume = 1.f;
 
   void PlayRandom();
+  /// Explosions pass over a thrown rider.
+  void TakeDamge(int, Vec3, float) override {}
 
  private:
   void OnStart() override;

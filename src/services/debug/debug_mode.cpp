@@ -57,7 +57,7 @@ void DebugMode::OnStart() {
         this, [this](bool isOn) { ShowHideButtons(showHideToggle->GetNode().Name(), isOn); });
   }
   if (Nitro99) Nitro99->onClick.Add(this, [] { data::DataManager::UserData()->nitro += kNitroGift; });
-  if (RepairCar) RepairCar->onClick.Add(this, [] { Log::Info("Repair Bike"); });
+  if (RepairCar) RepairCar->onClick.Add(this, [] { Log::Info("TODO: Repair Bike"); });
 }
 
 void DebugMode::ShowHideButtons(std::string_view buttonName, bool active) {

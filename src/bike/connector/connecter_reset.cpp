@@ -1,0 +1,116 @@
+// Putting the bike somewhere, and back on the road.
+#include "bike/connector/arcade_bike_control_connecter.h"
+#include "bike/crash/ragdoll_activator.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/rigidbody.h"
+
+namespace ks::bike {
+namespace {
+
+constexpr float kTimeBetweenResets = 3.f;
+constexpr float kDropHeight = 1.f;
+constexpr float kTeleportTime = 0.3f;
+constexpr float kRestingSpeed = 0.5f;  ///< Metres a second.
+constexpr float kRestingTime = 1.5f;
+
+}  // namespace
+
+void ArcadeBikeControlConnecter::FreeBody() {
+  if (!bikeController->InCrash()) MRigidbody().SetKinematic(false);
+}
+
+void ArcadeBikeControlConnecter::HaltBody() {
+  MRigidbody().SetAngularVelocity(kZero);
+  MRigidbody().SetVelocity(kZero);
+}
+
+void ArcadeBikeControlConnecter::PlaceBody(Vec3 position) {
+  MRigidbody().SetPosition(position);
+  MRigidbody().SetRotation(kIdentity);
+}
+
+void ArcadeBikeControlConnecter::SetPosition(Vec3 position, Rotation rotation) {
+  Stop(true);
+  PlaceBody(position);
+  bikeController->bikeReferences.Rotator->SetRotation(rotation);
+}
+
+void ArcadeBikeControlConnecter::ReEnable() {
+  HaltBody();
+  ragdollActivator->ReEnableBike();
+  vehicleStats->isCrash = false;
+  autoResetTimeLeft_ = 0.f;
+}
+
+void ArcadeBikeControlConnecter::ResetToPosition(Vec3 position, Rotation rotate) {
+  PlaceBody(position + kUp * kDropHeight);
+  bikeController->bikeReferences.Rotator->SetRotation(rotate);
+  ReEnable();
+}
+
+std::optional<Pose> ArcadeBikeControlConnecter::GetResetPointFromNavmesh(Ref<Node> body) {
+  if (!body) return std::nullopt;
+  for (const float reach : {2.f, 10'000.f}) {
+    if (const std::optional<Vec3> point = Navigation::Nearest(body->Position(), reach))
+      return Pose{*point, LookRotation(body->Forward())};
+  }
+  return std::nullopt;
+}
+
+void ArcadeBikeControlConnecter::DoReset(bool isForce) {
+  if (!isForce && Time::RealElapsed() - lastReset_ < kTimeBetweenResets) return;
+  lastReset_ = Time::RealElapsed();
+
+  if (isForce || resetBikeMode == ResetBikeMode::ResetBaseonNav) {
+    if (const std::optional<Pose> road = GetResetPointFromNavmesh(bikeController->bikeReferences.Rotator)) {
+      ResetToPosition(road->position, road->rotation);
+    } else {
+      DoTeleport();
+    }
+  }
+  if (resetBikeMode == ResetBikeMode::ResetAtSafePoint) {
+    ResetToPosition(safePoint_.position, safePoint_.rotation);
+  } else {
+    ReEnable();
+  }
+}
+
+void ArcadeBikeControlConnecter::UpdateAutoReset(float deltaTime) {
+  const float clock = autoResetTimeLeft_;
+  const bool resting = bikeController->MainCharacterRagdollSpeed() < kRestingSpeed;
+  if (resting && speedConditionStartTime_ == 0.f) speedConditionStartTime_ = clock;
+  if ((resting || clock > maxTimeAutoReset) && clock - speedConditionStartTime_ > kRestingTime) {
+    autoResetTimeLeft_ = speedConditionStartTime_ = 0.f;
+    DoReset(false);
+    OnAutoReset(*this);
+    return;
+  }
+  autoResetTimeLeft_ = clock + deltaTime;
+}
+
+void ArcadeBikeControlConnecter::DoTeleport() {
+  if (isTeleporting_) return;
+  HaltBody();
+  MRigidbody().SetKinematic(true);
+  PlaceBody(safePoint_.position);
+  bikeController->bikeReferences.Rotator->SetLocalRotation(safePoint_.rotation);
+  isTeleporting_ = true;
+  if (bikeController->InCrash() && vehicleStats->Hp() > 0.f) ReEnable();
+
+  if (GetNode().IsActive()) {
+    StartRoutine(IETeleport());
+  } else {
+    FreeBody();
+    isTeleporting_ = false;
+  }
+}
+
+Routine ArcadeBikeControlConnecter::IETeleport() {
+  co_await Seconds(kTeleportTime);
+  // With no health this throws the rider off again at once, which brings the wreck to the new place.
+  if (vehicleStats->Hp() <= 0.f) ReEnable();
+  FreeBody();
+  isTeleporting_ = false;
+}
+
+}  // namespace ks::bike
