@@ -1,0 +1,40 @@
+#include "content/bikes/tyre_traces.h"
+
+#include "bike/controller/skidmark_controller.h"
+#include "engine/render/particle_system.h"
+
+namespace ks::content {
+
+void BuildSkidmarks(Node& root) {
+  auto& marks = root.Add<bike::SkidmarkController>();
+  marks.MaxSkidMarks = 1024;
+  marks.SkidmarkMaterial = Resources::Cached<Material>("Skidmarks", [] {
+    return Material::Create({.name = "Skidmarks",
+                             .shading = Shading::Unlit,
+                             .blend = Blend::Transparent,
+                             .doubleSided = true,
+                             .depthBias = 3,
+                             .order = -1});
+  });
+}
+
+void BuildTyreSmoke(Node& root) {
+  root.SetLocalEuler({-60.f, 180.f, 0.f});
+  ParticleSystem& smoke = root.Add<ParticleSystem>();
+  smoke.main = {.startLifetime = {0.7f, 1.2f},
+                .startSpeed = {0.8f, 1.8f},
+                .startSize = {0.5f, 0.75f},
+                .startRotation = {0.f, 360.f},
+                .spin = {-50.f, 50.f},
+                .acceleration = {0.f, 0.5f, 0.f},
+                .drag = 1.5f,
+                .inheritVelocity = 0.3f,
+                .maxParticles = 60};
+  smoke.shape = {.radius = 0.08f, .angle = 40.f};
+  smoke.look.sprite = ParticleSprite::Puff;
+  smoke.sizeOverLifetime = Curve::Linear({{0.f, 0.7f}, {0.3f, 1.8f}, {1.f, 3.f}});
+  smoke.colorOverLifetime = {
+      {{0.f, kWhite.WithAlpha(0.f)}, {0.08f, kWhite.WithAlpha(0.42f)}, {1.f, kWhite.WithAlpha(0.f)}}};
+}
+
+}  // namespace ks::content
