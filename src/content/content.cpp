@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bikes/bike_model.h"
+#include "content/bikes/riding_bike.h"
 #include "content/city/city.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
   RegisterManagers();
   RegisterRiders();
   RegisterBikeTextures();
+  RegisterBikes();
   RegisterThumbnails();
   Scenes::Register(StudioScene());
   RegisterDialogGallery();

@@ -47,7 +47,8 @@ const Command kPlace("place", [](Player&, const Arguments& arguments) {
 const Command kRide("ride", [](Player&, const Arguments& arguments) {
   const Ref<content::TestRider> rider = PlayerBike().GetNode().GetInParents<content::TestRider>();
   if (!rider) throw ScriptFailure("only the yard's bike can be swapped");
-  if (!rider->Ride(arguments.Word(0))) throw ScriptFailure(fmt::format("there is no bike \"{}\"", arguments.Word(0)));
+  if (!rider->Ride(arguments.Word(0)))
+    throw ScriptFailure(fmt::format("there is no bike \"{}\"", arguments.Word(0)));
 });
 
 /// Reads "none" while there is no bike, so that a script can wait for one.
@@ -76,7 +77,8 @@ std::vector<Ref<Rigidbody>> ThrownBodies(const BikeController& bike) {
 float RagdollReach(const BikeController& bike) {
   const std::vector<Ref<Rigidbody>> bodies = ThrownBodies(bike);
   float reach = 0.f;
-  for (const Ref<Rigidbody>& body : bodies) reach = std::max(reach, Distance(body->Position(), bodies[0]->Position()));
+  for (const Ref<Rigidbody>& body : bodies)
+    reach = std::max(reach, Distance(body->Position(), bodies[0]->Position()));
   return reach;
 }
 

@@ -1,7 +1,7 @@
 #include "content/bikes/handling.h"
 
 #include "content/bikes/bike_model.h"
-#include "content/catalogue_entry.h"
+#include "content/bikes/show_bike.h"
 #include "data/bikes/vehicle_base.h"
 #include "foundation/layers.h"
 
@@ -30,7 +30,8 @@ Character CharacterOf(BikeFamily family) {
 
 void TuneDrive(BikeSettings& settings, std::string_view bikeId) {
   constexpr float kStoppieDeceleration = 10.f;
-  for (const Json& upgrade : CatalogueEntry("bikes", bikeId)["upgrade"].Items()) {
+  const Json entry = AuthoredEntry("bikes", bikeId);
+  for (const Json& upgrade : entry["upgrade"].Items()) {
     const float value = upgrade["valueBase"].AsFloat();
     if (upgrade["id"].AsText() == data::kTopSpeedUpgrade) settings.maxSpeed = value / 3.6f;
     if (upgrade["id"].AsText() == data::kAccelerationUpgrade) settings.acceleration = value;
@@ -53,7 +54,7 @@ void TuneSteering(Handling& handling, const Character& character) {
   settings.turnLerpSpeed = 4.f;
   settings.maxLeanAngle = character.leanAngle;
   settings.leaningAnimationSpeed = character.leanSpeed;
-  settings.driftFrictionFactor = 0.35f;
+  settings.driftFrictionFactor = 0.5f;
   settings.driftTurnFactor = 1.3f;
   settings.lowSpeedDriftScaleFactor = Curve::Linear({{0.f, 1.f}, {10.f, 1.3f}, {25.f, 1.3f}, {35.f, 1.f}});
   // clang-format off

@@ -131,7 +131,8 @@ bike::RagdollActivator& AddCrash(BikeController& controller, std::string_view id
   activator.bikeController = controller;
   activator.cameraController = controller.bikeReferences.cameraController;
   activator.setRagdollCamera = true;
-  activator.dummyBikeTemplate = MakeTemplate("Wreck", [id, model](Node& root) { BuildWreck(root, id, model); });
+  activator.dummyBikeTemplate =
+      MakeTemplate("Wreck", [id, model](Node& root) { BuildWreck(root, id, model); });
   return activator;
 }
 
@@ -144,14 +145,16 @@ void BuildBike(Node& root, std::string_view id, const Handling& handling) {
   Node& body = *nodes.WheelieTransform;
   AddSounds(controller, mounts.family);
 
-  bike::CameraController& camera = AddCameraRig({root, *nodes.Rotator, *nodes.LeanTransform, body}, mounts.seats);
+  bike::CameraController& camera =
+      AddCameraRig({root, *nodes.Rotator, *nodes.LeanTransform, body}, mounts.seats);
   camera.bikeController = controller;
   nodes.cameraController = camera;
 
   const BikeModel model = AddBikeModel(id, {body, *nodes.BikeSteering, *nodes.FrontWheel, *nodes.RearWheel});
   const Seats seats = AddSeats(body, *nodes.BikeSteering, mounts.seats);
   bike::RagdollActivator& activator = AddCrash(controller, id, model);
-  [[maybe_unused]] const RidingBike bike{id, root, mounts, model, seats, controller, *controller.arcadeInputConnect, activator, camera};
+  [[maybe_unused]] const RidingBike bike{
+      id, root, mounts, model, seats, controller, *controller.arcadeInputConnect, activator, camera};
 }
 
 }  // namespace

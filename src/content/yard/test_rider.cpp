@@ -6,6 +6,7 @@
 #include "bike/rider/biker_animation_targets.h"
 #include "data/hub/data_manager.h"
 #include "engine/input/input.h"
+#include "foundation/state/game_state_manager.h"
 
 namespace ks::content {
 namespace {
@@ -20,6 +21,8 @@ float Held(std::string_view key, std::string_view arrow) { return std::max(Held(
 Routine TestRider::RideWhenLoaded() {
   co_await DataManager::DOLoad();
   if (!bike_) Ride(DataManager::VehicleDatas()->Current()->id);
+  foundation::GameStateManager::Ready();
+  foundation::GameStateManager::Play();
 }
 
 bool TestRider::Ride(std::string_view bikeId) {
@@ -49,11 +52,6 @@ void TestRider::OnUpdate() {
   input.FrontBrake = Held("T");
   input.wheelie = Held("Left Shift");
   input.HandBrake = Held("Space");
-  static float passive = 0;
-  if (input.HandBrake == 1.f && bike_->frontWheelIsGrounded && bike_->rearWheelIsGrounded) {
-    input.Acceleration = 1.f;
-    input.BrakeReverse = passive = input.Horizontal != 0.f && bike_->speedKmh > 3.6f ? passive + Time::Delta() * 0.25f : 1.f;
-  } else passive = 0;
   input.Boost = true;
   if (Input::WasKeyPressed("F")) bike_->SetMaxAmount();
   if (Input::WasKeyPressed("R")) bike_->ResetBike();

@@ -1,9 +1,13 @@
 #include "content/yard/yard.h"
 
+#include "content/managers/data_hub.h"
+#include "content/managers/managers.h"
 #include "content/modelling/shapes.h"
 #include "content/props/clutter.h"
 #include "content/props/ramp.h"
 #include "content/sky/sky.h"
+#include "content/yard/test_rider.h"
+#include "engine/animation/camera_brain.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -176,13 +180,23 @@ void BuildProps(Node& scene) {
 void BuildSurroundings(Node& scene) {
   BuildSky(scene.AddChild("Sky"));
   BuildSea(scene.AddChild("Sea", {.position = {0.f, -3.f, 700.f}}));
-  scene.AddChild("YardCamera", {{-3.f, 3.f, 6.f}, Euler(4.f, -10.f, 0.f)}).Add<Camera>().depth = -100;
+  Node& camera = scene.AddChild("YardCamera", {{-3.f, 3.f, 6.f}, Euler(4.f, -10.f, 0.f)});
+  camera.Add<Camera>().depth = -100;
+  camera.Add<CameraBrain>();
+}
+
+void BuildRider(Node& scene) {
+  BuildGameStateManager(scene.AddChild("GameStateManager"));
+  BuildDataManager(scene.AddChild("DataManager"));
+  BuildSoundManager(scene.AddChild("SoundManager"));
+  BuildAudioListener(scene.AddChild("AudioListener"));
+  scene.AddChild("TestRider").Add<TestRider>();
 }
 
 }  // namespace
 
 SceneDefinition YardScene() {
-  return {.name = "yard", .stages = {BuildSurroundings, BuildScenery, BuildProps}};
+  return {.name = "yard", .stages = {BuildSurroundings, BuildScenery, BuildProps, BuildRider}};
 }
 
 }  // namespace ks::content

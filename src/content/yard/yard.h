@@ -13,7 +13,7 @@
 /// Behind the start line lies a skid pad, 70 m in radius round z = -80.
 namespace ks::content {
 
-/// The yard's ground, obstacles, sky and a camera of the lowest priority.
+/// The yard's ground, obstacles, sky, a camera of the lowest priority, and a bike to ride (test_rider.h).
 SceneDefinition YardScene();
 
 }  // namespace ks::content
