@@ -1,7 +1,9 @@
 #include "bike/crash/ragdoll_activator.h"
 
 #include "bike/camera/camera_controller.h"
+#include "bike/character/character_controller.h"
 #include "bike/controller/bike_controller.h"
+#include "bike/effects/wreck_effects.h"
 #include "bike/rider/biker_animation_controller.h"
 #include "bike/rider/ragdoll_parts.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +26,11 @@ constexpr float kThrowLift = 0.65f;
 void RagdollActivator::OnWake() {
   bikeRigidbody_ = GetNode().Get<Rigidbody>();
   FindSeats();
+  connector_ = bikeController->GetNode().Get<ICharacterController>();
+  if (connector_) {
+    statsComponent_ = connector_->VehicleStats();
+    statsComponent_->OnHpChanged.Add(this, [this](float hp, float) { OnHpChanged(hp); });
+  }
   if (setRagdollCamera) {
     onRagdollActivated.Add(this, &RagdollActivator::FilmRagdoll);
     onBikeReEnabled.Add(this, &RagdollActivator::FilmBike);
@@ -99,6 +106,8 @@ void RagdollActivator::ThrowWreck(Vec3 velocity) {
   DummyBody = wreck.Get<Rigidbody>();
   DummyBody->SetCenterOfMass(
       {Random().Range(-kWreckBalanceSpread, kWreckBalanceSpread), kWreckBalanceHeight, 0.f});
+  if (const Ref<BikeDummyVFX> wear = wreck.GetInChildren<BikeDummyVFX>())
+    wear->SetHP(statsComponent_->maxHP == 0.f ? 0.f : currentHP_ / statsComponent_->maxHP);
 
   cacheForceDirection_ = Normalized(velocity);
   float speed = Clamp(Length(velocity), minRagdolVelocity, maxRagdolVelocity);
