@@ -1,0 +1,1 @@
+kickstand_bake(thumbnails LINK content INPUTS "data/|shaders/" AFTER textures)
