@@ -12,6 +12,7 @@ namespace ks::inline engine {
 namespace {
 
 constexpr int kRimCorners = 64;
+constexpr float kRimOverlap = 1.02f;
 constexpr float kScaleOnRim = 0.8f;
 constexpr float kSteepest =
     0.3f;  // Of a heading's level part. Below it, as in a somersault, the map holds still.
@@ -111,6 +112,7 @@ void Minimap::Paint(Painter& painter) {
     PaintRoute(painter, routeWidth * 1.5f, routeEdgeColor);
     PaintRoute(painter, routeWidth, routeColor);
   }
+  if (rim) PaintSprite(painter, *rim, {}, Radius() * kRimOverlap, 0.f, kWhite);
   for (const MinimapIcon* icon : contents->icons) {
     if (icon->sprite) PaintIcon(painter, *icon);
   }
@@ -167,16 +169,20 @@ void Minimap::PaintIcon(Painter& painter, const MinimapIcon& icon) const {
     at = Normalized(at) * reach;
     halfSize *= kScaleOnRim;
   }
-  at += GetRect().LocalRect().Center();
-
   const float turn = icon.turns ? yaw_ - YawOf(icon.GetNode().Forward()) : 0.f;
-  const Rect& uv = icon.sprite->uv;
+  PaintSprite(painter, *icon.sprite, at, halfSize, turn, icon.color);
+}
+
+void Minimap::PaintSprite(Painter& painter, Sprite& sprite, Vec2 at, float halfSize, float turn,
+                          Rgba ink) const {
+  at += GetRect().LocalRect().Center();
+  const Rect& uv = sprite.uv;
   const auto corner = [&](float x, float y) {
     return OverlayVertex{at + Turned({x, y}, turn) * halfSize, uv.Center() + Vec2(x, -y) * uv.Size() * 0.5f,
-                         icon.color * painter.Color()};
+                         ink * painter.Color()};
   };
   std::array quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
-  painter.Quads(quad, {.texture = &icon.sprite->GetTexture()});
+  painter.Quads(quad, {.texture = &sprite.GetTexture()});
 }
 
 }  // namespace ks::inline engine

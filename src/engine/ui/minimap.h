@@ -57,6 +57,7 @@ class Minimap final : public Graphic {
   float routeWidth = 9.f;  ///< Canvas units.
   Rgba routeColor = Rgba::Hex(0xffc21a);
   Rgba routeEdgeColor = Rgba::Hex(0x14161f, 0.8f);
+  SpriteRef rim;  ///< Drawn over the edge of the ground, and under the icons. Optional.
 
   /// In the widget's units, from its centre.
   Vec2 WorldToMap(Vec3 position) const;
@@ -70,6 +71,7 @@ class Minimap final : public Graphic {
   float Radius() const;
   void PaintGround(Painter& painter);
   void PaintRoute(Painter& painter, float width, Rgba ink);
+  void PaintSprite(Painter& painter, Sprite& sprite, Vec2 at, float halfSize, float turn, Rgba ink) const;
   void PaintIcon(Painter& painter, const MinimapIcon& icon) const;
 
   Ref<MinimapIcon> followed_;

@@ -59,8 +59,9 @@ class RealtimePathFinding : public Component {
   void UpdateRouteLine();
   int AgentType() const { return navMesh ? navMesh->agentType : kAnyAgentType; }
   bool Uses(UpdateType type) const { return updateIds_ >> static_cast<int>(type) & 1; }
-  /// Into `meshPath_`. False unless there are two corners or more.
-  bool FindPath(Vec3 from, Vec3 to);
+  /// Into `meshPath_`. False unless both ends exist, and the path has two corners or more.
+  bool FindPath(std::optional<Vec3> from, std::optional<Vec3> to);
+  std::optional<Vec3> Snap(Vec3 position, float reach) const;
 
   static Global<std::vector<Ref<UIGuideLine>>> streetGuideLine_;
 

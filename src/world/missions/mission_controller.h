@@ -4,20 +4,19 @@
 #include <optional>
 #include <vector>
 
+#include "bike/character/mission_seam.h"
 #include "world/missions/mini_mission.h"
 #include "world/missions/time_limited_mission.h"
 
 namespace ks::world {
 
 /// One rider's missions, at most one of each type. An operation on a type that it does not hold does nothing.
-class MissionController : public Object {
+class MissionController : public Object, public bike::IMissionController {
  public:
   MiniMission::OnGetResultDelegate miniMissionResult;
   TimeLimitedMission::OnGetResultDelegate missionResult;
-  Signal<foundation::MissionType> OnSkipMission;
-  Signal<foundation::MissionType> OnMissionRequest;  ///< A timed mission has been registered.
 
-  /// Every rider has one from its Init on.
+  /// Made when it is first asked for.
   static MissionController& Of(Rider& rider);
 
   const std::vector<std::shared_ptr<MissionBase>>& Missions() const { return missions_; }
@@ -25,8 +24,8 @@ class MissionController : public Object {
   /// Replaces the mission of the same type.
   void RegisterMission(std::shared_ptr<MissionBase> mission, bool removeOnFinish);
   /// The bike calls this once a frame, after it has written its statistics.
-  void UpdateMission();
-  void ResetMiniMission();
+  void UpdateMission() override;
+  void ResetMiniMission() override;
   void SkipMission(foundation::MissionType type);
 
   void SetMiniMissionValue(foundation::MissionType type, float current, float target, int reward);

@@ -4,10 +4,7 @@
 
 #include "engine/engine.h"
 #include "foundation/enums.h"
-
-namespace ks::bike {
-class AIPath;
-}
+#include "world/racing/race_path.h"
 
 namespace ks::world {
 
@@ -17,13 +14,13 @@ class MissionDataComponent : public Component {
   foundation::GameMode gameMode = foundation::GameMode::Free;
   Ref<Node> playerSpot;               ///< Optional.
   std::vector<Ref<Node>> otherSpots;  ///< The computer riders' grid, in starting order.
-  Ref<bike::AIPath> path;             ///< Optional.
+  Ref<RacePath> path;                 ///< Optional.
   Signal<> OnInit;
 
   Pose GetPlayerPosition(const Pose& fallback) const;
   /// Prepares the race path. The racing manager calls it for every mission.
   void Init();
-  /// Hangs the winning finish under the last checkpoint, so that it opens with it.
+  /// Hands the first winning finish to the path.
   void InitRace();
 };
 

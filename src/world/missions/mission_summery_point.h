@@ -26,7 +26,8 @@ class MissionSummeryPoint : public Component {
   void OnTriggerExit(Collider& other) override;
 
   Routine DelaySummery(float duration, RiderRef character);
-  bool IsStillMoving(Rider& character) const;
+  /// The limit that applies to the rider as they are now, on the bike or off it.
+  float RestingSpeed(Rider& character) const;
 
   Ref<Collider> enterCollider_;
 };

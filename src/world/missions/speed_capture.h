@@ -20,6 +20,8 @@ class SpeedCapurePoint : public Component {
   static constexpr float kMinimumSpeed = 10.f;  ///< km/h
   static constexpr int kReward = 100;
 
+  Signal<> onCaptured;  ///< For the flash.
+
  private:
   void OnTriggerEnter(Collider& other) override;
 };

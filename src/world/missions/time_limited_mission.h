@@ -82,8 +82,9 @@ class TimeLimitedMission : public MissionBase {
  protected:
   /// For missions against the clock: the more time is left, the better.
   int RankByTimeLeft() const;
-  /// Adds to the clock, and says so.
-  void GrantBonusTime(float seconds);
+  static void ShowBonusTime(float seconds);
+  /// Takes the level away again, so that the set-up reports an error.
+  void DiscardLevel();
 
  private:
   void WriteTarget(int index, float value, bool isCheckComplete);

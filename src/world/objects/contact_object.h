@@ -18,6 +18,10 @@ class ContactObject : public Component {
 
   virtual void DoContact(Rider& /*rider*/) {}
 
+ protected:
+  /// Hides a node for some real seconds. If it is destroyed meanwhile, that is the end of it.
+  static void HideFor(Node& node, float seconds);
+
  private:
   void OnTriggerEnter(Collider& other) override;
 };

@@ -8,6 +8,7 @@ namespace ks::world {
 class ItemCash : public ContactObject {
  public:
   int amount = 0;
+  Signal<> onCollected;
 
   void DoContact(Rider& rider) override;
 
@@ -22,6 +23,7 @@ class ItemNitro : public ContactObject {
   float force = 10.f;
   std::string collectFx;     ///< The name of an effect. Optional.
   float reActiveTime = 0.f;  ///< Real seconds until it is back; 0 is never.
+  Signal<> onCollected;
 
   void DoContact(Rider& rider) override;
 };

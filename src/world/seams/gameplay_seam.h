@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/signal.h"
+#include "engine/scene/node.h"
 #include "foundation/enums.h"
 #include "world/rider.h"
 
@@ -17,6 +18,13 @@ struct GameplaySeam {
   /// The controller hears these two. Without one nothing is offered and nothing is paid.
   static inline Global<Signal<foundation::GameMode, RiderRef>> RequestMission;
   static inline Global<Signal<int /*cash*/>> AddSoft;
+
+  /// From the next change of the run's state on, the component's node is active in free ride only.
+  static void ShowOnlyInFreeRide(Component& component) {
+    GameplayStateChanged->Add(component, [&component](foundation::GPState state) {
+      component.GetNode().SetActive(state == foundation::GPState::FreeRun);
+    });
+  }
 };
 
 }  // namespace ks::world

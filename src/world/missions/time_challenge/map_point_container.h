@@ -70,7 +70,9 @@ class MapPointContainer : public Component {
   static void DisconnnectPoints(PointData& p1, PointData& p2);
 
  private:
-  std::vector<const PointData*> StartCandidates(Vec3 position, int level) const;
+  /// Its inner and outer radius.
+  Vec2 StartRing(float level) const;
+  std::vector<const PointData*> StartCandidates(Vec3 position, float level) const;
 };
 
 }  // namespace ks::world

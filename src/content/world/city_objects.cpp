@@ -1,0 +1,141 @@
+#include "content/world/city_objects.h"
+
+#include "content/city/city.h"
+#include "content/city/layout.h"
+#include "content/modelling/palette.h"
+#include "content/world/gates.h"
+#include "content/world/pickups.h"
+#include "content/world/points.h"
+#include "engine/engine.h"
+#include "engine/ui/minimap.h"
+#include "world/guidance/realtime_path_finding.h"
+
+namespace ks::content {
+
+using foundation::GameMode;
+
+namespace {
+
+struct Offer {
+  std::string_view plot;
+  GameMode mode;
+};
+constexpr Offer kOffers[] = {
+    {"racing", GameMode::Racing},
+};
+
+/// Near the middle of the street that each of these points lies on.
+constexpr Vec2 kSpeedTraps[] = {{0, -60},    {0, 300},  {-300, 0}, {300, 120},  {-180, -240}, {60, 480},
+                                {-480, 300}, {0, -555}, {480, 0},  {240, -300}, {-240, 180}};
+
+constexpr float kRoadWidth = 2.f * city::kRoadHalfWidth;
+constexpr int kStreetCoin = 5;
+constexpr int kJumpCoin = 15;
+constexpr int kCoinsInLine = 6;
+constexpr float kCoinSpacing = 5.f;
+/// The flight that the coins beyond a ramp trace. Metres a second, and a second squared.
+constexpr float kJumpSpeed = 26.f;
+constexpr float kJumpGravity = 13.f;
+
+float MiddleOf(const city::Street& street) { return city::LengthOf(street.centreLine) / 2.f; }
+
+void AddPoints(Node& parent) {
+  const auto on = [&](std::string_view plot) -> Node& {
+    return parent.AddChild("Point", city::TheLayout().PlotNamed(plot).pose);
+  };
+  for (const Offer& offer : kOffers) BuildRequestPoint(on(offer.plot), offer.mode);
+  BuildGaragePoint(on("garage"));
+}
+
+/// One in each lane of every street, so that a rider comes back facing the way that they were going.
+void AddSafePoints(Node& parent) {
+  constexpr float kFromJunction = 30.f;
+  for (const city::Street& street : city::TheLayout().streets) {
+    Path line = street.centreLine;
+    for (int direction = 0; direction < 2; ++direction, std::ranges::reverse(line)) {
+      Node& node = parent.AddChild("SafePoint", city::PoseAlong(line, kFromJunction, city::kLaneOffset));
+      BuildSafePoint(node, city::kRoadHalfWidth).onlyShowOnFreeState = true;
+    }
+  }
+}
+
+void AddSpeedTraps(Node& parent) {
+  const auto middle = [](const city::Street& street) {
+    return city::PoseAlong(street.centreLine, MiddleOf(street));
+  };
+  for (const Vec2& site : kSpeedTraps) {
+    const auto distance = [&](const city::Street& street) {
+      return Distance(city::OnPlan(middle(street).position), site);
+    };
+    const city::Street& street = *std::ranges::min_element(city::TheLayout().streets, {}, distance);
+    BuildSpeedTrap(parent.AddChild("SpeedCapurePoint", middle(street)), kRoadWidth);
+  }
+}
+
+/// Nitro on the run-up, then coins up the ramp and on through the air.
+void AddJumpLine(Node& parent, const city::PlacedRamp& placed) {
+  const auto at = [&](std::string name, Vec2 side) -> Node& {
+    return parent.AddChild(std::move(name), {placed.foot.TransformPoint({0.f, side.y, side.x})});
+  };
+  BuildNitro(at("ItemNitro", {-9.f, 0.f}));
+  const Vec2 lip = placed.ramp.Profile().back();
+  for (const Vec2& step : {Vec2(-2.f, 0.f), placed.ramp.Profile()[2], lip})
+    BuildCash(at("ItemCash", step), kStreetCoin);
+
+  const Vec2 launch = OnCircle(placed.ramp.angle) * kJumpSpeed;
+  for (int coin = 1;; ++coin) {
+    const float time = static_cast<float>(coin) * kCoinSpacing / launch.x;
+    const Vec2 flight = lip + launch * time - Vec2(0.f, kJumpGravity * Square(time) / 2.f);
+    if (flight.y < lip.y / 2.f) break;
+    BuildCash(at("ItemCash", flight), kJumpCoin);
+  }
+}
+
+/// Down the middle of a street, between the two streams of traffic. On the ring road the line ends in nitro.
+void AddStreetLine(Node& parent, const city::Street& street) {
+  float distance = MiddleOf(street) - (kCoinsInLine + 2) * kCoinSpacing;
+  const auto next = [&](std::string name) -> Node& {
+    return parent.AddChild(std::move(name), city::PoseAlong(street.centreLine, distance += kCoinSpacing));
+  };
+  for (int coin = 0; coin < kCoinsInLine; ++coin) BuildCash(next("ItemCash"), kStreetCoin);
+  if (street.kind != city::StreetKind::Town) BuildNitro(next("ItemNitro"));
+}
+
+void AddPickups(Node& parent) {
+  const city::Layout& layout = city::TheLayout();
+  for (const city::PlacedRamp& ramp : layout.ramps) AddJumpLine(parent, ramp);
+  for (size_t i = 0; i < layout.streets.size(); ++i) {
+    const city::Street& street = layout.streets[i];
+    if (street.HasTraffic() && i % 4 == 0) AddStreetLine(parent, street);
+  }
+  // The first thing that a new player sees.
+  for (int coin = 0; coin < kCoinsInLine; ++coin) {
+    const Vec3 ahead = kForward * (16.f + static_cast<float>(coin) * kCoinSpacing);
+    BuildCash(parent.AddChild("ItemCash", {layout.playerSpot.TransformPoint(ahead)}), kStreetCoin);
+  }
+}
+
+void AddSeaRescue(Node& parent) {
+  constexpr Vec3 kSize{8000.f, 40.f, 8000.f};
+  BuildTeleportZone(parent.AddChild("TeleportZone", {kUp * (city::kSeaLevel - 0.5f - kSize.y / 2.f)}), kSize);
+}
+
+void AddGuidance(Node& cityRoot) {
+  Node& node = cityRoot.AddChild("Guidance");
+  node.Add<world::RealtimePathFinding>().navMesh =
+      cityRoot.FindChild(city::kGuideSurfaceNode)->Get<NavSurface>();
+  MinimapPicture& map = node.Add<MinimapPicture>();
+  map.texture = Resources::Load<Texture>(city::kMinimapResource);
+  map.bounds = city::kMinimapBounds;
+  map.surround = map.texture ? map.texture->Pixels().At(0, 0).ToFloat() : palette::kSea;
+}
+
+}  // namespace
+
+void AddCityObjects(Node& city) {
+  Node& objects = city.AddChild("Objects");
+  for (const auto add : {AddPoints, AddSafePoints, AddSpeedTraps, AddPickups, AddSeaRescue}) add(objects);
+  AddGuidance(city);
+}
+
+}  // namespace ks::content

@@ -1,0 +1,59 @@
+#include "content/world/points.h"
+
+#include "content/world/markers.h"
+#include "content/world/trigger.h"
+#include "world/missions/mission_request_point.h"
+#include "world/objects/collect_action_zone.h"
+
+namespace ks::content {
+
+using foundation::GameMode;
+
+namespace {
+
+constexpr float kRadius = 7.f;
+
+template <class Point>
+Point& AddPoint(Node& root, std::string name, Marker marker, std::string_view title) {
+  root.SetName(std::move(name));
+  AddBeacon(root, marker, title, kRadius);
+  AddTrigger<SphereCollider>(root, kRadius);
+  return root.Add<Point>();
+}
+
+}  // namespace
+
+void BuildRequestPoint(Node& root, GameMode mode) {
+  using namespace world;
+  switch (mode) {
+    case GameMode::Racing:
+      AddPoint<RacingRequestPoint>(root, "RacingRequestPoint", Marker::Racing, "RACE");
+      break;
+    case GameMode::Megaramp:
+      AddPoint<MegarampRequestPoint>(root, "MegarampRequestPoint", Marker::MegaRamp, "MEGA RAMP");
+      break;
+    case GameMode::Stunt:
+      AddPoint<StuntRequestPoint>(root, "StuntRequestPoint", Marker::Stunt, "STUNT");
+      break;
+    case GameMode::JumpCrash:
+      AddPoint<JumpRequestPoint>(root, "JumpRequestPoint", Marker::JumpCrash, "JUMP CRASH");
+      break;
+    case GameMode::Grab:
+      AddPoint<GrabRequestPoint>(root, "GrabRequestPoint", Marker::Delivery, "DELIVERY");
+      break;
+    case GameMode::TimeChallenge:
+      AddPoint<TimeChallengeRequestPoint>(root, "TimeChallengeRequestPoint", Marker::TimeChallenge,
+                                          "TIME CHALLENGE");
+      break;
+    default: KS_ASSERT(false);
+  }
+}
+
+void BuildGaragePoint(Node& root) {
+  auto& garage = AddPoint<world::GaragePoint>(root, "GaragePoint", Marker::Garage, "GARAGE");
+  garage.timeAccept = 2.f;
+  garage.showLoading = true;
+  garage.prefixLoadingText = "GARAGE IN";
+}
+
+}  // namespace ks::content

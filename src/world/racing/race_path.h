@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bike/path/ai_path.h"
+#include "world/objects/safe_point.h"
+
+namespace ks::world {
+
+/// A level's path, with its checkpoints as children, in order.
+class RacePath : public bike::AIPath {
+ public:
+  Ref<CheckPoint> lastcheckPoint;
+
+  /// Also hides every checkpoint but the first.
+  void Init() override;
+  /// Hangs the finish under the last checkpoint, so that it opens with it. Without one it stays where it is.
+  void SetActiveWin(Node& triggerWin) const;
+};
+
+}  // namespace ks::world
