@@ -83,9 +83,9 @@ Rotation FreeLookCamera::BoundFrame(const Step& step) {
 // A towed camera has no "behind": it stays on the side where it is, and a turn of the axis is used up.
 Rotation FreeLookCamera::TowedFrame(Vec3 pivot, Vec3 cameraPosition, const Step& step) {
   const float turn = std::exchange(xAxis.value, 0.f);
-  // The first frame keeps the view's direction, wherever the new target is.
-  const bool starting = step.fresh || !towed_;
-  return AngleAxis(starting ? YawOf(GetNode().Forward()) : YawOf(pivot - cameraPosition) + turn, kUp);
+  // A new shot starts behind the target, found by its flank because that holds however far it pitches.
+  if (step.fresh) return AngleAxis(YawOf(follow->Right()) - 90.f, kUp);
+  return AngleAxis(towed_ ? YawOf(pivot - cameraPosition) + turn : YawOf(GetNode().Forward()), kUp);
 }
 
 }  // namespace ks::inline engine
