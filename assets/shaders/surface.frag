@@ -132,6 +132,10 @@ void main() {
   float soft = 0.7 * fwidth(field) + 1e-4;
   base.rgb = mix(uDecalColor.rgb, base.rgb, smoothstep(0.5 - soft, 0.5 + soft, field));
   base.a *= smoothstep(uBlend.x - soft, uBlend.x + soft, field);
+#elif defined(TEXTURED) && defined(GLAZED)
+  vec4 pane = texture(uTexture, vUv);
+  base.rgb = base.rgb * (1.0 - pane.a) + pane.rgb;
+  gloss = max(gloss, uFinish.x * pane.a * pane.a * 0.8);
 #elif defined(TEXTURED)
   base *= texture(uTexture, vUv);
 #endif

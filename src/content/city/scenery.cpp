@@ -22,9 +22,24 @@ void Scenery::AddSolid(const Shape& shape, const Pose& pose) {
       {pose.TransformPoint(box.Center()), box.Size() * pose.scale, EulerAngles(pose.rotation).y});
 }
 
+void Scenery::AddPost(Vec3 foot, float thickness) {
+  constexpr float kHeight = 4.f;
+  posts.push_back({foot + kUp * (kHeight / 2.f), {thickness, kHeight, thickness}});
+}
+
+void Scenery::Plant(Fixture fixture, Vec3 foot, RandomStream& random) {
+  static constexpr Rgba kFoliage[] = {Rgba::Hex(0x5fa046), Rgba::Hex(0x78b04a), Rgba::Hex(0x4c9450),
+                                      Rgba::Hex(0x93b848), Rgba::Hex(0x5fa046), Rgba::Hex(0xe2a63c)};
+  const Pose pose{foot, Euler(0.f, random.Range(0.f, 360.f), 0.f), Vec3(random.Range(0.85f, 1.25f))};
+  copies.push_back({fixture, pose, fixture == Fixture::Tree ? random.Pick(kFoliage) : kWhite});
+  AddPost(foot, 0.4f);
+}
+
 Scenery MakeScenery() {
   Scenery scenery;
-  for (const auto add : {AddGround, AddFlyover, AddMarkings, AddRamps}) add(scenery);
+  for (const auto add : {AddGround, AddFlyover, AddMarkings, AddRamps, AddBuildings, AddParks, AddHarbour,
+                         AddLandmarks, AddStreetFurniture})
+    add(scenery);
   return scenery;
 }
 

@@ -35,9 +35,13 @@ struct Scenery {
   Shape rideable;  ///< What wheels stand on.
   Shape barriers;  ///< Fixed obstacles that are not upright boxes.
   std::vector<NavBlock> solids;
+  std::vector<NavBlock> posts;  ///< Solid too, but too thin to block a camera or a driver's view.
 
   /// Makes the box around `shape` an obstacle, once `pose` has placed it.
   void AddSolid(const Shape& shape, const Pose& pose = {});
+  void AddPost(Vec3 foot, float thickness);
+  /// A tree or a palm, of a size and turn of its own.
+  void Plant(Fixture fixture, Vec3 foot, RandomStream& random);
 };
 
 Scenery MakeScenery();

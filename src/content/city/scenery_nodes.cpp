@@ -1,7 +1,10 @@
 #include "content/city/scenery_nodes.h"
 
+#include "content/baked_texture.h"
+#include "content/city/fixtures.h"
 #include "content/modelling/materials.h"
 #include "engine/physics/collider.h"
+#include "engine/render/instanced_renderer.h"
 #include "engine/render/static_batch.h"
 #include "foundation/layers.h"
 
@@ -26,6 +29,30 @@ void AddChunked(Node& parent, const Shape& shape, const MaterialPtr& material, f
   batch.Build(parent);
 }
 
+TexturePtr Picture(std::string_view name) {
+  return BakedTexture("city/" + std::string(name), {.repeat = true});
+}
+
+MaterialPtr FacadeMaterial(Facade facade) {
+  constexpr std::string_view kPictures[] = {"curtain", "ribbon", "piers", "sash",
+                                            "arched",  "hotel",  "shed",  "shops"};
+  const TexturePtr picture = Picture(kPictures[static_cast<int>(facade)]);
+  return Material::Create(
+      {.name = "Facade", .gloss = 1.f, .metallic = 1.f, .glow = 0.3f, .texture = picture, .glazed = true});
+}
+
+void AddFixtures(Node& parent, const Scenery& scenery, Fixture fixture, float drawDistance) {
+  auto& renderer = parent.AddChild("Fixtures")
+                       .Add<InstancedRenderer>(FixtureModel(fixture, true).BuildMesh(), materials::Matt());
+  renderer.farMesh = FixtureModel(fixture, false).BuildMesh();
+  renderer.farDistance = 80.f;
+  renderer.drawDistance = drawDistance;
+  renderer.isStatic = true;
+  for (const Scenery::Copy& copy : scenery.copies) {
+    if (copy.fixture == fixture) renderer.Add(copy.pose, copy.tint);
+  }
+}
+
 Node& AddOnLayer(Node& parent, const std::string& name, Layer layer, const Pose& pose = {}) {
   Node& node = parent.AddChild(name, pose);
   node.SetLayer(layer);
@@ -36,7 +63,13 @@ Node& AddOnLayer(Node& parent, const std::string& name, Layer layer, const Pose&
 
 void AddRenderers(Node& parent, const Scenery& scenery) {
   AddWhole(parent, scenery.terrain, materials::Ground(), false);
-  AddWhole(parent, scenery.paving, materials::Ground(), false);
+  AddWhole(parent, scenery.paving.Copy().BoxUv(Vec2(6.f)),
+           Material::Create({.name = "Paving", .texture = Picture("paving")}), false);
+  for (const auto& [facade, walls] : scenery.walls)
+    AddWhole(parent, walls, FacadeMaterial(facade), facade != Facade::Shops);
+  AddFixtures(parent, scenery, Fixture::Tree, 380.f);
+  AddFixtures(parent, scenery, Fixture::Palm, 380.f);
+  AddFixtures(parent, scenery, Fixture::Lamp, 240.f);
   AddChunked(parent, scenery.markings, materials::Marking(), 2.f * kPitch,
              {.castShadows = false, .drawDistance = kDetailDistance});
   AddChunked(parent, scenery.structures, materials::Matt(), 3.f * kPitch, {});
@@ -48,9 +81,12 @@ void AddColliders(Node& parent, const Scenery& scenery) {
       .Add<MeshCollider>(std::make_shared<MeshData>(scenery.rideable.Build()));
   AddOnLayer(parent, "Barriers", layers::kBuilding)
       .Add<MeshCollider>(std::make_shared<MeshData>(scenery.barriers.Build()));
-  for (const NavBlock& solid : scenery.solids)
-    AddOnLayer(parent, "Solid", layers::kBuilding, {solid.center, Euler(0.f, solid.yaw, 0.f)})
-        .Add<BoxCollider>(solid.size);
+  const auto addBoxes = [&](const std::string& name, Layer layer, const std::vector<NavBlock>& boxes) {
+    for (const NavBlock& box : boxes)
+      AddOnLayer(parent, name, layer, {box.center, Euler(0.f, box.yaw, 0.f)}).Add<BoxCollider>(box.size);
+  };
+  addBoxes("Solid", layers::kBuilding, scenery.solids);
+  addBoxes("Post", layers::kDefault, scenery.posts);
 }
 
 }  // namespace ks::content::city

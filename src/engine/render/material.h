@@ -48,6 +48,9 @@ struct Material {
   Rgba emission{0, 0, 0, 1};  ///< Light given off, where a vertex has `glow`.
   float glow = 0;             ///< Gives off its own colour this strongly; 1 to 3 reads as a lamp.
   TexturePtr texture{};
+  /// The texture lies over the colour like windows on a wall: glossy where it is opaque, and black where it
+  /// only shades or is clear.
+  bool glazed = false;
   Vec2 uvScale{1, 1};
   Vec2 uvOffset{0, 0};
   TexturePtr decal{};  ///< Laid over the colour by its own alpha, where a vertex has `tint`.

@@ -120,7 +120,7 @@ uint32_t MeshPass::FeaturesOf(const MeshBatch& batch) const {
   const Material& material = *batch.material;
   const bool lit = material.shading == Shading::Lit || material.shading == Shading::Water;
   const auto when = [](bool condition, uint32_t features) { return condition ? features : 0; };
-  return SkinFeatures(batch) | when(material.texture != nullptr, kTextured) |
+  return SkinFeatures(batch) | when(material.texture != nullptr, kTextured) | when(material.glazed, kGlazed) |
          when(material.decal || material.rust > 0.f, kDetail) |
          when(material.grain > 0.f, allowed_ & kGrain) | when(material.blend != Blend::Opaque, kBlended) |
          when(material.shading == Shading::DistanceField, kDistanceField | kTextured) |

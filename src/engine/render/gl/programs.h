@@ -31,6 +31,7 @@ enum Feature : uint32_t {
   kSkinned = 1 << 12,
   kBlendedBones = 1 << 13,
   kDepthOnly = 1 << 14,
+  kGlazed = 1 << 15,
 };
 
 enum TextureUnit { kMainUnit, kDecalUnit, kShadowUnit };

@@ -1,0 +1,111 @@
+#include "content/city/landmarks.h"
+
+#include "content/city/architecture.h"
+#include "content/modelling/shapes.h"
+
+namespace ks::content::city {
+namespace {
+
+void AddSpire(Building spire) {
+  Shape tower = shapes::Lathe({{11.f, 0.f},
+                               {6.f, 18.f},
+                               {4.f, 70.f},
+                               {3.2f, 168.f},
+                               {17.f, 180.f},
+                               {18.f, 182.f},
+                               {18.f, 188.f},
+                               {12.f, 193.f},
+                               {3.f, 197.f},
+                               {1.4f, 222.f},
+                               {0.f, 262.f}},
+                              12)
+                    .Paint(palette::kWhite);
+  tower.PaintBeyond(kUp * 182.f, kUp, palette::kNavy).PaintBeyond(kUp * 188.f, kUp, palette::kOrange);
+  tower.PaintBeyond(kUp * 197.f, kUp, palette::kWhite).PaintBeyond(kUp * 222.f, kUp, palette::kRed);
+  tower += shapes::ExtrudeSide({{9.f, 0.f}, {17.f, 0.f}, {8.f, 26.f}, {3.f, 90.f}}, 1.2f)
+               .Radial(4)
+               .Paint(palette::kOrange);
+  spire.Structure(tower.DarkenFeet(18.f, 0.25f));
+  for (const Vec3& size : {Vec3(18.f, 30.f, 18.f), Vec3(33.f, 8.f, 1.2f), Vec3(1.2f, 8.f, 33.f)})
+    spire.Solid(Upright(kZero, size));
+}
+
+void AddClockTower(Building tower) {
+  constexpr float kShaft = 46.8f;
+  tower.Storeys(outlines::Rectangle(Vec2(11.f)), 0.f, kShaft, Facade::Arched, palette::kBrick);
+  Shape face =
+      shapes::Floor(outlines::Circle(4.6f, 16)).Rotate(Vec3(-90.f, 0.f, 0.f)).Paint(kWhite, {.glow = 0.3f});
+  for (const Vec3& hand : {Vec3(0.f, 3.9f, 0.f), Vec3(1.4f, -2.4f, 0.f)})
+    face += shapes::Rod(kZero, hand, 0.3f, 4).Paint(palette::kRubber);
+  tower.Structure(face.Move({0.f, kShaft + 6.f, -6.7f}).Radial(4));
+  tower.Structure(shapes::Box({13.f, 12.f, 13.f}).Move(kUp * (kShaft + 6.f)).Paint(palette::kCream));
+  tower.Structure(shapes::Lathe({{0.f, 0.f}, {10.5f, 0.f}, {5.f, 6.f}, {0.f, 24.f}}, 4)
+                      .Flat()
+                      .Rotate(Vec3(0.f, 45.f, 0.f))
+                      .Move(kUp * (kShaft + 12.f))
+                      .Paint(palette::kTeal));
+}
+
+void AddBigWheel(Building wheel) {
+  static constexpr Rgba kCabins[] = {palette::kRed, palette::kYellow, palette::kTeal, palette::kOrange};
+  constexpr float kRadius = 34.f;
+  constexpr int kSpokes = 16;
+  constexpr Vec3 kHub{0.f, kRadius + 7.f, 0.f};
+  for (int i = 0; i < kSpokes; ++i) {
+    const auto onRim = [&](int spoke, float share) {
+      return kHub + Vec3(OnCircle(360.f * Fraction(spoke, kSpokes)) * kRadius * share, 0.f);
+    };
+    wheel.Structure(shapes::Rod(kHub, onRim(i, 1.f), 0.3f, 3).Paint(palette::kWhite));
+    wheel.Structure(shapes::Rod(onRim(i, 1.f), onRim(i + 1, 1.f), 0.6f, 3).Paint(palette::kPink));
+    wheel.Structure(shapes::Rod(onRim(i, 0.7f), onRim(i + 1, 0.7f), 0.35f, 3).Paint(palette::kWhite));
+    wheel.Structure(shapes::Lathe({{0.f, -4.2f}, {2.1f, -3.6f}, {2.2f, -1.2f}, {0.f, 0.f}}, 5)
+                        .Move(onRim(i, 1.f))
+                        .Paint(kCabins[i % 4]));
+  }
+  wheel.Structure(shapes::Rod(kHub - kForward * 3.5f, kHub + kForward * 3.5f, 2.4f).Paint(palette::kYellow));
+  for (const Vec2& foot : outlines::Rectangle({32.f, 14.f})) {
+    wheel.Structure(shapes::Rod(AtHeight(foot, -0.5f), kHub + kForward * (foot.y * 0.4f), 0.8f, 5)
+                        .Paint(palette::kWhite));
+    wheel.Solid(Upright(AtHeight(foot, 0.f), {1.6f, 3.f, 1.6f}));
+  }
+}
+
+void AddLighthouse(Building lighthouse) {
+  Shape tower = shapes::Cone(kZero, kUp * 45.f, 6.5f, 3.6f, 12).Paint(palette::kWhite).DarkenFeet(5.f);
+  for (int band = 1; band < 5; ++band)
+    tower.PaintBeyond(kUp * (9.f * static_cast<float>(band)), kUp,
+                      band % 2 ? palette::kRed : palette::kWhite);
+  tower += shapes::Cylinder(5.2f, 1.2f).Move(kUp * 45.f).Paint(palette::kCharcoal);
+  tower += Silo(kUp * 45.f, 2.8f, 5.f, 0.f, 8).Paint(palette::kYellow, finishes::kLamp);
+  lighthouse.Structure(tower + shapes::Cone(kUp * 50.f, kUp * 54.f, 4.f, 0.f).Paint(palette::kRed));
+  lighthouse.Solid(Upright(kZero, {11.f, 45.f, 11.f}));
+}
+
+/// Hills across the water to the north and west, so that the streets lead somewhere.
+void AddFarShore(Scenery& scenery, RandomStream& random) {
+  for (float bearing = 50.f; bearing < 235.f; bearing += random.Range(9.f, 17.f)) {
+    const float radius = random.Range(190.f, 330.f);
+    const float height = random.Range(70.f, 210.f);
+    Shape hill = shapes::Lathe(
+        {{radius, 0.f}, {radius * 0.62f, height * 0.35f}, {radius * 0.3f, height * 0.8f}, {0.f, height}}, 8);
+    hill.Move(AtHeight(OnCircle(bearing) * random.Range(1350.f, 1600.f), kSeaLevel - 2.f));
+    hill.Warp([](Vec3 at) { return at * Vec3(1.f, 0.6f + 0.8f * Noise(at.x * 0.011f, at.z * 0.011f), 1.f); })
+        .Flat();
+    scenery.terrain +=
+        hill.Paint([](Vec3 at) { return Lerp(Rgba::Hex(0x3f7a66), Rgba::Hex(0x5a7c94), at.y / 150.f); });
+  }
+}
+
+}  // namespace
+
+void AddLandmarks(Scenery& scenery) {
+  RandomStream random(41);
+  const auto site = [&](Vec2 place) { return Building(scenery, random, {AtHeight(place)}); };
+  AddSpire(site(kSpire));
+  AddClockTower(site(kClockTower));
+  AddBigWheel(site(kBigWheel));
+  AddLighthouse(site(kLighthouse));
+  AddFarShore(scenery, random);
+}
+
+}  // namespace ks::content::city

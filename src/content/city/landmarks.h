@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+/// Where the landmarks stand on the ground plan.
+namespace ks::content::city {
+
+inline constexpr Vec2 kSpire{-60.f, 60.f};
+inline constexpr Vec2 kClockTower{-300.f, 180.f};
+inline constexpr Vec2 kBigWheel{0.f, -440.f};
+inline constexpr Vec2 kLighthouse{-405.f, -405.f};
+
+}  // namespace ks::content::city

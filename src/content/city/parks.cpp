@@ -1,0 +1,115 @@
+// Parks, squares, the markers' plots and the beach.
+#include "content/city/architecture.h"
+#include "content/city/landmarks.h"
+#include "content/modelling/shapes.h"
+
+namespace ks::content::city {
+namespace {
+
+constexpr Rgba kBrights[] = {palette::kPink, palette::kYellow, palette::kOrange, palette::kTeal,
+                             palette::kRed};
+constexpr float kPaintLift = 0.02f;
+
+Path Round(Vec3 centre, float radius) {
+  Path ring;
+  for (int i = 0; i <= 16; ++i)
+    ring.push_back(centre + AtHeight(OnCircle(22.5f * static_cast<float>(i % 16)) * radius, kPaintLift));
+  return ring;
+}
+
+Shape Ring(Vec3 centre, float inner, float outer, Rgba color) {
+  return Band(Round(centre, inner), Round(centre, outer), color);
+}
+
+Shape Shrub(Vec3 foot, float radius, Rgba color) {
+  return shapes::Lathe({{radius, 0.f}, {radius * 0.8f, radius * 0.45f}, {0.f, radius * 0.7f}}, 5)
+      .Flat()
+      .Move(foot)
+      .Paint(color)
+      .DarkenFeet(radius * 0.5f);
+}
+
+bool IsCutByTheRing(const Cell& cell) {
+  return std::min(std::abs(cell.centre.x), std::abs(cell.centre.z)) > kRingReach - kPitch;
+}
+
+void AddFountain(Scenery& scenery, Vec3 foot) {
+  scenery.details += shapes::Lathe({{5.f, 0.f}, {5.f, 0.8f}, {4.4f, 0.8f}, {4.4f, 0.5f}}, 12)
+                         .Move(foot)
+                         .Paint(palette::kCream);
+  scenery.details +=
+      shapes::Lathe({{4.4f, 0.55f}, {0.f, 0.55f}}, 12).Move(foot).Paint(Rgba::Hex(0x5fd0d8), {.glow = 0.15f});
+  scenery.details += shapes::Lathe({{0.8f, 0.f}, {0.4f, 2.f}, {2.2f, 2.7f}, {0.3f, 2.7f}, {0.f, 5.f}}, 8)
+                         .Move(foot)
+                         .Paint(palette::kWhite);
+  scenery.AddSolid(Upright(foot, {8.4f, 1.2f, 8.4f}));
+}
+
+/// Paths cross at a fountain, and trees stand between them.
+void AddPark(Scenery& scenery, const Cell& cell, RandomStream& random) {
+  const bool isCorner = IsCutByTheRing(cell);
+  const Vec3 centre = isCorner ? cell.centre * Vec3(0.96f, 1.f, 0.96f) : cell.centre;
+  const float reach = isCorner ? 26.f : Cell::kSize / 2.f - 3.f;
+  if (!isCorner) {
+    scenery.markings += Ring(centre, 0.f, 13.f, palette::kSand);
+    scenery.markings += Patch({0.f, kPaintLift, 29.f}, {5.f, 34.f}, palette::kSand).Radial(4).Move(centre);
+    AddFountain(scenery, centre);
+  }
+  for (int i = 0; i < 44; ++i) {
+    const Vec3 offset(random.Range(-reach, reach), 0.f, random.Range(-reach, reach));
+    const Vec3 foot = centre + offset;
+    if (std::min(std::abs(offset.x), std::abs(offset.z)) < 5.f || Length(offset) < 15.f ||
+        IsKeptClear(foot, 3.f))
+      continue;
+    if (i % 2 == 0)
+      scenery.Plant(cell.district == District::Seafront && i % 3 == 0 ? Fixture::Palm : Fixture::Tree, foot,
+                    random);
+    else
+      scenery.details += Shrub(foot, random.Range(0.9f, 1.5f), palette::kLeaf) +
+                         Shrub(foot + kRight * 1.4f, 0.8f, random.Pick(kBrights));
+  }
+}
+
+void AddSquare(Scenery& scenery, const Cell& cell, RandomStream& random) {
+  const Rgba inlay = cell.district == District::Downtown ? palette::kGlass : palette::kBrick;
+  scenery.markings += Ring(cell.centre, 20.f, 23.f, inlay) + Ring(cell.centre, 30.f, 31.f, inlay);
+  for (const Vec2& place : outlines::Circle(39.f, 14))
+    scenery.Plant(Fixture::Tree, cell.centre + AtHeight(place, 0.f), random);
+}
+
+/// Parasols, towels and huts along the sea's side of the southern ring road.
+void AddBeachLife(Scenery& scenery, RandomStream& random) {
+  const Path& ring = TheLayout().ring;
+  for (float along = 0.f; along < LengthOf(ring); along += 9.f) {
+    Pose pose = PoseAlong(ring, along, -random.Range(27.f, 38.f));
+    if (pose.position.z > -kRingReach || random.Chance(0.35f)) continue;
+    pose.position.y = -0.3f;
+    const Rgba color = random.Pick(kBrights);
+    if (random.Chance(0.2f)) {
+      Shape hut = shapes::Extrude({{-1.6f, 0.f}, {1.6f, 0.f}, {1.6f, 2.8f}, {0.f, 4.f}, {-1.6f, 2.8f}}, 3.2f)
+                      .Paint(color);
+      scenery.AddSolid(hut, pose);
+      scenery.details += hut.PaintBeyond(kUp * 2.8f, kUp, palette::kWhite).Transform(pose);
+      continue;
+    }
+    Shape shade = shapes::Cone(kUp * 2.5f, kUp * 3.2f, 1.9f, 0.f).Flat().Paint(color);
+    shade.PaintWhere([](Vec3 centre, Vec3) { return centre.x * centre.z > 0.f; }, palette::kWhite);
+    scenery.details += (shade + Silo(kZero, 0.05f, 2.6f, 0.f, 3)).Transform(pose);
+  }
+}
+
+}  // namespace
+
+void AddParks(Scenery& scenery) {
+  RandomStream random(51);
+  for (const Cell& cell : Cells()) {
+    if (cell.use == LandUse::Park) AddPark(scenery, cell, random);
+    if (cell.use == LandUse::Square) AddSquare(scenery, cell, random);
+  }
+  for (const Plot& plot : TheLayout().plots)
+    scenery.markings += Ring(plot.pose.position, 12.f, 13.f, palette::kCream);
+  scenery.markings += Ring(AtHeight(kBigWheel), 0.f, 24.f, palette::kSand);
+  AddBeachLife(scenery, random);
+}
+
+}  // namespace ks::content::city
