@@ -1,6 +1,7 @@
 // Binding a rider to a seat, and reading the bike. The parts of the body are in biker_animation_body.cpp.
 #include "bike/rider/biker_animation_controller.h"
 
+#include "bike/camera/camera_controller.h"
 #include "bike/controller/bike_controller.h"
 
 namespace ks::bike {
@@ -35,6 +36,11 @@ void BikerAnimationController::BindToSeat() {
     rig_->friendRightHandTarget->SetParent(bone);
   }
   TakeIdlePose();
+
+  // A saved first-person view is announced before the rider has started, and so before it can hear.
+  if (isFriend || !bikeController_) return;
+  const Ref<CameraController> camera = bikeController_->bikeReferences.cameraController;
+  if (camera && camera->Mode() == CameraController::CameraMode::FPS) SetFPSNeck(true);
 }
 
 // Chosen again after every update: a passenger may be seated before the rider is, or outlast a change of

@@ -86,6 +86,16 @@ TEST_F(RidersTest, APassengerSeatedFirstTakesHoldOnceThereIsARider) {
   EXPECT_TRUE(IsOn(passenger, RightHand, bike.seat->friendRightHandTarget));
 }
 
+TEST_F(RidersTest, ARiderSeatedInFirstPersonMovesTheHeadOutOfTheView) {
+  const PosedBike bike;
+  bike.controller->bikeReferences.cameraController = bike.cameras;
+  bike.cameras->GetNode().SetActive(true);
+  bike.cameras->SetMode(bike::CameraController::CameraMode::FPS);
+  Place("ace", bike.seat->GetNode());
+  RunFrames();
+  EXPECT_TRUE(bike.seat->currentAnimController->IsFPSMode());
+}
+
 TEST_F(RidersTest, AThrownRiderStartsInThePoseAndComesToRestInOnePiece) {
   SetUpPhysicsLayers();
   Instantiate("Ground",
