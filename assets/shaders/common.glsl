@@ -53,6 +53,7 @@ vec3 SkyColor(vec3 direction) {
 }
 
 float HazeAmount(float range) {
-  float clear = 1.0 - clamp((range - uHaze.x) * uHaze.y, 0.0, 1.0);
-  return 1.0 - clear * sqrt(clear);
+  // Thin at first, so that a city seen from above keeps its colours.
+  float t = clamp((range - uHaze.x) * uHaze.y, 0.0, 1.0);
+  return t * (0.25 + t * t * (2.0 - 1.25 * t));
 }

@@ -18,6 +18,7 @@ inline constexpr Layer kTraffic = 7;
 inline constexpr Layer kStopBox = 8;  ///< The invisible wall at a red light, which only the cars' rays see.
 inline constexpr Layer kTrigger = 9;  ///< Pick-ups, checkpoints and zones; they meet bikes and ragdolls only.
 inline constexpr Layer kEffect = 10;
+inline constexpr Layer kCarSensor = 11;  ///< A trigger on a bike, which meets cars only.
 
 /// What a bike's wheels can stand on.
 inline constexpr LayerBits kDrivable = MaskOf(kDefault, kGround, kBuilding, kTraffic);

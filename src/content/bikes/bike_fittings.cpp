@@ -18,6 +18,7 @@
 #include "engine/ui/minimap.h"
 #include "engine/ui/sprite.h"
 #include "foundation/layers.h"
+#include "world/traffic/traffic_car_near_miss.h"
 
 namespace ks::content {
 namespace {
@@ -148,6 +149,13 @@ TemplateRef MapIcon(bool isPlayer) {
   });
 }
 
+void AddNearMissSensor(const RidingBike& bike, bike::ArcadeBikeControlConnecter& connecter) {
+  Node& sensor = bike.controller.bikeReferences.Rotator->AddChild("NearMiss", {kUp});
+  sensor.SetLayer(layers::kCarSensor);
+  sensor.Add<SphereCollider>(1.6f).isTrigger = true;
+  sensor.Add<world::TrafficCarNearMiss>().behaviour = connecter;
+}
+
 }  // namespace
 
 void AddFittings(const RidingBike& bike) {
@@ -167,6 +175,7 @@ void AddFittings(const RidingBike& bike) {
   connecter.minimapBot = MapIcon(false);
   AddLamps(connecter.bikeLights, BodyOf(bike), bike.mounts);
   AddEffects(bike, connecter);
+  AddNearMissSensor(bike, connecter);
 }
 
 void AddFittings(const Wreck& wreck) {

@@ -1,26 +1,27 @@
 #include "content/city/city.h"
 
+#include "content/baked_texture.h"
+#include "content/city/city_scene.h"
 #include "content/city/scenery_nodes.h"
 #include "content/city/streets.h"
 #include "content/sky/sky.h"
 #include "content/traffic/traffic_cars.h"
+#include "engine/core/assets.h"
 #include "engine/engine.h"
 #include "engine/nav/navigation.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "world/traffic/traffic_system.h"
 
 namespace ks::content::city {
 namespace {
 
 void AddNavigation(Node& root) {
-  root.AddChild(std::string(kGuideSurfaceNode)).Add<NavSurface>(nullptr, 0);
-  root.AddChild(std::string(kRiderSurfaceNode)).Add<NavSurface>(nullptr, 1);
-}
-
-void BuildScene(Node& scene) {
-  BuildCity(scene.AddChild("City"));
-  scene.AddChild("CityCamera", TheLayout().playerSpot * Pose{{0.f, 2.2f, -5.f}}).Add<Camera>().depth = -100;
+  const auto mesh = Resources::Cached<NavMesh>(kNavMeshFile, [] {
+    const auto loaded = NavMesh::Load(Assets::Require(kNavMeshFile));
+    if (!loaded) throw AssetError(fmt::format("{}: {}", kNavMeshFile, loaded.Message()));
+    return *loaded;
+  });
+  root.AddChild(std::string(kGuideSurfaceNode)).Add<NavSurface>(mesh, 0);
+  root.AddChild(std::string(kRiderSurfaceNode)).Add<NavSurface>(mesh, 1);
 }
 
 }  // namespace
@@ -36,12 +37,16 @@ void BuildCity(Node& root) {
   AddNavigation(root);
 
   AddLanes(root.AddChild("Lanes"));
+  AddTrafficLights(root.AddChild("TrafficLights"));
   AddTrafficSystem(root);
+  AddParkedCars(root.AddChild("ParkedCars"));
+  AddProps(root.AddChild("Props"));
 }
 
 void RegisterCity() {
   Resources::Register<Template>(kCityResource, [] { return MakeTemplate("City", BuildCity); });
-  Scenes::Register({.name = "city", .stages = {BuildScene}});
+  Resources::Register<Texture>(kMinimapResource, [] { return BakedTexture(kMinimapTexture); });
+  Scenes::Register(CityScene());
 }
 
 }  // namespace ks::content::city

@@ -19,6 +19,10 @@ inline constexpr std::string_view kRiderSurfaceNode = "RiderSurface";  ///< The 
 inline constexpr std::string_view kMinimapResource = "levels/city_map";
 inline constexpr Rect kMinimapBounds{-768.f, -768.f, 1536.f, 1536.f};
 
+/// What the city's baker writes: a file of the assets, and a baked texture.
+inline constexpr std::string_view kNavMeshFile = "levels/city.nav";
+inline constexpr std::string_view kMinimapTexture = "city/map";
+
 void BuildCity(Node& root);
 /// The two resources, and the development scene "city".
 void RegisterCity();

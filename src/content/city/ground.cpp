@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kKerbTop = kRoadHalfWidth + 0.6f;
 constexpr float kVergeWidth = 12.f;
+constexpr float kFoamLevel = kSeaLevel + 0.4f;  ///< Far enough above the sea not to flicker from the air.
 constexpr float kSeaBed = kSeaLevel - 3.f;
 
 Path Closed(Path line) {
@@ -38,9 +39,8 @@ void AddCarriageway(Scenery& scenery, const Street& street) {
       {-kKerbTop, 1.04f}, {-kLaneOffset, 0.9f}, {0.f, 1.08f}, {kLaneOffset, 0.9f}, {kKerbTop, 1.04f}};
   const Path line = Carriageway(street);
   for (size_t i = 1; i < std::size(kShades); ++i) {
-    scenery.terrain +=
-        Band(Beside(line, kShades[i - 1].first), Beside(line, kShades[i].first),
-             palette::kAsphalt.Shaded(kShades[i - 1].second), palette::kAsphalt.Shaded(kShades[i].second));
+    scenery.terrain += Band(Beside(line, kShades[i - 1].first), Beside(line, kShades[i].first),
+                            kTarmac.Shaded(kShades[i - 1].second), kTarmac.Shaded(kShades[i].second));
   }
 }
 
@@ -51,7 +51,7 @@ void AddRoads(Scenery& scenery) {
     scenery.rideable += Band(Beside(line, -kKerbTop), Beside(line, kKerbTop), kWhite);
   }
   for (const Junction& junction : TheLayout().junctions) {
-    const Shape square = Patch(junction.position, Vec2(2.f * kFrontage), palette::kAsphalt.Shaded(0.96f));
+    const Shape square = Patch(junction.position, Vec2(2.f * kFrontage), kTarmac.Shaded(0.96f));
     scenery.terrain += square;
     scenery.rideable += square;
   }
@@ -99,9 +99,9 @@ void AddShore(Scenery& scenery, const Path& inland) {
   };
   const Path verge = contour(kVergeWidth, 0.f, kKerbHeight);
   const Path dry = contour(kVergeWidth, 0.7f, -0.8f);
-  const Path waterline = contour(kVergeWidth, 1.f, kSeaLevel + 0.15f);
-  const Path surf = contour(kVergeWidth + 2.5f, 1.f, kSeaLevel + 0.12f);
-  const Path shallows = contour(kVergeWidth + 7.f, 1.f, kSeaLevel + 0.12f);
+  const Path waterline = contour(kVergeWidth, 1.f, kFoamLevel);
+  const Path surf = contour(kVergeWidth + 2.5f, 1.f, kFoamLevel);
+  const Path shallows = contour(kVergeWidth + 7.f, 1.f, kFoamLevel);
 
   Shape land = Band(inland, verge, kWhite).Paint(LawnColor);
   land += Band(verge, dry, palette::kSand)
@@ -112,7 +112,7 @@ void AddShore(Scenery& scenery, const Path& inland) {
   scenery.terrain +=
       land + Band(waterline, surf, kWhite, palette::kWhite) + Band(surf, shallows, palette::kWhite, lagoon);
   scenery.terrain +=
-      Band(shallows, contour(kVergeWidth + 30.f, 1.f, kSeaLevel + 0.12f), lagoon, Rgba::Hex(0x3a9cc0));
+      Band(shallows, contour(kVergeWidth + 30.f, 1.f, kFoamLevel), lagoon, Rgba::Hex(0x2c8cb4));
 }
 
 /// The back of the coast's pavement, from the pier's north side round the island to its south side.
@@ -125,9 +125,15 @@ Path CoastLine(const Block& coast) {
 }
 
 void AddPier(Scenery& scenery) {
-  const Shape deck = Patch(AtHeight(kPier.Center()), kPier.Size(), palette::kConcrete.Shaded(0.82f));
-  scenery.terrain += deck;
-  scenery.rideable += deck;
+  const float divide = kStuntYard.Max().y;
+  const auto part = [](float south, float north, Rgba color) {
+    return Patch(AtHeight({kPier.Center().x, (south + north) / 2.f}), {kPier.width, north - south}, color);
+  };
+  const Shape yard = part(kPier.y, divide, kTarmac.Shaded(1.1f));
+  const Shape terminal = part(divide, kPier.Max().y, palette::kConcrete.Shaded(0.9f));
+  scenery.terrain += yard;
+  scenery.paving += terminal;
+  scenery.rideable += yard + terminal;
   scenery.structures += shapes::Block(AtHeight(kPier.Min(), kSeaBed), AtHeight(kPier.Max()))
                             .Remove([](Vec3, Vec3 normal) { return normal.y > 0.5f; })
                             .Paint(palette::kConcrete)

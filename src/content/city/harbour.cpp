@@ -79,6 +79,23 @@ void AddShip(Scenery& scenery, Vec3 waterline, RandomStream& random) {
   }
 }
 
+void AddGrandstand(Building stand) {
+  constexpr float kHalfWidth = 28.f;
+  Shape tiers;
+  for (int row = 0; row < 6; ++row) {
+    const float step = static_cast<float>(row);
+    tiers += Upright({0.f, 0.f, 1.4f * step - 4.f}, {2.f * kHalfWidth, 1.4f + step, 1.4f})
+                 .Paint(row % 2 ? palette::kWhite : palette::kBlue);
+  }
+  stand.Solid(tiers);
+  tiers += Silo({-kHalfWidth + 1.f, 0.f, 3.4f}, 0.3f, 11.f, 0.f, 4)
+               .Repeat(4, kRight * 18.f)
+               .Paint(palette::kSteel);
+  tiers += shapes::Block({-kHalfWidth, 11.f, -5.f}, {kHalfWidth, 14.f, 4.f}).Paint(palette::kOrange);
+  stand.Structure(
+      tiers + shapes::Lettering("STUNT YARD", 2.2f, 0.22f).Move({0.f, 12.5f, -5.1f}).Paint(palette::kWhite));
+}
+
 void AddStuntYard(Scenery& scenery, RandomStream& random) {
   const auto flat = [](Shape shape, Vec2 place, float yaw) {
     return shape.Rotate(Vec3(90.f, yaw, 0.f)).Move(AtHeight(place, kKerbHeight + 0.02f));
@@ -91,11 +108,28 @@ void AddStuntYard(Scenery& scenery, RandomStream& random) {
                             .Repeat(7, kForward * 5.5f)
                             .Mirror();
     scenery.markings += guide.Copy().Transform(foot);
-    // A hoop of bunting colours over the flight.
+    // A striped hoop around the flight.
     Shape hoop = shapes::Torus(9.f, 0.45f, 16, 4).Rotate(Vec3(90.f, 0.f, 0.f)).Paint(palette::kOrange);
     hoop.PaintWhere([](Vec3 at, Vec3) { return FloorToInt(Atan2Deg(at.y, at.x) / 22.5f) % 2 == 0; },
                     palette::kWhite);
     scenery.structures += hoop.Move({0.f, 6.5f, 26.f}).Transform(foot);
+  }
+  for (const auto& [place, color] : {std::pair(Vec2(600.f, -150.f), palette::kRed),
+                                     {{600.f, -218.f}, palette::kTeal},
+                                     {{640.f, -55.f}, palette::kYellow}}) {
+    scenery.markings +=
+        Ring(AtHeight(place), 18.f, 22.f, color) + Ring(AtHeight(place), 12.f, 13.5f, palette::kWhite);
+    scenery.markings += Ring(AtHeight(place), 0.f, 6.f, color);
+  }
+  AddGrandstand(Building(scenery, random, {AtHeight({610.f, -6.f})}));
+  AddGrandstand(Building(scenery, random, {AtHeight({590.f, -247.f}), Euler(0.f, 180.f, 0.f)}));
+  for (const Vec2& foot : {Vec2(548.f, -246.f), Vec2(668.f, -246.f), Vec2(560.f, -12.f), Vec2(668.f, -12.f),
+                           Vec2(668.f, -130.f)}) {
+    Shape mast = shapes::Box({6.f, 3.f, 0.6f}).Move(kUp * 23.f).Paint(palette::kCream, {.glow = 0.5f});
+    mast += Silo(kZero, 0.4f, 22.f, 0.f, 5).Paint(palette::kSteel);
+    scenery.structures +=
+        mast.Transform(Pose{AtHeight(foot), LookRotation(AtHeight(kStuntYard.Center() - foot, 0.f))});
+    scenery.AddPost(AtHeight(foot), 0.8f);
   }
   for (float z = kStuntYard.y + 8.f; z < kStuntYard.Max().y; z += 13.f)
     AddStack(scenery, AtHeight({kPier.Max().x - 4.f, z}), random.Range(1, 3), random);

@@ -18,6 +18,7 @@ inline constexpr float kRingReach = 480.f;
 inline constexpr float kRoadHalfWidth = 8.f;
 inline constexpr float kLaneOffset = 4.f;
 inline constexpr float kFrontage = 14.f;  ///< From a centre line to the back of the pavement.
+inline constexpr float kStopLine = 15.f;  ///< From a junction's centre.
 /// Roads lie at y = 0. Pavements, plots, lawns and the pier lie this much higher, behind sloped kerbs.
 inline constexpr float kKerbHeight = 0.1f;
 inline constexpr float kSeaLevel = -2.f;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kLift = 0.01f;
 constexpr float kLineWidth = 0.2f;
-constexpr float kStopLine = 15.f;
+
 constexpr Rgba kPaint = palette::kWhite.Shaded(0.95f);
 
 Shape Line(const Path& line, float right, Rgba color) {
@@ -41,8 +41,7 @@ Shape Wear(const Path& line, RandomStream& random) {
   return shapes::Floor(outlines::Circle(0.5f, 8), kLift)
              .Paint(palette::kCharcoal.Shaded(1.2f))
              .Transform(somewhere()) +
-         Patch(kUp * (kLift / 2.f), {random.Range(1.4f, 2.2f), random.Range(3.f, 8.f)},
-               palette::kAsphalt.Shaded(0.84f))
+         Patch(kUp * (kLift / 2.f), {random.Range(1.4f, 2.2f), random.Range(3.f, 8.f)}, kTarmac.Shaded(0.84f))
              .Transform(somewhere());
 }
 

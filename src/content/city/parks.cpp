@@ -8,18 +8,6 @@ namespace {
 
 constexpr Rgba kBrights[] = {palette::kPink, palette::kYellow, palette::kOrange, palette::kTeal,
                              palette::kRed};
-constexpr float kPaintLift = 0.02f;
-
-Path Round(Vec3 centre, float radius) {
-  Path ring;
-  for (int i = 0; i <= 16; ++i)
-    ring.push_back(centre + AtHeight(OnCircle(22.5f * static_cast<float>(i % 16)) * radius, kPaintLift));
-  return ring;
-}
-
-Shape Ring(Vec3 centre, float inner, float outer, Rgba color) {
-  return Band(Round(centre, inner), Round(centre, outer), color);
-}
 
 Shape Shrub(Vec3 foot, float radius, Rgba color) {
   return shapes::Lathe({{radius, 0.f}, {radius * 0.8f, radius * 0.45f}, {0.f, radius * 0.7f}}, 5)
@@ -55,7 +43,7 @@ void AddPark(Scenery& scenery, const Cell& cell, RandomStream& random) {
     scenery.markings += Patch({0.f, kPaintLift, 29.f}, {5.f, 34.f}, palette::kSand).Radial(4).Move(centre);
     AddFountain(scenery, centre);
   }
-  for (int i = 0; i < 44; ++i) {
+  for (int i = 0; i < 56; ++i) {
     const Vec3 offset(random.Range(-reach, reach), 0.f, random.Range(-reach, reach));
     const Vec3 foot = centre + offset;
     if (std::min(std::abs(offset.x), std::abs(offset.z)) < 5.f || Length(offset) < 15.f ||
@@ -75,6 +63,26 @@ void AddSquare(Scenery& scenery, const Cell& cell, RandomStream& random) {
   scenery.markings += Ring(cell.centre, 20.f, 23.f, inlay) + Ring(cell.centre, 30.f, 31.f, inlay);
   for (const Vec2& place : outlines::Circle(39.f, 14))
     scenery.Plant(Fixture::Tree, cell.centre + AtHeight(place, 0.f), random);
+}
+
+/// Fills the lawn inside the ring road's southern swing, and the gaps between the parks there.
+void AddGroves(Scenery& scenery, RandomStream& random) {
+  for (float x = -170.f; x < 170.f; x += 9.f) {
+    const float depth = 62.f * Square(CosDeg(x * 0.45f));
+    const Vec3 foot = AtHeight({x, -456.f - random.Range(0.f, depth)});
+    if (Distance(OnPlan(foot), kBigWheel) < 34.f) continue;
+    scenery.Plant(random.Chance(0.6f) ? Fixture::Palm : Fixture::Tree, foot, random);
+    scenery.details += Shrub(foot + kForward * 3.f, 1.6f, palette::kLeaf) +
+                       Shrub(foot + Vec3(1.8f, 0.f, 3.f), 1.1f, random.Pick(kBrights));
+  }
+  for (const float x : {-120.f, 120.f}) {
+    Shape tent =
+        shapes::Lathe({{9.f, 0.f}, {9.f, 4.f}, {3.f, 7.5f}, {0.f, 12.f}}, 12).Flat().Paint(palette::kWhite);
+    tent.PaintWhere([](Vec3 at, Vec3) { return FloorToInt(Atan2Deg(at.z, at.x) / 30.f) % 2 == 0; },
+                    x < 0.f ? palette::kRed : palette::kBlue);
+    scenery.structures += tent.Move(AtHeight({x, -420.f}));
+    scenery.AddSolid(Upright(AtHeight({x, -420.f}), {15.f, 5.f, 15.f}));
+  }
 }
 
 /// Parasols, towels and huts along the sea's side of the southern ring road.
@@ -110,6 +118,7 @@ void AddParks(Scenery& scenery) {
     scenery.markings += Ring(plot.pose.position, 12.f, 13.f, palette::kCream);
   scenery.markings += Ring(AtHeight(kBigWheel), 0.f, 24.f, palette::kSand);
   AddBeachLife(scenery, random);
+  AddGroves(scenery, random);
 }
 
 }  // namespace ks::content::city

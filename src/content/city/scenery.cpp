@@ -9,7 +9,8 @@ namespace {
 
 void AddRamps(Scenery& scenery) {
   for (const auto& [ramp, foot] : TheLayout().ramps) {
-    scenery.details += ramp.Model().Transform(foot);
+    (kPier.Contains(OnPlan(foot.position)) ? scenery.structures : scenery.details) +=
+        ramp.Model().Transform(foot);
     scenery.rideable += ramp.Solid().Transform(foot);
   }
 }
@@ -69,6 +70,16 @@ Path Beside(const Path& line, float right, float up) {
 Shape Patch(Vec3 centre, Vec2 size, Rgba color) {
   const Path middle{centre - kForward * (size.y / 2.f), centre + kForward * (size.y / 2.f)};
   return Band(Beside(middle, -size.x / 2.f), Beside(middle, size.x / 2.f), color);
+}
+
+Shape Ring(Vec3 centre, float inner, float outer, Rgba color) {
+  const auto round = [&](float radius) {
+    Path ring = paths::RingY(outlines::Circle(1.f, 20), kZero);
+    ring.push_back(ring.front());
+    for (Vec3& point : ring) point = centre + point * radius + kUp * kPaintLift;
+    return ring;
+  };
+  return Band(round(inner), round(outer), color);
 }
 
 Path Carriageway(const Street& street) {

@@ -9,6 +9,9 @@
 
 namespace ks::content::city {
 
+inline constexpr float kPaintLift = 0.02f;
+inline constexpr Rgba kTarmac = Rgba::Hex(0x686a73);
+
 /// A wall's picture, from assets/textures/city/.
 enum class Facade { Curtain, Ribbon, Piers, Sash, Arched, Hotel, Shed, Shops };
 
@@ -63,6 +66,8 @@ inline Shape Band(const Path& left, const Path& right, Rgba color) { return Band
 Path Beside(const Path& line, float right, float up = 0.f);
 /// A level rectangle.
 Shape Patch(Vec3 centre, Vec2 size, Rgba color);
+/// A ring of paint just above `centre`.
+Shape Ring(Vec3 centre, float inner, float outer, Rgba color);
 /// A street's centre line without the junctions at its ends.
 Path Carriageway(const Street& street);
 /// Whether a ramp's run or a plot needs the ground within `margin` of this point.

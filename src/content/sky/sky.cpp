@@ -10,16 +10,16 @@ Atmosphere AfternoonAtmosphere() {
           .sunHeading = 238.f,
           .sunColor = Rgba::Hex(0xffdfb2),
           .sunStrength = 1.2f,
-          .ambientSky = Rgba::Hex(0x9aaed6),
-          .ambientGround = Rgba::Hex(0x94837c),
+          .ambientSky = Rgba::Hex(0xa6b6da),
+          .ambientGround = Rgba::Hex(0xa08e84),
           .zenith = Rgba::Hex(0x3f80d8),
-          .horizon = Rgba::Hex(0xe3e0e0),
+          .horizon = Rgba::Hex(0xd3e0ea),
           .sunGlow = Rgba::Hex(0xffd49c),
           .cloudCover = 0.43f,
           .cloudLight = Rgba::Hex(0xffeed6),
           .cloudShade = Rgba::Hex(0xb4bad6),
           .hazeStart = 90.f,
-          .hazeEnd = 2200.f};
+          .hazeEnd = 2400.f};
 }
 
 void BuildSky(Node& root) { root.Add<Environment>(AfternoonAtmosphere()); }

@@ -185,15 +185,17 @@ void BuildSurroundings(Node& scene) {
   camera.Add<CameraBrain>();
 }
 
-void BuildRider(Node& scene) {
+void BuildRider(Node& scene) { AddTestRider(scene, {}); }
+
+}  // namespace
+
+void AddTestRider(Node& scene, const Pose& spot) {
   BuildGameStateManager(scene.AddChild("GameStateManager"));
   BuildDataManager(scene.AddChild("DataManager"));
   BuildSoundManager(scene.AddChild("SoundManager"));
   BuildAudioListener(scene.AddChild("AudioListener"));
-  scene.AddChild("TestRider").Add<TestRider>();
+  scene.AddChild("TestRider", spot).Add<TestRider>();
 }
-
-}  // namespace
 
 SceneDefinition YardScene() {
   return {.name = "yard", .stages = {BuildSurroundings, BuildScenery, BuildProps, BuildRider}};

@@ -15,5 +15,7 @@ namespace ks::content {
 
 /// The yard's ground, obstacles, sky, a camera of the lowest priority, and a bike to ride (test_rider.h).
 SceneDefinition YardScene();
+/// A `TestRider` and the managers that it needs.
+void AddTestRider(Node& scene, const Pose& spot);
 
 }  // namespace ks::content

@@ -1,0 +1,2 @@
+kickstand_bake(city LINK content PkgConfig::RSVG)
+target_sources(baker_city PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../sprites/svg_picture.cpp)
