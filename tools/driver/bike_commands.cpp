@@ -1,7 +1,7 @@
 #include "bike/camera/camera_controller.h"
+#include "bike/character/character_controller.h"
 #include "bike/controller/bike_controller.h"
 #include "bike/crash/ragdoll_activator.h"
-#include "bike/rider/biker_animation_targets.h"
 #include "content/yard/test_rider.h"
 #include "driver/command.h"
 #include "driver/player_bike.h"
@@ -66,16 +66,17 @@ Key BikeKey(const std::string& name, Read read) {
   });
 }
 
-float Signed(float angle) { return DeltaAngle(0.f, angle); }
-
-std::vector<Ref<Rigidbody>> ThrownBodies(const BikeController& bike) {
-  const Ref<Node> ragdoll = bike.bikeReferences.ragdollActivator->CharacterRagdollInstance();
-  return ragdoll ? ragdoll->GetAllInChildren<Rigidbody>() : std::vector<Ref<Rigidbody>>();
+const bike::VehicleStatsComponent& StatsOf(const BikeController& bike) {
+  return bike.GetNode().Get<bike::ICharacterController>()->VehicleStats();
 }
+
+float Signed(float angle) { return DeltaAngle(0.f, angle); }
 
 /// Metres from the thrown rider's hips to the furthest limb.
 float RagdollReach(const BikeController& bike) {
-  const std::vector<Ref<Rigidbody>> bodies = ThrownBodies(bike);
+  const Ref<Node> ragdoll = bike.bikeReferences.ragdollActivator->CharacterRagdollInstance();
+  if (!ragdoll) return 0.f;
+  const std::vector<Ref<Rigidbody>> bodies = ragdoll->GetAllInChildren<Rigidbody>();
   float reach = 0.f;
   for (const Ref<Rigidbody>& body : bodies)
     reach = std::max(reach, Distance(body->Position(), bodies[0]->Position()));
@@ -84,7 +85,8 @@ float RagdollReach(const BikeController& bike) {
 
 using Bike = const BikeController&;
 const Key kKeys[] = {
-    BikeKey("id", [](Bike bike) { return bike.GetNode().Name(); }),
+    BikeKey("id", [](Bike bike) { return StatsOf(bike).id; }),
+    BikeKey("hp", [](Bike bike) { return StatsOf(bike).Hp(); }),
     BikeKey("speed", &BikeController::speedKmh),
     BikeKey("x", [](Bike bike) { return bike.GetNode().Position().x; }),
     BikeKey("y", [](Bike bike) { return bike.GetNode().Position().y; }),

@@ -1,9 +1,6 @@
 #include "content/yard/test_rider.h"
 
-#include "bike/camera/camera_controller.h"
 #include "bike/camera/camera_input.h"
-#include "bike/crash/ragdoll_activator.h"
-#include "bike/rider/biker_animation_targets.h"
 #include "data/hub/data_manager.h"
 #include "engine/input/input.h"
 #include "foundation/state/game_state_manager.h"
@@ -12,6 +9,7 @@ namespace ks::content {
 namespace {
 
 using data::DataManager;
+using foundation::GameStateManager;
 
 float Held(std::string_view key) { return Input::IsKeyHeld(key) ? 1.f : 0.f; }
 float Held(std::string_view key, std::string_view arrow) { return std::max(Held(key), Held(arrow)); }
@@ -21,41 +19,51 @@ float Held(std::string_view key, std::string_view arrow) { return std::max(Held(
 Routine TestRider::RideWhenLoaded() {
   co_await DataManager::DOLoad();
   if (!bike_) Ride(DataManager::VehicleDatas()->Current()->id);
-  foundation::GameStateManager::Ready();
-  foundation::GameStateManager::Play();
 }
 
 bool TestRider::Ride(std::string_view bikeId) {
   const Ref<data::VehicleBase> entry = DataManager::VehicleDatas()->TryGetById(bikeId);
   if (!entry) return false;
   if (bike_) {
-    bike_->bikeReferences.cameraController->GetNode().DestroyNow();
+    bike_->cameraController->GetNode().DestroyNow();
     bike_->GetNode().DestroyNow();
   }
+
   Node& root = Instantiate(entry->GetTemplate(), {.parent = GetNode()});
-  bike_ = root.Get<bike::BikeController>();
-  Instantiate(entry->CharacterMainTemplate()->GetTemplate(), {.parent = root.FindDescendant("RiderSpot")});
-  bike::BikeSettings& settings = bike_->bikeSettings;
-  settings.deceleration = entry->BrakeValue();
-  settings.handBrakeDeceleration = settings.reverseAcceleration = entry->BrakeValue() / 2;
-  settings.maxNitroEnergy = entry->NitroValue();
-  bike_->bikeReferences.cameraController->GetNode().SetActive(true);
+  bike_ = root.Get<bike::ArcadeBikeControlConnecter>();
+  entry->SetOptionsChanged(root);
+  bike_->vehicleStats->id = entry->id;
+  bike_->ApplyStats(*entry, true, DataManager::GameConfig()->HealthPlayer(), 1);
+  bike_->SetTeleportPoint(GetNode().Position(), GetNode().GetRotation());
+  bike_->ActiveCamera(true);
+  bike_->Init(true);
+  GameStateManager::Ready();
+  GameStateManager::Play();
+  bike_->SetState(bike::CharacterState::Running);
   return true;
 }
 
 void TestRider::OnUpdate() {
   if (!bike_) return;
-  bike::ArcadeBikeInputConnect& input = *bike_->arcadeInputConnect;
-  input.Acceleration = Held("W", "Up");
-  input.BrakeReverse = Held("S", "Down");
-  input.rawHorizontal = input.Horizontal = Held("D", "Right") - Held("A", "Left");
-  input.FrontBrake = Held("T");
-  input.wheelie = Held("Left Shift");
-  input.HandBrake = Held("Space");
-  input.Boost = true;
-  if (Input::WasKeyPressed("F")) bike_->SetMaxAmount();
-  if (Input::WasKeyPressed("R")) bike_->ResetBike();
+  const float steering = Held("D", "Right") - Held("A", "Left");
+  bike_->SetForwardInput(Held("W", "Up"));
+  bike_->SetBackInput(Held("S", "Down"));
+  bike_->SetHorizontalInput(steering);
+  bike_->SetRawHorizontalInput(steering);
+  bike_->SetFrontBrakeInput(Held("T"));
+  bike_->SetWheelieInput(Held("Left Shift"));
+  bike_->SetHandBrakeInput(Held("Space"));
+
+  if (Input::WasKeyPressed("F")) bike_->NOSTrigger();
   if (Input::WasKeyPressed("C")) (*bike::CameraInput::OnChangeCamera)();
+  if (Input::WasKeyPressed("R")) {
+    if (bike_->vehicleStats->Hp() <= bike_->hpDrainStart || bike_->vehicleStats->IsDamaged()) bike_->Repair();
+    bike_->ResetBike();
+  }
+}
+
+void TestRider::OnApplicationQuit() {
+  if (bike_) bike_->Save();
 }
 
 }  // namespace ks::content

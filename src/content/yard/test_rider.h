@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bike/controller/bike_controller.h"
+#include "bike/connector/arcade_bike_control_connecter.h"
 
 namespace ks::content {
 
@@ -8,7 +8,8 @@ namespace ks::content {
 ///
 ///     W S A D or arrows   throttle, brake, steering      Space        drift
 ///     Left Shift          wheelie                        T            stoppie
-///     F  nitro            R  reset                       C            camera
+///     F                   nitro, never used up           C            camera
+///     R                   reset, and repair if need be
 class TestRider : public Component {
  public:
   /// Swaps the bike for a new one from the catalogue. False for an unknown id.
@@ -17,10 +18,11 @@ class TestRider : public Component {
  private:
   void OnStart() override { StartRoutine(RideWhenLoaded()); }
   void OnUpdate() override;
+  void OnApplicationQuit() override;
 
   Routine RideWhenLoaded();
 
-  Ref<bike::BikeController> bike_;
+  Ref<bike::ArcadeBikeControlConnecter> bike_;
 };
 
 }  // namespace ks::content

@@ -1,0 +1,117 @@
+#include "bike/controller/press_button.h"
+#include "bike_test.h"
+#include "engine/input/input.h"
+
+namespace ks::test {
+namespace {
+
+using ControllerTest = BikeTest;
+
+TEST_F(ControllerTest, AWheelieOpensTheThrottleAndSteeringShadesTheBrake) {
+  input->wheelie = 1.f;
+  bike->bikeSettings.wheelieAnimationStopSpeedCurve = Curve::Constant(0.5f);
+  EXPECT_FLOAT_EQ(bike->AccelerationInput(), 0.76f);
+  input->Acceleration = 1.f;
+  EXPECT_FLOAT_EQ(bike->AccelerationInput(), 1.25f);
+
+  bike->speedKmh = 150.f;
+  for (const auto [brake, steering, expected] :
+       {std::array{1.f, 0.f, 0.7f}, std::array{1.f, -1.f, 1.129f}, std::array{0.f, 0.f, -0.3f}}) {
+    input->BrakeReverse = brake;
+    input->Horizontal = steering;
+    EXPECT_NEAR(bike->ReverseInput(), expected, 1e-3f);
+  }
+}
+
+TEST_F(ControllerTest, ReadsKeysAndButtonsWhenNobodyFeedsIt) {
+  bike->useInputConnect = false;
+  bike->bikeInput.SteeringLeftButton = Spawn<bike::PressButton>();
+  bike->bikeInput.SteeringLeftButton->isPressed = true;
+  Input::Post(KeyEvent{"A", true});
+  RunFrames();
+  EXPECT_EQ(bike->SteeringInput(), -1.f);
+  Input::Post(KeyEvent{"D", true});
+  RunFrames();
+  EXPECT_EQ(bike->SteeringInput(), 0.f);
+}
+
+TEST_F(ControllerTest, AShiftUnderThrottleCutsTheDriveForAMoment) {
+  bike->bikeSettings.maxSpeed = 80.f;
+  bike->AutoGearSpeeds();
+  EXPECT_EQ(bike->gearSpeeds, (std::vector{16, 32, 48, 64, 76}));
+
+  int shifts = 0;
+  bike->bikeEvents.OnGearChange.Add([&shifts] { ++shifts; });
+  input->Acceleration = 1.f;
+  body->SetVelocity(kForward * 40.f);
+  RunSeconds(0.25f);
+  EXPECT_EQ(bike->currentGear, 2);
+  EXPECT_EQ(shifts, 1);
+  EXPECT_NEAR(body->Velocity().z, 40.f, 0.2f);
+  RunSeconds(0.5f);
+  EXPECT_GT(body->Velocity().z, 42.f);
+}
+
+TEST_F(ControllerTest, APickUpBurnsBothPoolsUnlessControlIsBlocked) {
+  bike->SetMaxAmount();
+  bike->ActiveSoftBooster(1.f, 5.f);
+  bike->BlockControl = true;
+  RunSeconds(0.2f);
+  EXPECT_FALSE(bike->InBoost);
+
+  bike->BlockControl = false;
+  RunSeconds(1.2f);
+  EXPECT_FALSE(bike->InBoost);
+  EXPECT_NEAR(bike->bikeSettings.nitroEnergy, bike->bikeSettings.maxNitroEnergy - 1.f, 0.03f);
+  EXPECT_GT(body->Velocity().z, 5.f);
+}
+
+TEST_F(ControllerTest, AQuickStopOverridesTheThrottle) {
+  body->SetVelocity(kForward * 30.f);
+  input->Acceleration = 1.f;
+  bike->quickStop = true;
+  RunSeconds(1.f);
+  EXPECT_LT(bike->speedKmh, 5.f);
+}
+
+TEST_F(ControllerTest, JumpsOnlyFromTheGroundAndAnnouncesBothEnds) {
+  std::string events;
+  bike->bikeEvents.OnTakeOff.Add([&events] { events += "up "; });
+  bike->bikeEvents.OnGrounded.Add([&events] { events += "down "; });
+  bike->DoJump();
+  RunSeconds(0.2f);
+  const float rising = body->Velocity().y;
+  bike->DoJump();
+  RunFrames(2);
+  EXPECT_LT(body->Velocity().y, rising);
+  RunSeconds(2.f);
+  EXPECT_EQ(events, "up down ");
+}
+
+TEST_F(ControllerTest, ThePitchInTheAirBuildsUpToALimit) {
+  const auto pitch = [this] { return DeltaAngle(0.f, bike->bikeReferences.WheelieTransform->LocalEuler().x); };
+  body->SetPosition(kUp * 500.f);
+  input->FrontBrake = 1.f;
+  RunSeconds(1.f);
+  EXPECT_NEAR(pitch(), 30.f, 1.f);
+  RunSeconds(1.f);
+  EXPECT_NEAR(pitch(), 44.5f, 0.51f);
+  input->FrontBrake = 0.f;
+  input->wheelie = 1.f;
+  RunSeconds(4.f);
+  EXPECT_NEAR(pitch(), -44.5f, 0.51f);
+}
+
+TEST_F(ControllerTest, RidesWithoutItsSkidMarksAndSmoke) {
+  bike::BikeController& bare = SpawnBike(kRight * 5.f, [](Node& root) {
+    bike::BikeReferences& references = root.Get<bike::BikeController>()->bikeReferences;
+    references.skidmarksTemplate = references.tireSmokeTemplate = nullptr;
+  });
+  bare.arcadeInputConnect->Acceleration = bare.arcadeInputConnect->BrakeReverse = 1.f;
+  RunSeconds(0.5f);
+  EXPECT_TRUE(bare.isDoingBurnout);
+  EXPECT_EQ(CountLogged("template is assigned"), 2);
+}
+
+}  // namespace
+}  // namespace ks::test
