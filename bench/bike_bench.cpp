@@ -11,7 +11,7 @@ namespace {
 constexpr float kFrameTime = 1.f / 60.f;
 
 /// Flat out round a circle of its own.
-void AddCirclingBike(int index) {
+bike::ICharacterController& AddCirclingBike(int index) {
   const std::string_view id = content::BikeIds()[index % content::BikeIds().size()];
   const Vec3 place = Vec3(index % 3 - 1, 0.f, index / 3 - 1) * 400.f;
   Node& root = Instantiate(Resources::Load<Template>(fmt::format("Vehicles/{}", id)), {.position = place});
@@ -23,6 +23,7 @@ void AddCirclingBike(int index) {
   rider.SetState(bike::CharacterState::Running);
   rider.GetInputListenner().SetForwardInput(1.f);
   rider.GetInputListenner().SetHorizontalInput(1.f);
+  return rider;
 }
 
 /// Whole frames without drawing: physics, controllers, poses, effects and skid marks.
@@ -31,9 +32,12 @@ void NineRiddenBikes(benchmark::State& state) {
   content::RegisterAll();
   const content::Shape ground = content::shapes::Floor(content::outlines::Rectangle(Vec2(4000.f)));
   Node::Create("Ground").Add<MeshCollider>(std::make_shared<MeshData>(ground.Build()));
-  for (int index = 0; index < 9; ++index) AddCirclingBike(index);
+  bike::ICharacterController& player = AddCirclingBike(0);
+  player.ActiveCamera(true);
+  for (int index = 1; index < 9; ++index) AddCirclingBike(index);
   for (int frame = 0; frame < 1200; ++frame) engine.RunFrame(kFrameTime);
   Measure(state, [&engine] { engine.RunFrame(kFrameTime); });
+  state.counters["kmh"] = static_cast<double>(player.VehicleStats().speed);
 }
 BENCHMARK(NineRiddenBikes)->Unit(benchmark::kMillisecond);
 

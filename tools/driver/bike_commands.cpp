@@ -32,6 +32,7 @@ void PlacePlayerBike(Vec3 position, float yaw) {
   BikeController& bike = PlayerBike();
   bike.ResetBike();
   bike.StopNOS();
+  bike.speedKmh = 0.f;  // Or the next line of the script would read the old speed.
   bike.bikeReferences.BikeRb->SetVelocity(kZero);
   bike.bikeReferences.BikeRb->SetPosition(position);
   bike.bikeReferences.Rotator->SetRotation(AngleAxis(yaw, kUp));

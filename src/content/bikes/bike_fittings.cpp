@@ -168,7 +168,10 @@ void AddFittings(const RidingBike& bike) {
   connecter.pathStats = AddPathTracker(bike.root);
   connecter.customListenner = AddLooks(bike);
   connecter.damageSystem = bike.root.Add<bike::ArcadeBikeDamageSystem>();
-  connecter.damageSystem->damagePerHP = 500.f;
+  connecter.damageSystem->damagePerHP = 700.f;
+  // A big jump may hurt, but only a fall of some 40 m throws the rider.
+  connecter.damageSystem->useAutodamageToActiveRagdoll = false;
+  connecter.damageSystem->damageToActiveRagdoll = 10.f;
   connecter.damageSystem->extraForce = 2.f;
   connecter.damageSystem->layerMask = MaskOf(layers::kProp);
   connecter.minimapPlayer = MapIcon(true);

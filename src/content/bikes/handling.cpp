@@ -75,8 +75,10 @@ void TuneFlight(BikeSettings& settings) {
 // A wheelie is up in a second, and then creeps towards the angle that throws the rider.
 void TuneTricks(BikeSettings& settings) {
   settings.burnoutRotationSpeed = 120.f;
-  settings.wheelieAnimationSpeed = 2.f;
-  settings.wheelieAnimationSpeedCurve = Curve::Linear({{0.f, 1.f}, {0.5f, 0.6f}, {0.9f, 0.07f}});
+  // This speed also levels a body that lands pitched. It must outrun the alignment to the ground, which
+  // chases that pitch and would flip the bike; the curve scales it back down for the wheelie itself.
+  settings.wheelieAnimationSpeed = 25.f;
+  settings.wheelieAnimationSpeedCurve = Curve::Linear({{0.f, 0.08f}, {0.5f, 0.048f}, {0.9f, 0.0056f}});
   settings.maxStoppieAngle = 60.f;
   settings.stoppieAnimationSpeed = 0.65f;
   settings.wheelieStopSpeed = settings.stoppieStopSpeed = 3.f;
@@ -93,8 +95,9 @@ Handling HandlingOf(std::string_view bikeId) {
                        .RearWheelRadius = 0.32f,
                        .RearWheelWidth = character.rearTyreWidth,
                        .FrontWheelAngle = 24.f};
-  // The springs sag to the modelled ride height under this gravity.
-  handling.suspension = {.SpringForce = 160.f, .DamperForce = 18.f};
+  // The springs sag to the modelled ride height under this gravity. The dampers are about critical, and
+  // soak up an ordinary landing before the collider meets the road and costs health.
+  handling.suspension = {.SpringForce = 160.f, .DamperForce = 27.f};
   TuneDrive(handling.settings, bikeId);
   TuneSteering(handling, character);
   TuneFlight(handling.settings);

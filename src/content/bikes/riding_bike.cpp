@@ -1,5 +1,6 @@
 #include "content/bikes/riding_bike.h"
 
+#include "content/bikes/bike_fittings.h"
 #include "content/bikes/camera_rig.h"
 #include "content/bikes/handling.h"
 #include "content/bikes/tyre_traces.h"
@@ -45,9 +46,9 @@ void AddBody(Node& root, BikeReferences& nodes) {
   nodes.BikeRb->freezeRotation = kAllAxes;
   nodes.BikeRb->interpolate = true;
 
-  Node& hull = nodes.Rotator->AddChild("Collider", {{0.f, 0.75f, 0.f}, Euler(-8.f, 0.f, 0.f)});
+  Node& hull = nodes.Rotator->AddChild("Collider", {{0.f, 0.82f, 0.f}, Euler(-5.f, 0.f, 0.f)});
   hull.SetTag(root.Tag());
-  nodes.collider = hull.Add<CapsuleCollider>(0.35f, 1.9f, kForward);
+  nodes.collider = hull.Add<CapsuleCollider>(0.33f, 1.9f, kForward);
   nodes.collider->friction = 0.f;
 }
 
@@ -123,6 +124,7 @@ void BuildWreck(Node& root, std::string_view id, const BikeModel& live) {
   root.Add<BoxCollider>(Vec3(0.4f, 0.6f, 1.2f), Vec3(0.f, 0.6f, 0.f));
   root.Add<CapsuleCollider>(0.08f, 1.9f, kForward, Vec3(0.f, 0.1f, 0.f));  // The tyres: nothing to stand on.
   root.Add<CapsuleCollider>(0.05f, grip.x * 2.f, kRight, Vec3(0.f, grip.y, grip.z));
+  AddFittings(wreck);
 }
 
 bike::RagdollActivator& AddCrash(BikeController& controller, std::string_view id, const BikeModel& model) {
@@ -153,8 +155,7 @@ void BuildBike(Node& root, std::string_view id, const Handling& handling) {
   const BikeModel model = AddBikeModel(id, {body, *nodes.BikeSteering, *nodes.FrontWheel, *nodes.RearWheel});
   const Seats seats = AddSeats(body, *nodes.BikeSteering, mounts.seats);
   bike::RagdollActivator& activator = AddCrash(controller, id, model);
-  [[maybe_unused]] const RidingBike bike{
-      id, root, mounts, model, seats, controller, *controller.arcadeInputConnect, activator, camera};
+  AddFittings(RidingBike{id, root, mounts, model, seats, controller, *controller.arcadeInputConnect, activator, camera});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/yard/yard.h"
 
+#include "content/effects/effects_manager.h"
 #include "content/managers/data_hub.h"
 #include "content/managers/managers.h"
 #include "content/modelling/shapes.h"
@@ -194,6 +195,8 @@ void AddTestRider(Node& scene, const Pose& spot) {
   BuildDataManager(scene.AddChild("DataManager"));
   BuildSoundManager(scene.AddChild("SoundManager"));
   BuildAudioListener(scene.AddChild("AudioListener"));
+  BuildObjectPool(scene.AddChild("ObjectPool"));
+  BuildEffectsManager(scene.AddChild("Effects"));
   scene.AddChild("TestRider", spot).Add<TestRider>();
 }
 

@@ -1,3 +1,4 @@
+#include "bike/controller/hyper_speed_look_at.h"
 #include "bike/controller/press_button.h"
 #include "bike_test.h"
 #include "engine/input/input.h"
@@ -67,10 +68,10 @@ TEST_F(ControllerTest, APickUpBurnsBothPoolsUnlessControlIsBlocked) {
 }
 
 TEST_F(ControllerTest, AQuickStopOverridesTheThrottle) {
-  body->SetVelocity(kForward * 30.f);
+  body->SetVelocity(kForward * 15.f);
   input->Acceleration = 1.f;
   bike->quickStop = true;
-  RunSeconds(1.f);
+  RunSeconds(0.5f);
   EXPECT_LT(bike->speedKmh, 5.f);
 }
 
@@ -84,6 +85,8 @@ TEST_F(ControllerTest, JumpsOnlyFromTheGroundAndAnnouncesBothEnds) {
   bike->DoJump();
   RunFrames(2);
   EXPECT_LT(body->Velocity().y, rising);
+  RunSeconds(0.15f);
+  EXPECT_GT(body->Position().y, 0.8f);
   RunSeconds(2.f);
   EXPECT_EQ(events, "up down ");
 }
@@ -100,6 +103,35 @@ TEST_F(ControllerTest, ThePitchInTheAirBuildsUpToALimit) {
   input->wheelie = 1.f;
   RunSeconds(4.f);
   EXPECT_NEAR(pitch(), -44.5f, 0.51f);
+}
+
+TEST_F(ControllerTest, AWheelieOntoASteepRampHandsItsPitchToTheBike) {
+  Node& ramp = Node::Create("Ramp", {{0.f, 0.f, 14.f}, Euler(-25.f, 0.f, 0.f)});
+  ramp.Add<BoxCollider>(Vec3(6.f, 1.f, 30.f), Vec3(0.f, -0.5f, 10.f));
+  input->wheelie = 0.3f;
+  ASSERT_TRUE(RunUntil([this] { return bike->wheelieTime > 1.f; }));
+  ASSERT_TRUE(RunUntil([this] { return !bike->isDoingWheelie; }, 3.f));
+  EXPECT_NEAR(Angle(bike->bikeReferences.Rotator->Forward(), kForward), 13.f, 3.f);
+  EXPECT_LT(Angle(bike->bikeReferences.WheelieTransform->LocalRotation(), kIdentity), 0.1f);
+  EXPECT_FALSE(bike->InCrash());
+}
+
+TEST_F(ControllerTest, SpeedLinesThickenWithSpeedOnThePlayersBikeOnly) {
+  const auto linesOf = [](const Component& owner) {
+    return owner.GetNode().GetInChildren<bike::HyperSpeedLookAt>(Search::IncludeInactive);
+  };
+  const bike::BikeController& rival = SpawnBike(kRight * 5.f);
+  bike->GetNode().Get<bike::ICharacterController>()->Init(true);
+  Spawn<foundation::GameStateManager>();
+  foundation::GameStateManager::Ready();
+  EXPECT_FALSE(linesOf(rival)->GetNode().IsActive());
+
+  bike::HyperSpeedLookAt& lines = *linesOf(*bike);
+  EXPECT_TRUE(lines.GetNode().IsActive());
+  lines.SetSpeed(lines.minSpeed - 1.f);
+  EXPECT_EQ(lines.particle->emission.rateOverTime, 0.f);
+  lines.SetSpeed((lines.minSpeed + lines.maxSpeed) / 2);
+  EXPECT_FLOAT_EQ(lines.particle->emission.rateOverTime, lines.maxRateOverLifeTime / 2);
 }
 
 TEST_F(ControllerTest, RidesWithoutItsSkidMarksAndSmoke) {
