@@ -155,7 +155,8 @@ void BuildBike(Node& root, std::string_view id, const Handling& handling) {
   const BikeModel model = AddBikeModel(id, {body, *nodes.BikeSteering, *nodes.FrontWheel, *nodes.RearWheel});
   const Seats seats = AddSeats(body, *nodes.BikeSteering, mounts.seats);
   bike::RagdollActivator& activator = AddCrash(controller, id, model);
-  AddFittings(RidingBike{id, root, mounts, model, seats, controller, *controller.arcadeInputConnect, activator, camera});
+  AddFittings(RidingBike{id, root, mounts, model, seats, controller, *controller.arcadeInputConnect,
+                         activator, camera});
 }
 
 }  // namespace

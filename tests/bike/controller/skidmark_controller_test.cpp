@@ -12,9 +12,13 @@ class SkidmarkTest : public test::EngineTest {
  protected:
   SkidmarkTest() { RunFrames(); }
 
-  int Mark(float z, int last, float opacity = 1.f) { return marks.AddSkidMark({0.f, 0.f, z}, kUp, opacity, last); }
+  int Mark(float z, int last, float opacity = 1.f) {
+    return marks.AddSkidMark({0.f, 0.f, z}, kUp, opacity, last);
+  }
   const MeshPtr& Drawn() const { return marks.GetNode().Get<MeshRenderer>()->mesh; }
-  const Vertex& Corner(int section, int corner) const { return Drawn()->Data().vertices[section * 4 + corner]; }
+  const Vertex& Corner(int section, int corner) const {
+    return Drawn()->Data().vertices[section * 4 + corner];
+  }
 
   SkidmarkController& marks = Spawn<SkidmarkController>([](auto& layer) { layer.MaxSkidMarks = 4; });
 };

@@ -92,7 +92,9 @@ TEST_F(ControllerTest, JumpsOnlyFromTheGroundAndAnnouncesBothEnds) {
 }
 
 TEST_F(ControllerTest, ThePitchInTheAirBuildsUpToALimit) {
-  const auto pitch = [this] { return DeltaAngle(0.f, bike->bikeReferences.WheelieTransform->LocalEuler().x); };
+  const auto pitch = [this] {
+    return DeltaAngle(0.f, bike->bikeReferences.WheelieTransform->LocalEuler().x);
+  };
   body->SetPosition(kUp * 500.f);
   input->FrontBrake = 1.f;
   RunSeconds(1.f);

@@ -13,8 +13,9 @@ TEST_F(CrashTest, OnlyAHardHitOnSomethingHeavyThrowsTheRider) {
     bool crashes;
   };
   // A mass of 0 is scenery. The last two meet the bike below its middle.
-  for (const Case& hit : {Case{8.f, 0.f, 3.f, false}, Case{15.f, 0.f, 3.f, true}, Case{60.f, 50.f, 3.f, false},
-                          Case{60.f, 80.f, 3.f, true}, Case{20.f, 0.f, 0.7f, false}, Case{30.f, 0.f, 0.7f, true}}) {
+  for (const Case& hit :
+       {Case{8.f, 0.f, 3.f, false}, Case{15.f, 0.f, 3.f, true}, Case{60.f, 50.f, 3.f, false},
+        Case{60.f, 80.f, 3.f, true}, Case{20.f, 0.f, 0.7f, false}, Case{30.f, 0.f, 0.7f, true}}) {
     Node& obstacle = Instantiate("Obstacle", [&hit](Node& root) {
       root.Add<BoxCollider>(Vec3(2.f, hit.height, 1.f), Vec3(0.f, hit.height / 2, 4.f));
       if (hit.mass > 0.f) root.Add<Rigidbody>(hit.mass);
@@ -23,7 +24,8 @@ TEST_F(CrashTest, OnlyAHardHitOnSomethingHeavyThrowsTheRider) {
     bike->bikeReferences.Rotator->SetRotation(kIdentity);
     body->SetVelocity(kForward * hit.speed);
     RunSeconds(0.5f);
-    EXPECT_EQ(bike->InCrash(), hit.crashes) << hit.speed << " m/s, " << hit.mass << " kg, " << hit.height << " m";
+    EXPECT_EQ(bike->InCrash(), hit.crashes)
+        << hit.speed << " m/s, " << hit.mass << " kg, " << hit.height << " m";
     activator->ReEnableBike();
     obstacle.DestroyNow();
     RunFrames();
