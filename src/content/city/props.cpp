@@ -122,7 +122,7 @@ void DressPavement(Node& parent, const Path& line, RandomStream& random) {
   if (DistrictAt(place.position) == District::Harbour) {
     for (const float step : {0.f, 1.6f}) AddFlimsyCrate(parent, at(along + step, 10.5f + step));
   } else if (random.Chance(0.15f)) {
-    for (const float step : {-3.f, -1.f, 1.f, 3.f}) AddLoose(parent, kCone, at(along + step, 9.4f));
+    for (const float step : {-3.f, -1.f, 1.f, 3.f}) AddLoose(parent, kCone, at(along + step, 10.8f));
   } else {
     auto& paint = AddLoose(parent, kBin, place).Add<world::ColorBlock>();
     paint.colors = {palette::kGreen, palette::kBlue, palette::kRed, palette::kYellow};
