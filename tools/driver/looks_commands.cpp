@@ -31,7 +31,8 @@ const Command kLights("lights", [](Player&, const Arguments&) { Rider().headLigh
 
 /// `effect NAME X Y Z [COUNT]`.
 const Command kEffect("effect", [](Player&, const Arguments& arguments) {
-  bike::VFXManager::PlayVFX(arguments.Word(0), {arguments.Number(1), arguments.Number(2), arguments.Number(3)},
+  bike::VFXManager::PlayVFX(arguments.Word(0),
+                            {arguments.Number(1), arguments.Number(2), arguments.Number(3)},
                             RoundToInt(arguments.Number(4, 1.f)));
 });
 

@@ -12,8 +12,9 @@ TEST_F(ConnecterTest, AnnouncesEachChangeOfStateOnceAndNoneEveryTime) {
   std::vector<std::pair<State, State>> heard;
   player->OnStateChanged.Add(&*player, [&](State current, State last) { heard.emplace_back(current, last); });
   for (const State state : {State::Running, State::Stop, State::None, State::None}) player->SetState(state);
-  EXPECT_EQ(heard, (decltype(heard){
-                       {State::Stop, State::Running}, {State::None, State::None}, {State::None, State::None}}));
+  EXPECT_EQ(heard,
+            (decltype(heard){
+                {State::Stop, State::Running}, {State::None, State::None}, {State::None, State::None}}));
 }
 
 TEST_F(ConnecterTest, OnTheStartLineTheThrottleOnlySpinsTheWheel) {

@@ -21,8 +21,8 @@ class FittedBikeTest : public GameDataTest {
     content::RegisterAll();
     Node& ground = Node::Create("Ground");
     ground.SetLayer(foundation::layers::kGround);
-    ground.Add<MeshCollider>(
-        std::make_shared<MeshData>(content::shapes::Floor(content::outlines::Rectangle(Vec2(600.f))).Build()));
+    ground.Add<MeshCollider>(std::make_shared<MeshData>(
+        content::shapes::Floor(content::outlines::Rectangle(Vec2(600.f))).Build()));
     player = AddRider(kZero, true);
     foundation::GameStateManager::Play();
     RunSeconds(1.f);
