@@ -53,19 +53,21 @@ void CityFrame(benchmark::State& state) {
 }
 BENCHMARK(CityFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
-/// The most that a frame draws, from the saddle, looking all four ways at every other junction.
+/// The most that a frame draws, from the saddle, looking all four ways at the start and at every other
+/// junction.
 void WorstCityView(benchmark::State& state) {
   Visit visit(static_cast<int>(state.range(0)));
   const auto window = Window::Open({.size = {640, 360}, .offscreen = true});
   if (!window) return state.SkipWithError(window.Message().c_str());
   const Ref<bike::BikeController> bike = Scenes::Find<bike::BikeController>();
   const Ref<world::TrafficSystem> traffic = Scenes::Find<world::TrafficSystem>();
-  const std::vector<city::Junction>& junctions = city::TheLayout().junctions;
+  std::vector<Vec3> places{city::TheLayout().playerSpot.position};
+  for (const city::Junction& junction : city::TheLayout().junctions) places.push_back(junction.position);
   int draws = 0, triangles = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < junctions.size(); i += 2) {
+    for (size_t i = 0; i < places.size(); i += 2) {
       for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
-        test::Launch(*bike, {junctions[i].position, Euler(0.f, yaw, 0.f)}, 0.f);
+        test::Launch(*bike, {places[i], Euler(0.f, yaw, 0.f)}, 0.f);
         Run(visit.engine, 40);
         if (yaw == 0.f) traffic->StartRoutine(traffic->ResetTraffic());
         Run(visit.engine, 120);

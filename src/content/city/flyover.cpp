@@ -5,7 +5,7 @@
 namespace ks::content::city {
 namespace {
 
-constexpr float kDeckHalfWidth = 8.6f;
+constexpr float kDeckHalfWidth = kKerbTop;
 constexpr float kDeckDepth = 1.1f;
 constexpr float kParapetHeight = 1.1f;
 constexpr float kLeastHeadroom = 4.2f;  ///< Lower than this, the deck lies on a wall.

@@ -8,7 +8,6 @@
 namespace ks::content::city {
 namespace {
 
-constexpr float kKerbTop = kRoadHalfWidth + 0.6f;
 constexpr float kVergeWidth = 12.f;
 constexpr float kFoamLevel = kSeaLevel + 0.4f;  ///< Far enough above the sea not to flicker from the air.
 constexpr float kSeaBed = kSeaLevel - 3.f;

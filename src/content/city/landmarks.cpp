@@ -84,15 +84,16 @@ void AddLighthouse(Building lighthouse) {
 /// Hills across the water to the north and west, so that the streets lead somewhere.
 void AddFarShore(Scenery& scenery, RandomStream& random) {
   for (float bearing = 50.f; bearing < 235.f; bearing += random.Range(9.f, 17.f)) {
-    const float radius = random.Range(190.f, 330.f);
-    const float height = random.Range(70.f, 210.f);
-    Shape hill = shapes::Lathe(
-        {{radius, 0.f}, {radius * 0.62f, height * 0.35f}, {radius * 0.3f, height * 0.8f}, {0.f, height}}, 8);
-    hill.Move(AtHeight(OnCircle(bearing) * random.Range(1350.f, 1600.f), kSeaLevel - 2.f));
-    hill.Warp([](Vec3 at) { return at * Vec3(1.f, 0.6f + 0.8f * Noise(at.x * 0.011f, at.z * 0.011f), 1.f); })
+    const float radius = random.Range(230.f, 380.f);
+    const float height = random.Range(45.f, 135.f);
+    Shape hill = shapes::Lathe({{1.f, 0.f}, {0.72f, 0.3f}, {0.45f, 0.72f}, {0.2f, 0.95f}, {0.f, 1.f}}, 7)
+                     .Scale({radius, height, radius});
+    hill.Rotate(Vec3(0.f, bearing * 7.f, 0.f))
+        .Move(AtHeight(OnCircle(bearing) * random.Range(1350.f, 1600.f), kSeaLevel - 2.f));
+    hill.Warp([](Vec3 at) { return at * Vec3(1.f, 0.55f + 0.9f * Noise(at.x * 0.009f, at.z * 0.009f), 1.f); })
         .Flat();
     scenery.terrain +=
-        hill.Paint([](Vec3 at) { return Lerp(Rgba::Hex(0x3f7a66), Rgba::Hex(0x5a7c94), at.y / 150.f); });
+        hill.Paint([](Vec3 at) { return Lerp(Rgba::Hex(0x1f7a70), Rgba::Hex(0x3f8f8c), at.y / 120.f); });
   }
 }
 

@@ -16,6 +16,7 @@ namespace ks::content::city {
 inline constexpr float kPitch = 120.f;  ///< From junction to junction.
 inline constexpr float kRingReach = 480.f;
 inline constexpr float kRoadHalfWidth = 8.f;
+inline constexpr float kKerbTop = kRoadHalfWidth + 0.6f;
 inline constexpr float kLaneOffset = 4.f;
 inline constexpr float kFrontage = 14.f;  ///< From a centre line to the back of the pavement.
 inline constexpr float kStopLine = 15.f;  ///< From a junction's centre.

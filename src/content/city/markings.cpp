@@ -33,16 +33,55 @@ Shape Approach() {
   return paint + shapes::Floor(arrow, kLift).Move({kLaneOffset, 0.f, -25.f}).Paint(kPaint);
 }
 
-/// Manhole covers and mended patches, so that no two streets are alike.
+/// A manhole, a mended patch and sealed cracks, so that no two streets are alike.
 Shape Wear(const Path& line, RandomStream& random) {
   const auto somewhere = [&] {
-    return PoseAlong(line, random.Range(14.f, 78.f), random.Range(1.5f, 4.f) * Sign(random.Value() - 0.5f));
+    return PoseAlong(line, random.Range(12.f, LengthOf(line) - 26.f),
+                     random.Range(1.5f, 4.f) * Sign(random.Value() - 0.5f));
   };
-  return shapes::Floor(outlines::Circle(0.5f, 8), kLift)
-             .Paint(palette::kCharcoal.Shaded(1.2f))
-             .Transform(somewhere()) +
-         Patch(kUp * (kLift / 2.f), {random.Range(1.4f, 2.2f), random.Range(3.f, 8.f)}, kTarmac.Shaded(0.84f))
-             .Transform(somewhere());
+  Shape cover = shapes::Floor(outlines::Circle(0.5f, 12), 2.f * kLift).Paint(kTarmac.Shaded(0.66f));
+  cover += Patch({0.f, 3.f * kLift, -0.24f}, {0.62f, 0.07f}, palette::kSteel.Shaded(0.85f))
+               .Repeat(4, kForward * 0.16f);
+  Shape wear = cover.Transform(somewhere());
+  wear +=
+      Patch(kUp * (kLift / 2.f), {random.Range(1.4f, 2.2f), random.Range(3.f, 8.f)}, kTarmac.Shaded(0.86f))
+          .Transform(somewhere());
+  for (int i = 0; i < 3; ++i) {
+    Path crack{kZero};
+    for (int step = 0; step < 4; ++step)
+      crack.push_back(crack.back() + Vec3(random.Range(-0.4f, 0.4f), 0.f, random.Range(0.6f, 1.6f)));
+    wear += Band(Beside(crack, -0.03f, kLift), Beside(crack, 0.03f, kLift), kTarmac.Shaded(0.7f))
+                .Transform(somewhere());
+  }
+  return wear;
+}
+
+/// A coloured strip along each gutter tells the districts apart, and its bays stream by.
+Shape ParkingBays(const Path& line) {
+  constexpr float kInner = 5.8f;
+  constexpr Rgba kColors[] = {Rgba::Hex(0x4f7fb8), Rgba::Hex(0xa86452), Rgba::Hex(0x4aa59c),
+                              Rgba::Hex(0xa8904c)};
+  const Pose start = PoseAlong(line, 0.f);
+  const Rgba color = kColors[static_cast<int>(DistrictAt(PoseAlong(line, 46.f, kFrontage).position))];
+  const Shape ticks = Patch({(kInner + kRoadHalfWidth) / 2.f, 2.f * kLift, 4.f},
+                            {kRoadHalfWidth - kInner, kLineWidth}, kPaint)
+                          .Repeat(13, kForward * 7.f);
+  return Band(Beside(line, kInner + kLineWidth / 2.f, kLift), Beside(line, kRoadHalfWidth, kLift), color,
+              color.Shaded(0.85f)) +
+         Line(line, kInner, kPaint) + ticks.Copy().Transform(start);
+}
+
+/// Red and white along the right-hand kerb.
+Shape RacingKerb(const Path& line) {
+  constexpr float kStripe = 2.f;
+  Shape stripes;
+  const float length = LengthOf(line);
+  for (float along = 0.f; along + kStripe < length; along += 2.f * kStripe) {
+    const Path piece{PoseAlong(line, along).position, PoseAlong(line, along + kStripe).position};
+    stripes += Band(Beside(piece, kRoadHalfWidth, 2.f * kLift),
+                    Beside(piece, kKerbTop, kKerbHeight + 2.f * kLift), palette::kRed);
+  }
+  return stripes;
 }
 
 }  // namespace
@@ -53,9 +92,12 @@ void AddMarkings(Scenery& scenery) {
   for (const Street& street : TheLayout().streets) {
     if (!street.HasTraffic()) continue;
     const Path line = Carriageway(street);
+    const Path back(line.rbegin(), line.rend());
+    if (street.kind == StreetKind::Ring && line.size() > 2)
+      scenery.markings += RacingKerb(line) + RacingKerb(back);
     if (street.kind == StreetKind::Town) {
       scenery.markings += Dashes(line, 0.f, palette::kYellow) + Wear(line, random);
-      for (const float side : {-1.f, 1.f}) scenery.markings += Line(line, side * 5.8f, kPaint.Shaded(0.85f));
+      scenery.markings += ParkingBays(line) + ParkingBays(back);
     } else {
       for (const float side : {-1.f, 1.f}) {
         scenery.markings += Line(line, side * 0.22f, palette::kYellow) + Line(line, side * 7.5f, kPaint);

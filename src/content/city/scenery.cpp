@@ -39,7 +39,7 @@ void Scenery::Plant(Fixture fixture, Vec3 foot, RandomStream& random) {
 Scenery MakeScenery() {
   Scenery scenery;
   for (const auto add : {AddGround, AddFlyover, AddMarkings, AddRamps, AddBuildings, AddParks, AddHarbour,
-                         AddLandmarks, AddStreetFurniture})
+                         AddLandmarks, AddStreetFurniture, AddStreetDressing})
     add(scenery);
   return scenery;
 }

@@ -58,6 +58,7 @@ void AddParks(Scenery& scenery);
 void AddHarbour(Scenery& scenery);
 void AddLandmarks(Scenery& scenery);
 void AddStreetFurniture(Scenery& scenery);
+void AddStreetDressing(Scenery& scenery);
 
 /// The band between two lines of equally many points, facing up when `right` runs to the right of `left`.
 Shape Band(const Path& left, const Path& right, Rgba leftColor, Rgba rightColor);

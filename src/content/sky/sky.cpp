@@ -6,10 +6,11 @@
 namespace ks::content {
 
 Atmosphere AfternoonAtmosphere() {
-  return {.sunElevation = 26.f,
-          .sunHeading = 238.f,
+  return {.sunElevation = 32.f,
+          .sunHeading = 212.f,
           .sunColor = Rgba::Hex(0xffdfb2),
-          .sunStrength = 1.2f,
+          .sunStrength = 1.15f,
+          .shadowStrength = 0.84f,
           .ambientSky = Rgba::Hex(0xa6b6da),
           .ambientGround = Rgba::Hex(0xa08e84),
           .zenith = Rgba::Hex(0x3f80d8),

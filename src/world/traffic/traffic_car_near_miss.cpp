@@ -18,7 +18,8 @@ void TrafficCarNearMiss::OnTriggerEnter(Collider&) {
 
 void TrafficCarNearMiss::OnTriggerExit(Collider& other) {
   if (!behaviour || lastHP == 0.f || !other.GetNode().HasTag(foundation::tags::kCityCar)) return;
-  if (behaviour->VehicleStats().isPlayer) StartRoutine(CheckSpeed());
+  // A car's colliders leave one after another, and make one pass.
+  if (behaviour->VehicleStats().isPlayer && !check_.IsRunning()) check_ = StartRoutine(CheckSpeed());
 }
 
 Routine TrafficCarNearMiss::CheckSpeed() {

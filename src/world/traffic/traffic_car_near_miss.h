@@ -27,6 +27,7 @@ class TrafficCarNearMiss : public Component {
 
   Routine CheckSpeed();
 
+  RoutineHandle check_;
   int fastPasses_ = 0;
 };
 
