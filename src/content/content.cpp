@@ -10,6 +10,7 @@
 #include "content/studio/studio.h"
 #include "content/theme/gallery.h"
 #include "content/thumbnails.h"
+#include "content/world/showcase.h"
 #include "content/yard/yard.h"
 #include "engine/audio/audio_clip.h"
 
@@ -27,6 +28,7 @@ void RegisterAll() {
   Scenes::Register(StudioScene());
   RegisterDialogGallery();
   Scenes::Register(YardScene());
+  Scenes::Register(ObjectsScene());
   city::RegisterCity();
   SetUpPhysicsLayers();
 }

@@ -15,7 +15,7 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/projector.h"
-#include "engine/ui/minimap.h"
+#include "content/world/markers.h"
 #include "engine/ui/sprite.h"
 #include "foundation/layers.h"
 #include "world/traffic/traffic_car_near_miss.h"
@@ -138,17 +138,6 @@ bike::PathStatsComponent& AddPathTracker(Node& root) {
   return tracker;
 }
 
-TemplateRef MapIcon(bool isPlayer) {
-  return MakeTemplate("MinimapIcon", [isPlayer](Node& root) {
-    MinimapIcon& icon = root.Add<MinimapIcon>();
-    icon.sprite = Sprite::Load(isPlayer ? "Sprites/map_rider" : "Sprites/dot");
-    icon.color = isPlayer ? kWhite : theme::kDamage;
-    icon.size = isPlayer ? 44.f : 20.f;
-    icon.isCentre = icon.turns = isPlayer;
-    icon.order = isPlayer ? 100 : 50;
-  });
-}
-
 void AddNearMissSensor(const RidingBike& bike, bike::ArcadeBikeControlConnecter& connecter) {
   Node& sensor = bike.controller.bikeReferences.Rotator->AddChild("NearMiss", {kUp});
   sensor.SetLayer(layers::kCarSensor);
@@ -174,8 +163,8 @@ void AddFittings(const RidingBike& bike) {
   connecter.damageSystem->damageToActiveRagdoll = 10.f;
   connecter.damageSystem->extraForce = 2.f;
   connecter.damageSystem->layerMask = MaskOf(layers::kProp);
-  connecter.minimapPlayer = MapIcon(true);
-  connecter.minimapBot = MapIcon(false);
+  connecter.minimapPlayer = MakeTemplate("MinimapIcon", BuildPlayerMinimapIcon);
+  connecter.minimapBot = MakeTemplate("MinimapIcon", BuildBotMinimapIcon);
   AddLamps(connecter.bikeLights, BodyOf(bike), bike.mounts);
   AddEffects(bike, connecter);
   AddNearMissSensor(bike, connecter);

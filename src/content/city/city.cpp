@@ -7,6 +7,7 @@
 #include "content/sky/sky.h"
 #include "content/traffic/traffic_cars.h"
 #include "engine/core/assets.h"
+#include "content/world/city_objects.h"
 #include "engine/engine.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/scenes.h"
@@ -41,6 +42,7 @@ void BuildCity(Node& root) {
   AddTrafficSystem(root);
   AddParkedCars(root.AddChild("ParkedCars"));
   AddProps(root.AddChild("Props"));
+  AddCityObjects(root);
 }
 
 void RegisterCity() {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kBobRate = 2.4f;        // Radians a second.
 constexpr float kLagPerMetre = 0.035f;  // Seconds, so that a ripple runs along a line of pickups.
-constexpr float kGrowsFrom = 55.f;      // Metres.
+constexpr float kGrowsFrom = 45.f;      // Metres.
 constexpr float kMostGrowth = 3.5f;
 
 }  // namespace
@@ -26,7 +26,7 @@ void HoverRenderer::Submit(DrawQueue& queue) const {
   pose.position.y += bob * std::sin(time * kBobRate);
   const Vec3 fromEye = pose.position - queue.GetView().eye;
   if (isSign) {
-    pose.rotation = LookRotation(Flat(fromEye));
+    pose.rotation = LookRotation(Flat(queue.GetView().forward));
     pose.scale *= Clamp(std::sqrt(Length(fromEye) / kGrowsFrom), 1.f, kMostGrowth);
   } else {
     pose.rotation = Euler(0.f, time * spin, 0.f);

@@ -12,7 +12,7 @@ namespace ks::content {
 namespace {
 
 constexpr Vec2i kCells{4, 3};
-constexpr float kBadgeSize = 5.f;  // Metres.
+constexpr float kBadgeSize = 5.5f;  // Metres.
 constexpr float kBadgeFoot = 3.6f;
 constexpr float kBeamHeight = 110.f;
 
@@ -40,8 +40,8 @@ MeshPtr GlowMesh(float radius) {
     glow += Fade({radius, kLift}, {radius - 0.5f, kLift}, 1.f, 1.f);
     glow += Fade({radius, kLift}, {radius, 0.3f}, 1.f, 0.75f);
     glow += Fade({radius, 0.3f}, {radius, 2.6f}, 0.55f, 0.f);
-    glow += Fade({0.5f, kBadgeFoot + kBadgeSize}, {1.3f, 20.f}, 0.f, 0.5f, 8);
-    glow += Fade({1.3f, 20.f}, {2.2f, kBeamHeight}, 0.5f, 0.f, 8);
+    glow += Fade({0.5f, kBadgeFoot + kBadgeSize}, {0.8f, 20.f}, 0.f, 0.45f, 8);
+    glow += Fade({0.8f, 20.f}, {1.8f, kBeamHeight}, 0.45f, 0.f, 8);
     return glow.BuildMesh();
   });
 }
@@ -50,19 +50,19 @@ MeshPtr GlowMesh(float radius) {
 MeshPtr SignMesh(Marker marker, std::string_view title) {
   const auto key = fmt::format("world/sign/{}/{}", static_cast<int>(marker), title);
   return Resources::Cached<Mesh>(key, [&] {
-    constexpr float kPlateHeight = 1.35f;
-    Shape sign = shapes::Lettering(title, 0.72f, 0.22f).Move(kBack * 0.12f);
-    const float half = sign.Max().x + 0.5f;
-    const auto plate = [](float x, float y, float z) {
-      return shapes::Quad({-x, -y, z}, {-x, y, z}, {x, y, z}, {x, -y, z});
+    constexpr float kPlateHeight = 1.55f;
+    const Shape words = shapes::Lettering(title, 0.85f, 0.24f);
+    const auto plate = [](float x, float y) {
+      return shapes::Quad({-x, -y, 0.f}, {-x, y, 0.f}, {x, y, 0.f}, {x, -y, 0.f});
     };
-    sign += plate(half, kPlateHeight / 2.f, 0.f).Paint(theme::kInk);
+    // Blended faces cover each other in the order that they are listed.
+    Shape sign = plate(words.Max().x + 0.55f, kPlateHeight / 2.f).Paint(theme::kInk.WithAlpha(0.9f)) + words;
     const Vec2 white = CellOf(Marker::Dot).Center();
     sign.Warp([](Vec3 at) { return at + kRight * (at.y * theme::kSlant); }).FitUv(white, white);
     sign.Move(kUp * (kPlateHeight / 2.f));
 
     const Rect cell = CellOf(marker);
-    sign += plate(kBadgeSize / 2.f, kBadgeSize / 2.f, 0.f)
+    sign += plate(kBadgeSize / 2.f, kBadgeSize / 2.f)
                 .FitUv({cell.x, cell.Max().y}, {cell.Max().x, cell.y})
                 .Move(kUp * (kPlateHeight + kBadgeSize / 2.f));
     return sign.BuildMesh();

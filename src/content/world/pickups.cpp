@@ -78,7 +78,8 @@ void BuildNitro(Node& root) {
   dot.color = theme::kNitro;
   dot.size = 16.f;
   auto& nitro = root.Add<world::ItemNitro>();
-  nitro.duration = 1.f;
+  nitro.duration = 1.2f;
+  nitro.force = 14.f;
   nitro.reActiveTime = kNitroAbsence;
   PlayOn(nitro.onCollected, sounds::kPickUp);
 }

@@ -1,0 +1,67 @@
+#include "engine/ui/minimap.h"
+
+#include "ui_test.h"
+
+namespace ks::test {
+namespace {
+
+class MinimapTest : public UiTest {
+ protected:
+  MinimapTest() {
+    map.range = 100.f;
+    AddIcon({500.f, 0.f, 0.f}).isCentre = true;
+    icons.back()->SetWorldEuler({0.f, 90.f, 0.f});
+    RunFrames();
+  }
+  MinimapIcon& AddIcon(Vec3 position) {
+    MinimapIcon& icon = icons.emplace_back(Node::Create("Icon", {position}))->Add<MinimapIcon>();
+    icon.sprite = sprite;
+    icon.size = 10.f;
+    return icon;
+  }
+  void Draw() {
+    list.Reset({1920.f, 1080.f});
+    DrawList::OnFill()(&list);
+  }
+
+  Minimap& map = Box(screen, {0.f, 0.f, 400.f, 400.f}).Add<Minimap>();
+  SpriteRef sprite = Sprite::FromTexture(Texture::CreateTarget(1, 1));
+  std::vector<Ref<Node>> icons;
+  DrawList list;
+};
+
+TEST_F(MinimapTest, AheadIsUp) {
+  EXPECT_TRUE(Near({map.WorldToMap({550.f, 0.f, 0.f}), 0.f}, {0.f, 100.f, 0.f}));
+  EXPECT_TRUE(Near({map.WorldToMap({500.f, 0.f, -50.f}), 0.f}, {100.f, 0.f, 0.f}));
+}
+
+TEST_F(MinimapTest, OnlySomeIconsWaitAtTheRim) {
+  MinimapIcon& far = AddIcon(kZero);
+  Draw();
+  EXPECT_EQ(list.Vertices().size(), 4u);
+  far.staysOnRim = true;
+  Draw();
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  EXPECT_LT(list.Vertices().back().position.y, 10.f);
+}
+
+TEST_F(MinimapTest, GroundAndRouteEndAtTheRimAndThePictureAtItsBounds) {
+  MinimapPicture& picture = Node::Create("World").Add<MinimapPicture>();
+  picture.texture = Texture::CreateTarget(1, 1);
+  picture.bounds = {-520.f, -520.f, 1040.f, 1040.f};
+  MinimapRoute::SetPoints(std::vector<Vec3>{{0.f, 0.f, 30.f}, {900.f, 0.f, 30.f}, {900.f, 0.f, 900.f}});
+  Draw();
+  const size_t withoutRoute = list.Vertices().size();
+  MinimapRoute::SetShown(true);
+  Draw();
+  EXPECT_EQ(list.Vertices().size(), withoutRoute + 8u);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (const uint32_t index : batch.indices) {
+      EXPECT_LE(Distance(list.Vertices()[index].position, Vec2(200.f)), 200.01f);
+      EXPECT_TRUE(!batch.texture || list.Vertices()[index].uv.x <= 1.001f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ks::test
