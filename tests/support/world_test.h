@@ -29,8 +29,8 @@ class WorldTest : public GameDataTest {
     player = AddRider(true, kZero);
     GameStateManager::Play();
     world::GameplaySeam::AddSoft->Add([this](int cash) { paid.push_back(cash); });
-    world::NotificationSeam::UpdateCollectText->Add(
-        [this](const std::string& value, const std::string& what, auto) { toasts.push_back(value + " " + what); });
+    world::NotificationSeam::UpdateCollectText->Add([this](const std::string& value, const std::string& what,
+                                                           auto) { toasts.push_back(value + " " + what); });
     Missions().missionResult.Add([this](const auto& result) { results.push_back(result); });
     RunFrames(5);
   }

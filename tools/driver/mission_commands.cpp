@@ -33,8 +33,10 @@ Ref<TimeLimitedMission> TimedMission() {
 }
 
 const Key kType("mission.type", [] { return TimedMission() ? ToText(TimedMission()->missionType) : "none"; });
-const Key kTimeLeft("mission.timeLeft", [] { return TimedMission() ? ToText(TimedMission()->missionTimeout) : "none"; });
-const Key kTarget("mission.target", [] { return TimedMission() ? TimedMission()->GetCurrentTargetString(0) : "none"; });
+const Key kTimeLeft("mission.timeLeft",
+                    [] { return TimedMission() ? ToText(TimedMission()->missionTimeout) : "none"; });
+const Key kTarget("mission.target",
+                  [] { return TimedMission() ? TimedMission()->GetCurrentTargetString(0) : "none"; });
 
 /// Once the mission has gone, the place in which the rider finished.
 const Key kRank("mission.rank", [] {
@@ -43,7 +45,8 @@ const Key kRank("mission.rank", [] {
 });
 
 /// The corners of the line on the minimap.
-const Key kRoute("mission.route", [] { return std::to_string(MinimapRoute::IsShown() ? MinimapRoute::Points().size() : 0); });
+const Key kRoute("mission.route",
+                 [] { return std::to_string(MinimapRoute::IsShown() ? MinimapRoute::Points().size() : 0); });
 
 }  // namespace
 }  // namespace ks::driver

@@ -39,6 +39,9 @@ constexpr float kJumpGravity = 13.f;
 
 float MiddleOf(const city::Street& street) { return city::LengthOf(street.centreLine) / 2.f; }
 
+/// Metres to the right. Seen from the saddle, a dead straight line of coins would look like a single one.
+float Weave(int coin) { return 1.3f * CosDeg(180.f * Fraction(coin, kCoinsInLine - 1)); }
+
 void AddPoints(Node& parent) {
   const auto on = [&](std::string_view plot) -> Node& {
     return parent.AddChild("Point", city::TheLayout().PlotNamed(plot).pose);
@@ -94,11 +97,12 @@ void AddJumpLine(Node& parent, const city::PlacedRamp& placed) {
 /// Down the middle of a street, between the two streams of traffic. On the ring road the line ends in nitro.
 void AddStreetLine(Node& parent, const city::Street& street) {
   float distance = MiddleOf(street) - (kCoinsInLine + 2) * kCoinSpacing;
-  const auto next = [&](std::string name) -> Node& {
-    return parent.AddChild(std::move(name), city::PoseAlong(street.centreLine, distance += kCoinSpacing));
+  const auto next = [&](std::string name, float right) -> Node& {
+    return parent.AddChild(std::move(name),
+                           city::PoseAlong(street.centreLine, distance += kCoinSpacing, right));
   };
-  for (int coin = 0; coin < kCoinsInLine; ++coin) BuildCash(next("ItemCash"), kStreetCoin);
-  if (street.kind != city::StreetKind::Town) BuildNitro(next("ItemNitro"));
+  for (int coin = 0; coin < kCoinsInLine; ++coin) BuildCash(next("ItemCash", Weave(coin)), kStreetCoin);
+  if (street.kind != city::StreetKind::Town) BuildNitro(next("ItemNitro", 0.f));
 }
 
 void AddPickups(Node& parent) {
@@ -110,7 +114,7 @@ void AddPickups(Node& parent) {
   }
   // The first thing that a new player sees.
   for (int coin = 0; coin < kCoinsInLine; ++coin) {
-    const Vec3 ahead = kForward * (16.f + static_cast<float>(coin) * kCoinSpacing);
+    const Vec3 ahead{-Weave(coin), 0.f, 12.f + static_cast<float>(coin) * kCoinSpacing};
     BuildCash(parent.AddChild("ItemCash", {layout.playerSpot.TransformPoint(ahead)}), kStreetCoin);
   }
 }

@@ -7,7 +7,8 @@ namespace ks::content {
 
 namespace {
 
-constexpr float kBobRate = 2.4f;        // Radians a second.
+constexpr float kBobRate = 2.4f;  // Radians a second.
+constexpr float kSwayRate = 3.3f;
 constexpr float kLagPerMetre = 0.035f;  // Seconds, so that a ripple runs along a line of pickups.
 constexpr float kGrowsFrom = 45.f;      // Metres.
 constexpr float kMostGrowth = 3.5f;
@@ -29,7 +30,7 @@ void HoverRenderer::Submit(DrawQueue& queue) const {
     pose.rotation = LookRotation(Flat(queue.GetView().forward));
     pose.scale *= Clamp(std::sqrt(Length(fromEye) / kGrowsFrom), 1.f, kMostGrowth);
   } else {
-    pose.rotation = Euler(0.f, time * spin, 0.f);
+    pose.rotation = LookRotation(Flat(fromEye)) * Euler(0.f, sway * std::cos(time * kSwayRate), 0.f);
   }
   queue.AddMesh(*MeshFor(queue.GetView(), Length(fromEye)), pose.ToMatrix());
 }

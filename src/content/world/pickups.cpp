@@ -23,7 +23,11 @@ constexpr Finish kBright{.gloss = 0.7f, .metal = 0.2f, .glow = 0.3f};
 Shape Coin(bool near) {
   const Rgba gold = Rgba::Hex(0xffc21f);
   const Rgba deep = Rgba::Hex(0xe8900c);
-  if (!near) return shapes::Cylinder(0.6f, 0.18f, 8).Rotate(Vec3(90.f, 0.f, 0.f)).Paint(gold, kBright);
+  if (!near) {
+    const Shape disc = shapes::Cylinder(0.62f, 0.18f, 10).Paint(gold) +
+                       shapes::Floor(outlines::Circle(0.42f, 8), 0.13f).Paint(deep);
+    return disc.Copy().Rotate(Vec3(-90.f, 0.f, 0.f)).Finish(kBright);
+  }
   Shape face = shapes::Lathe({{0.6f, 0.f}, {0.57f, 0.09f}, {0.48f, 0.09f}, {0.45f, 0.05f}}, 16).Paint(gold);
   face += shapes::Floor(outlines::Circle(0.47f, 16), 0.05f).Paint(deep);
   face.Rotate(Vec3(-90.f, 0.f, 0.f));

@@ -19,7 +19,8 @@ class GuidanceTest : public WorldTest {
   /// Over a square with a house in the way at z = 20, for a run of that mode.
   static void StartGuidance(GameMode mode) {
     const NavBlock house{{0.f, 0.f, 20.f}, {20.f, 10.f, 10.f}};
-    const auto bytes = BakeNavMesh(content::shapes::Floor(content::outlines::Rectangle(Vec2(100.f))).Build(), {&house, 1});
+    const auto bytes =
+        BakeNavMesh(content::shapes::Floor(content::outlines::Rectangle(Vec2(100.f))).Build(), {&house, 1});
     Put(kZero, [&](Node& root) {
       root.Add<NavSurface>(*NavMesh::Load(*bytes));
       root.Add<RealtimePathFinding>();
@@ -93,7 +94,8 @@ class TimeChallengeTest : public WorldTest {
       for (const auto& to : graph.points) {
         const Vec3 way = to.Position() - from.Position();
         if (Length(way) == 120.f)
-          from.connectors.push_back({from.point, to.point, 120.f, Normalized(way), Normalized(way), to.index});
+          from.connectors.push_back(
+              {from.point, to.point, 120.f, Normalized(way), Normalized(way), to.index});
       }
     }
     return graph;

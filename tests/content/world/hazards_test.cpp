@@ -75,14 +75,16 @@ TEST_F(HazardsTest, ACrashItemSparesTheGridAndCountsItsHits) {
 
 TEST_F(HazardsTest, ATeleportZoneChoosesItsNearestPoint) {
   PutZone<TeleportZoneToPoints>(kForward * 50.f, [](auto& zone) {
-    zone.safePoints = {Node::Create("Far", {kForward * 80.f}), nullptr, Node::Create("Near", {kForward * 40.f})};
+    zone.safePoints = {Node::Create("Far", {kForward * 80.f}), nullptr,
+                       Node::Create("Near", {kForward * 40.f})};
   });
   MoveTo(kForward * 50.f);
   EXPECT_TRUE(Near(Position(), kForward * 40.f, 0.1f));
 }
 
 TEST_F(HazardsTest, SlowMotionEndsHoweverTheRiderLeavesIt) {
-  const std::function<void(Node&)> waysOut[] = {[&](Node&) { MoveTo(kZero); }, [](Node& zone) { zone.Destroy(); },
+  const std::function<void(Node&)> waysOut[] = {[&](Node&) { MoveTo(kZero); },
+                                                [](Node& zone) { zone.Destroy(); },
                                                 [](Node&) { GameStateManager::WaitGameOver(); }};
   for (const auto& leave : waysOut) {
     int exits = 0;

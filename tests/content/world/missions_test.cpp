@@ -22,8 +22,10 @@ TEST_F(MissionsTest, RewardFollowsOutcomeRankAndTimeUsed) {
     int reward, bonus;
   };
   Config().SetRewardLevel(52);
-  for (const Case& c : {Case{MissionStatus::Completed, 0, 40.f, 52, 100}, {MissionStatus::Completed, 2, 119.21f, 52, 0},
-                        {MissionStatus::Completed, 0, 150.f, 52, 0}, {MissionStatus::Completed, 3, 40.f, 10, 0},
+  for (const Case& c : {Case{MissionStatus::Completed, 0, 40.f, 52, 100},
+                        {MissionStatus::Completed, 2, 119.21f, 52, 0},
+                        {MissionStatus::Completed, 0, 150.f, 52, 0},
+                        {MissionStatus::Completed, 3, 40.f, 10, 0},
                         {MissionStatus::Failure, 0, 40.f, 10, 0}}) {
     const auto race = Offer(MissionType::Racing, 120.f);
     race->missionTimeout = c.timeLeft;
@@ -129,7 +131,8 @@ TEST_F(MissionsTest, AFinishCanWaitForTheBikeToStop) {
 
 TEST_F(MissionsTest, AJumpIsRankedByItsFarthestMarker) {
   const auto jump = Begin(std::make_shared<JumpCrashMission>(MissionType::JumpCrash, player, 60.f,
-                                                             data::MissionData{.target = 10}, "Jump"), kEmpty);
+                                                             data::MissionData{.target = 10}, "Jump"),
+                          kEmpty);
   float z = 0.f;
   for (const auto& [marker, rank] : {std::pair{4, 99}, {5, 2}, {8, 2}, {9, 1}, {3, 1}, {12, 0}}) {
     EXPECT_TRUE(results.empty());
@@ -156,7 +159,8 @@ class DeliveryTest : public WorldTest {
       pickup = AddZone<GrabPickupPoint>(root.AddChild("Pickup", {kPickup}));
       pickup->characterPosition = root.AddChild("Kerb", {kPickup + kRight * 3.f});
       pickup->dropOffPoint = AddZone<GrabDropOffPoint>(root.AddChild("First", {kFirstStop}));
-      pickup->dropOffPoint->nextPoint = AddZone<GrabDropOffPoint>(root.AddChild("Last", {kLastStop})).GetNode();
+      pickup->dropOffPoint->nextPoint =
+          AddZone<GrabDropOffPoint>(root.AddChild("Last", {kLastStop})).GetNode();
       pickup->dropOffPoint->nextPoint->SetActive(false);
     });
   }

@@ -13,12 +13,16 @@ class TricksTest : public WorldTest {
  protected:
   TricksTest() {
     Missions().RegisterMission(std::make_shared<DriftMission>(MissionType::DriftTime, player, 50.f), false);
-    Missions().RegisterMission(std::make_shared<WheelieMission>(MissionType::WheelieTime, player, 50.f), false);
-    Missions().RegisterMission(std::make_shared<StoppieMission>(MissionType::StoppieTime, player, 50.f), false);
+    Missions().RegisterMission(std::make_shared<WheelieMission>(MissionType::WheelieTime, player, 50.f),
+                               false);
+    Missions().RegisterMission(std::make_shared<StoppieMission>(MissionType::StoppieTime, player, 50.f),
+                               false);
     Missions().RegisterMission(std::make_shared<AirTimeMission>(MissionType::AirTime, player, 50.f), false);
-    Missions().RegisterMission(std::make_shared<SpeedCaptureMission>(MissionType::SpeedCapture, player), false);
+    Missions().RegisterMission(std::make_shared<SpeedCaptureMission>(MissionType::SpeedCapture, player),
+                               false);
     Missions().miniMissionResult.Add([this](const auto& result) { scored.push_back(result); });
-    NotificationSeam::StopUpdateMiniMissionNotification->Add([this](const auto& trick) { cards.push_back(trick->secsionId); });
+    NotificationSeam::StopUpdateMiniMissionNotification->Add(
+        [this](const auto& trick) { cards.push_back(trick->secsionId); });
   }
 
   void ReachSpeed(float kmh) {
@@ -99,7 +103,8 @@ TEST_F(TricksTest, EachTrickPaysForItsLastFrameOnACardOfItsOwn) {
   for (const float seconds : {0.3f, 0.f, 1.f, 1.99f, 0.f, 0.f, 2.f, 0.f}) Wheelie(seconds);
   ASSERT_EQ(scored.size(), 2u);
   EXPECT_EQ(scored[0].reward, 99);
-  EXPECT_EQ(scored[1].ToString(), "[MINIMISSION] WheelieTime | result: Completed | missionValue: 2S | reward: 100");
+  EXPECT_EQ(scored[1].ToString(),
+            "[MINIMISSION] WheelieTime | result: Completed | missionValue: 2S | reward: 100");
   EXPECT_EQ(cards, (std::vector{3'000'001, 3'000'002}));
 }
 
