@@ -103,13 +103,14 @@ bike::PlayerCustomListenner& AddLooks(const RidingBike& bike) {
 
 bike::HyperSpeedLookAt& AddSpeedLines(Node& rotator, bike::ArcadeBikeControlConnecter& connecter) {
   Node& behind = rotator.AddChild("SpeedLinesAim", {{0.f, 1.6f, -4.f}});
-  Node& node = rotator.AddChild("SpeedLines", {{0.f, 1.6f, 12.f}, Euler(0.f, 180.f, 0.f)});
+  Node& node = rotator.AddChild("SpeedLines", {{0.f, 1.6f, 9.f}, Euler(0.f, 180.f, 0.f)});
   auto& lines = node.Add<bike::HyperSpeedLookAt>();
   lines.playerController = connecter;
   lines.particle = particles::SpeedLines(node);
   lines.lookAtConstraint = node.Add<LookAtConstraint>();
   lines.lookAtConstraint->sources = {{behind, 1.f}, {behind, 0.f}};
   lines.minSpeed = 110.f;
+  lines.maxSpeed = 220.f;
   lines.maxRateOverLifeTime = 60.f;
   lines.maxRateOverByDistance = 2.5f;
   return lines;

@@ -91,6 +91,7 @@ BikeController& AddController(Node& root, const Handling& handling) {
   AddBody(root, controller.bikeReferences);
   controller.bikeReferences.skidmarksTemplate = MakeTemplate("Skidmarks", BuildSkidmarks);
   controller.bikeReferences.tireSmokeTemplate = MakeTemplate("TyreSmoke", BuildTyreSmoke);
+  controller.tireSmokeRate = 1.6f;
   controller.bikeGeometry = handling.geometry;
   controller.bikeSuspension = handling.suspension;
   controller.bikeSettings = handling.settings;

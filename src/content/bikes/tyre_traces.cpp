@@ -21,15 +21,15 @@ void BuildSkidmarks(Node& root) {
 void BuildTyreSmoke(Node& root) {
   root.SetLocalEuler({-60.f, 180.f, 0.f});
   ParticleSystem& smoke = root.Add<ParticleSystem>();
-  smoke.main = {.startLifetime = {0.7f, 1.2f},
-                .startSpeed = {0.8f, 1.8f},
-                .startSize = {0.5f, 0.75f},
+  smoke.main = {.startLifetime = {0.9f, 1.6f},
+                .startSpeed = {1.2f, 3.f},
+                .startSize = {0.6f, 0.9f},
                 .startRotation = {0.f, 360.f},
                 .spin = {-50.f, 50.f},
                 .acceleration = {0.f, 0.5f, 0.f},
                 .drag = 1.5f,
                 .inheritVelocity = 0.3f,
-                .maxParticles = 60};
+                .maxParticles = 90};
   smoke.shape = {.radius = 0.08f, .angle = 40.f};
   smoke.look.sprite = ParticleSprite::Puff;
   smoke.sizeOverLifetime = Curve::Linear({{0.f, 0.7f}, {0.3f, 1.8f}, {1.f, 3.f}});

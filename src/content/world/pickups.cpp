@@ -1,5 +1,6 @@
 #include "content/world/pickups.h"
 
+#include "content/effects/effects_manager.h"
 #include "content/modelling/shapes.h"
 #include "content/sound/sounds.h"
 #include "content/theme/palette.h"

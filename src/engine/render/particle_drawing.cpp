@@ -54,8 +54,12 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
     Vec3 up = Cross(view.forward, right);
     if (const Vec3 velocity = toWorld.rotation * particle.velocity;
         look.stretch > 0.f && Length(velocity) > kTinyLength) {
-      right = Normalized(velocity) * half + velocity * (look.stretch * 0.5f);
-      up = Normalized(Cross(centre - view.eye, velocity)) * half;
+      // Only the stretch foreshortens: flying straight at the eye, it is still as wide as its size.
+      const Vec3 sight = Normalized(centre - view.eye);
+      if (const Vec3 across = Normalized(Cross(sight, velocity)); across != kZero) {
+        up = across * half;
+        right = Cross(up, sight) + velocity * (look.stretch * 0.5f);
+      }
     }
     queue.AddSprite(TextureOf(look), SpriteQuad(centre, right, up, cell, ColorNow(particle), look.additive));
   }
