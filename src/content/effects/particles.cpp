@@ -30,14 +30,22 @@ ParticleSystem& Puff(Node& node, int count, ParticleMain main, const EmitterShap
 
 ParticleSystem& EngineSmoke(Node& node) {
   ParticleSystem& smoke = node.Add<ParticleSystem>();
-  smoke.main = {.startLifetime = {0.9f, 1.5f}, .startSpeed = 0.7f, .startSize = {0.45f, 0.7f}, .startRotation = kAnyAngle,
-                .spin = {-60.f, 60.f}, .palette = {palette::kWhite, palette::kConcrete, palette::kCharcoal},
-                .acceleration = kUp * 2.2f, .drag = 0.6f, .inheritVelocity = 0.92f, .maxParticles = 45};
+  smoke.main = {.startLifetime = {0.9f, 1.5f},
+                .startSpeed = 0.7f,
+                .startSize = {0.45f, 0.7f},
+                .startRotation = kAnyAngle,
+                .spin = {-60.f, 60.f},
+                .palette = {palette::kWhite, palette::kConcrete, palette::kCharcoal},
+                .acceleration = kUp * 2.2f,
+                .drag = 0.6f,
+                .inheritVelocity = 0.92f,
+                .maxParticles = 45};
   smoke.shape = {.kind = EmitterKind::Sphere, .radius = 0.25f};
   smoke.look.sprite = ParticleSprite::Puff;
   smoke.sizeOverLifetime = Growing(2.4f);
   // Thin by the time that it reaches the camera behind.
-  smoke.colorOverLifetime = {{{0.f, kWhite.WithAlpha(0.6f)}, {0.5f, kWhite.WithAlpha(0.22f)}, {1.f, kWhite.WithAlpha(0.f)}}};
+  smoke.colorOverLifetime = {
+      {{0.f, kWhite.WithAlpha(0.6f)}, {0.5f, kWhite.WithAlpha(0.22f)}, {1.f, kWhite.WithAlpha(0.f)}}};
   return smoke;
 }
 
@@ -56,9 +64,14 @@ ParticleSystem& Sparks(Node& node) {
 
 ParticleSystem& Backfire(Node& node) {
   ParticleSystem& flame = Puff(node, 8,
-              {.startLifetime = {0.1f, 0.2f}, .startSpeed = {1.f, 4.5f}, .startSize = {0.22f, 0.42f},
-               .startColor = kWhite.WithAlpha(0.7f), .palette = {palette::kYellow, palette::kOrange, palette::kRed}, .space = SimulationSpace::Local, .maxParticles = 16},
-              {.angle = 12.f}, {.additive = true, .stretch = 0.04f});
+                               {.startLifetime = {0.1f, 0.2f},
+                                .startSpeed = {1.f, 4.5f},
+                                .startSize = {0.22f, 0.42f},
+                                .startColor = kWhite.WithAlpha(0.7f),
+                                .palette = {palette::kYellow, palette::kOrange, palette::kRed},
+                                .space = SimulationSpace::Local,
+                                .maxParticles = 16},
+                               {.angle = 12.f}, {.additive = true, .stretch = 0.04f});
   flame.sizeOverLifetime = Growing(0.6f);
   return flame;
 }
@@ -75,8 +88,9 @@ ParticleSystem& NitroFlame(Node& node) {
   flame.shape.angle = 4.f;
   flame.look = {.additive = true, .stretch = 0.04f};
   flame.sizeOverLifetime = Growing(0.35f);
-  flame.colorOverLifetime = {
-      {{0.f, Rgba::Hex(0x0c78ff, 0.55f)}, {0.35f, Rgba::Hex(0x0440ff, 0.7f)}, {1.f, Rgba::Hex(0x2a20ff, 0.4f)}}};
+  flame.colorOverLifetime = {{{0.f, Rgba::Hex(0x0c78ff, 0.55f)},
+                              {0.35f, Rgba::Hex(0x0440ff, 0.7f)},
+                              {1.f, Rgba::Hex(0x2a20ff, 0.4f)}}};
   return flame;
 }
 
@@ -117,22 +131,41 @@ ParticleSystem& Explosion(Node& node) {
   sparks.emission.bursts = {{0.f, 60}};
   sparks.main.startSpeed = {8.f, 20.f};
   sparks.main.startSize = {0.06f, 0.12f};
-  Puff(blast, 1, {.startLifetime = 0.14f, .startSpeed = 0.f, .startSize = 6.f, .startColor = palette::kCream}, {}, {.additive = true});
+  Puff(blast, 1, {.startLifetime = 0.14f, .startSpeed = 0.f, .startSize = 6.f, .startColor = palette::kCream},
+       {}, {.additive = true});
 
-  ParticleSystem& fire = Puff(blast.AddChild("Fire"), 26,
-           {.startLifetime = {0.4f, 0.95f}, .startSpeed = {4.f, 11.f}, .startSize = {1.f, 1.7f}, .startRotation = kAnyAngle,
-            .spin = {-90.f, 90.f}, .palette = {kWhite, palette::kYellow, palette::kOrange}, .acceleration = kUp * 14.f, .drag = 6.f},
+  ParticleSystem& fire =
+      Puff(blast.AddChild("Fire"), 26,
+           {.startLifetime = {0.4f, 0.95f},
+            .startSpeed = {4.f, 11.f},
+            .startSize = {1.f, 1.7f},
+            .startRotation = kAnyAngle,
+            .spin = {-90.f, 90.f},
+            .palette = {kWhite, palette::kYellow, palette::kOrange},
+            .acceleration = kUp * 14.f,
+            .drag = 6.f},
            {.kind = EmitterKind::Sphere, .radius = 0.4f}, {.sprite = ParticleSprite::Puff});
   fire.sizeOverLifetime = Growing(1.8f);
-  fire.colorOverLifetime = {{{0.f, Rgba::Hex(0xfff8d0)}, {0.3f, palette::kYellow}, {0.6f, palette::kOrange.WithAlpha(0.85f)}, {1.f, palette::kCharcoal.WithAlpha(0.f)}}};
+  fire.colorOverLifetime = {{{0.f, Rgba::Hex(0xfff8d0)},
+                             {0.3f, palette::kYellow},
+                             {0.6f, palette::kOrange.WithAlpha(0.85f)},
+                             {1.f, palette::kCharcoal.WithAlpha(0.f)}}};
 
   // The smoke lasts longest, so its end is the effect's end.
-  ParticleSystem& smoke = Puff(node, 14,
-           {.startLifetime = {1.5f, 2.3f}, .startSpeed = {2.f, 5.f}, .startSize = {1.2f, 1.8f}, .startRotation = kAnyAngle,
-            .spin = {-30.f, 30.f}, .startColor = palette::kCharcoal, .acceleration = kUp * 9.f, .drag = 3.f},
+  ParticleSystem& smoke =
+      Puff(node, 14,
+           {.startLifetime = {1.5f, 2.3f},
+            .startSpeed = {2.f, 5.f},
+            .startSize = {1.2f, 1.8f},
+            .startRotation = kAnyAngle,
+            .spin = {-30.f, 30.f},
+            .startColor = palette::kCharcoal,
+            .acceleration = kUp * 9.f,
+            .drag = 3.f},
            {.kind = EmitterKind::Sphere, .radius = 0.5f}, {.sprite = ParticleSprite::Puff});
   smoke.sizeOverLifetime = Growing(2.4f);
-  smoke.colorOverLifetime = {{{0.15f, kWhite.WithAlpha(0.f)}, {0.35f, kWhite.WithAlpha(0.7f)}, {1.f, kWhite.WithAlpha(0.f)}}};
+  smoke.colorOverLifetime = {
+      {{0.15f, kWhite.WithAlpha(0.f)}, {0.35f, kWhite.WithAlpha(0.7f)}, {1.f, kWhite.WithAlpha(0.f)}}};
   return smoke;
 }
 
@@ -159,12 +192,17 @@ ParticleSystem& Splinters(Node& node, float size) {
 
 ParticleSystem& Coins(Node& node) {
   node.SetLocalEuler({-90.f, 0.f, 0.f});
-  const MeshPtr coin = shapes::Cylinder(0.5f, 0.14f, 10).Paint(Rgba::Hex(0xffb01a), {.gloss = 0.6f, .glow = 0.2f}).BuildMesh();
+  const MeshPtr coin =
+      shapes::Cylinder(0.5f, 0.14f, 10).Paint(Rgba::Hex(0xffb01a), {.gloss = 0.6f, .glow = 0.2f}).BuildMesh();
   // Quick, because the rider is past them in a moment.
   ParticleSystem& coins = Puff(node, 0,
-              {.startLifetime = {0.5f, 0.7f}, .startSpeed = {6.f, 9.f}, .startSize = {0.3f, 0.42f}, .startRotation = kAnyAngle,
-               .spin = {400.f, 900.f}, .acceleration = kFalling * 2.f},
-              {.radius = 0.4f, .angle = 45.f, .hollow = 0.4f}, {.mesh = coin});
+                               {.startLifetime = {0.5f, 0.7f},
+                                .startSpeed = {6.f, 9.f},
+                                .startSize = {0.3f, 0.42f},
+                                .startRotation = kAnyAngle,
+                                .spin = {400.f, 900.f},
+                                .acceleration = kFalling * 2.f},
+                               {.radius = 0.4f, .angle = 45.f, .hollow = 0.4f}, {.mesh = coin});
   coins.SetMaterial(materials::Shiny());
   coins.colorOverLifetime = {};
   coins.sizeOverLifetime = Curve::Linear({{0.7f, 1.f}, {1.f, 0.f}});

@@ -19,13 +19,16 @@ TEST_F(HealthTest, ACollisionCostsHealthUnlessItIsSlightOrRightAfterAnother) {
     return Stats().Hp();
   };
   EXPECT_EQ(hit(0.09f, 0.2f), 100.f);
-  EXPECT_EQ(hit(6.f, 0.2f), 94.f);
-  EXPECT_EQ(hit(6.f, 0.05f), 94.f);
+  EXPECT_FLOAT_EQ(hit(6.f, 0.2f), 94.f);
+  EXPECT_FLOAT_EQ(hit(6.f, 0.05f), 94.f);
   EXPECT_FALSE(Controller().InCrash());
 
   Controller().frontWheelIsGrounded = false;
   player->damageSystem->MinTimeBetweenCollisions = 0.f;
-  hit(6.f, 0.f);
+  const float throwing = player->damageSystem->damageToActiveRagdoll;
+  hit(throwing - 1.f, 0.f);
+  EXPECT_FALSE(Controller().InCrash());
+  hit(throwing + 1.f, 0.f);
   EXPECT_TRUE(Controller().InCrash());
 }
 
