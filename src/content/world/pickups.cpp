@@ -86,6 +86,7 @@ void BuildNitro(Node& root) {
   nitro.duration = 1.2f;
   nitro.force = 14.f;
   nitro.reActiveTime = kNitroAbsence;
+  nitro.collectFx = kNitroEffect;
   PlayOn(nitro.onCollected, sounds::kPickUp);
 }
 
