@@ -25,7 +25,8 @@ class WorldTest : public GameDataTest {
  protected:
   WorldTest() {
     content::RegisterAll();
-    AddGround(content::shapes::Floor(content::outlines::Rectangle(Vec2(100.f))).Repeat(10, kForward * 100.f));
+    ground = AddGround(
+        content::shapes::Floor(content::outlines::Rectangle(Vec2(100.f))).Repeat(10, kForward * 100.f));
     player = AddRider(true, kZero);
     GameStateManager::Play();
     world::GameplaySeam::AddSoft->Add([this](int cash) { paid.push_back(cash); });
@@ -35,8 +36,8 @@ class WorldTest : public GameDataTest {
     RunFrames(5);
   }
 
-  static void AddGround(const content::Shape& shape) {
-    Instantiate("Ground", [&](Node& root) {
+  static Node& AddGround(const content::Shape& shape) {
+    return Instantiate("Ground", [&](Node& root) {
       root.SetLayer(foundation::layers::kGround);
       root.Add<MeshCollider>(std::make_shared<MeshData>(shape.Build()));
     });
@@ -106,6 +107,7 @@ class WorldTest : public GameDataTest {
   static GameState State() { return GameStateManager::CurrentState(); }
 
   Ref<bike::ArcadeBikeControlConnecter> player;
+  Ref<Node> ground;
   std::vector<int> paid;
   std::vector<std::string> toasts;
   std::vector<world::TimeLimitedMission::MissionResult> results;

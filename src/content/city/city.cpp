@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/scenes.h"
+#include "world/missions/mission_data_component.h"
 
 namespace ks::content::city {
 namespace {
@@ -30,7 +31,8 @@ void AddNavigation(Node& root) {
 void BuildCity(Node& root) {
   BuildSky(root.AddChild("Sky"));
   BuildSea(root.AddChild("Sea", {.position = kUp * kSeaLevel}));
-  root.AddChild(std::string(kPlayerSpotNode), TheLayout().playerSpot);
+  root.Add<world::MissionDataComponent>().playerSpot =
+      root.AddChild(std::string(kPlayerSpotNode), TheLayout().playerSpot);
 
   const Scenery scenery = MakeScenery();
   AddRenderers(root.AddChild("Scenery"), scenery);

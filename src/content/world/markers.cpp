@@ -134,6 +134,7 @@ Minimap& AddMinimap(Node& parent, const theme::At& at) {
   Node& frame = theme::Box(parent, "Minimap", at);
   theme::Picture(frame, "Back", "disc", theme::Fill(-7.f), theme::kInk.WithAlpha(0.85f));
   Minimap& map = theme::Box(frame, "Map").Add<Minimap>();
+  map.routeInk = MarkerSprite(Marker::Dot);
   map.rim = theme::SpriteNamed("map_rim");
   return map;
 }

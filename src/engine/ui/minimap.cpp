@@ -108,11 +108,11 @@ Vec2 Minimap::WorldToMap(Vec3 position) const {
 void Minimap::Paint(Painter& painter) {
   if (Radius() <= 0.f) return;
   if (contents->picture) PaintGround(painter);
+  if (rim) PaintSprite(painter, *rim, {}, Radius() * kRimOverlap, 0.f, kWhite);
   if (contents->isRouteShown) {
     PaintRoute(painter, routeWidth * 1.5f, routeEdgeColor);
     PaintRoute(painter, routeWidth, routeColor);
   }
-  if (rim) PaintSprite(painter, *rim, {}, Radius() * kRimOverlap, 0.f, kWhite);
   for (const MinimapIcon* icon : contents->icons) {
     if (icon->sprite) PaintIcon(painter, *icon);
   }
@@ -145,6 +145,7 @@ void Minimap::PaintGround(Painter& painter) {
 void Minimap::PaintRoute(Painter& painter, float width, Rgba ink) {
   const Vec2 middle = GetRect().LocalRect().Center();
   const std::vector<Vec3>& route = contents->route;
+  const Vec2 white = routeInk ? routeInk->uv.Center() : Vec2();
   shape_.clear();
   for (size_t i = 1; i < route.size(); ++i) {
     Vec2 from = WorldToMap(route[i - 1]);
@@ -155,9 +156,9 @@ void Minimap::PaintRoute(Painter& painter, float width, Rgba ink) {
     const Vec2 side = Normalized(Vec2(-along.y, along.x)) * (width * 0.5f);
     for (const Vec2& corner :
          {from - along - side, to + along - side, to + along + side, from - along + side})
-      shape_.push_back({middle + corner, {}, ink * painter.Color()});
+      shape_.push_back({middle + corner, white, ink * painter.Color()});
   }
-  painter.Quads(shape_, {});
+  painter.Quads(shape_, {.texture = routeInk ? &routeInk->GetTexture() : nullptr});
 }
 
 void Minimap::PaintIcon(Painter& painter, const MinimapIcon& icon) const {

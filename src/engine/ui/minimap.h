@@ -57,7 +57,9 @@ class Minimap final : public Graphic {
   float routeWidth = 9.f;  ///< Canvas units.
   Rgba routeColor = Rgba::Hex(0xffc21a);
   Rgba routeEdgeColor = Rgba::Hex(0x14161f, 0.8f);
-  SpriteRef rim;  ///< Drawn over the edge of the ground, and under the icons. Optional.
+  /// Any sprite with a white middle. One from the icons' texture draws the route in their batch. Optional.
+  SpriteRef routeInk;
+  SpriteRef rim;  ///< Drawn over the edge of the ground, under the route and the icons. Optional.
 
   /// In the widget's units, from its centre.
   Vec2 WorldToMap(Vec3 position) const;

@@ -11,7 +11,8 @@ namespace ks::world {
 /// deals with one victim a frame, in slow motion, so leave the node active while it does.
 class ExplosionArea : public Component, public bike::IDamageTaken {
  public:
-  float force = 0.f;  ///< Newtons, for one step.
+  float force = 0.f;                       ///< Newtons, for one step.
+  ForceMode forceMode = ForceMode::Force;  ///< Has no effect on the blast.
   float radius = 10.f;
   float delayExplosion = 0.f;  ///< Seconds of game time.
   LayerBits layer = 0;         ///< What it reaches.
