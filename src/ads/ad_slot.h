@@ -38,6 +38,7 @@ class AdSlot {
   std::string adUnitId;
   int adUnitIdIndex = 0;
   UnitIds adUnitIdList;
+  bool reportsUnit = true;
 
   AdEvent Status() const { return status_; }
   /// Reports a change to the ad manager.
@@ -48,9 +49,7 @@ class AdSlot {
   /// Takes the unit at the index, or the test unit when the settings say so.
   void ChooseUnit(const TestUnit& testUnit);
   std::string TrimmedUnit() const;
-
- protected:
-  bool reportsUnit_ = true;
+  void LogUnit(std::string_view tag, std::string_view action) const;
 
  private:
   AdEvent status_ = AdEvent::None;

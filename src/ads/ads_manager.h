@@ -162,7 +162,12 @@ class AdsManager : public Component {
   void CheckAppOpen();
   static Routine IEShowAdOpen();
   static void RefreshInternetStatus();
+  static Ref<UiRect> FindInterfaceRoot();
   static void NoteFullScreenStatus(AdMediation mediation, AdType adType, AdEvent adEvent);
+
+  static constexpr std::string_view kMissingMessage =
+      "[AdsManager] The ad manager object could not be found: add the template \"AdsManager\" from the "
+      "resources to the scene";
 
   static inline Global<platform::Reachability> internetStatus_;
   static inline Global<BannerPos> lastMrecPos_;

@@ -6,7 +6,10 @@ namespace ks::platform {
 
 class Analytics;
 class Attribution;
+class Consent;
 class Haptics;
+class MobileAds;
+class NativeAds;
 class Phone;
 class RemoteValues;
 class StoreReview;
@@ -26,6 +29,9 @@ class Services {
   virtual platform::Attribution& Attribution() = 0;
   virtual platform::StoreUpdate& StoreUpdate() = 0;
   virtual platform::StoreReview& StoreReview() = 0;
+  virtual platform::MobileAds& MobileAds() = 0;
+  virtual platform::NativeAds& NativeAds() = 0;
+  virtual platform::Consent& Consent() = 0;
 };
 
 /// Hands the running engine its platform. Call it before the first scene loads.

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/ui/fwd.h"
 #include "foundation/enums.h"
+#include "foundation/framework/main_thread_dispatcher.h"
 #include "platform/native_ads.h"
 
 namespace ks::ads {
@@ -64,7 +65,8 @@ class AdmobNativeUI : public Component {
   void DelayReloadAd(float time);
   void DestroyAd();
   void UpdateAreaClick(int adUseNativeBannerHeight);
-  static std::shared_ptr<Texture> Resize(const Texture& texture, int newWidth, int newHeight);
+  /// In place.
+  static std::shared_ptr<Texture> Resize(std::shared_ptr<Texture> texture, int newWidth, int newHeight);
 
  private:
   void OnWake() override;
@@ -82,6 +84,15 @@ class AdmobNativeUI : public Component {
   void AddOneTo(std::string_view counter, float total);
   std::string KeyOf(std::string_view counter) const;
 
+  /// A handler that may be called on any thread, and hands its work to the main one.
+  template <class... Args>
+  auto Queued(void (AdmobNativeUI::*work)(Args...)) {
+    return [self = Ref(this), work](Args... args) {
+      foundation::MainThreadDispatcher::Enqueue([=] {
+        if (self) (*self.*work)(args...);
+      });
+    };
+  }
   void OnNativeAdLoaded(platform::NativeAdRef ad);
   void OnNativeAdFailedToLoad(const platform::LoadAdError& error);
   void OnNativeAdClicked();
@@ -92,6 +103,7 @@ class AdmobNativeUI : public Component {
   void FillImage(const platform::NativeAssets& assets);
   void FillStore(const platform::NativeAssets& assets);
   void ShowBody(std::string_view text);
+  void RegisterImage();
   void Register(platform::NativePart part, Ref<Node> widget, std::string_view name);
 
   std::string tag_ = "ADMOB NATIVE ";

@@ -22,6 +22,8 @@ class AdPlacement : public Component, public AdSlot {
   /// load takes the next unit, and `onGiveUp` must see to it that a late answer is ignored.
   Routine AwaitLoad(Callback onGiveUp);
   bool IsLoading() const { return Status() == AdEvent::LoadRequest || Status() == AdEvent::LoadNoInternet; }
+  /// Chooses the unit. An empty one is logged and passed over, and gives false.
+  bool ChooseUsableUnit(const TestUnit& testUnit, std::string_view tag);
 };
 
 }  // namespace ks::ads

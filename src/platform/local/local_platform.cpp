@@ -1,5 +1,7 @@
 #include "platform/local/local_platform.h"
 
+#include "platform/local/local_ads.h"
+#include "platform/local/local_consent.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_attribution.h"
 #include "platform/local/local_haptics.h"
@@ -18,6 +20,10 @@ struct LocalPlatform::Members {
   LocalAttribution attribution{settings, phone, analytics};
   LocalStoreUpdate storeUpdate{settings};
   LocalStoreReview storeReview{settings};
+  AdServer adServer{settings};
+  LocalMobileAds mobileAds{adServer};
+  LocalNativeAds nativeAds{adServer};
+  LocalConsent consent{settings};
 };
 
 LocalPlatform& LocalPlatform::Install(LocalSettings settings) {
@@ -35,6 +41,8 @@ LocalPlatform::~LocalPlatform() = default;
 
 LocalAnalytics& LocalPlatform::Sink() { return members_->analytics; }
 
+const AdServer& LocalPlatform::Ads() const { return members_->adServer; }
+
 Phone& LocalPlatform::Phone() { return members_->phone; }
 Haptics& LocalPlatform::Haptics() { return members_->haptics; }
 Analytics& LocalPlatform::Analytics() { return members_->analytics; }
@@ -42,5 +50,8 @@ RemoteValues& LocalPlatform::RemoteValues() { return members_->remoteValues; }
 Attribution& LocalPlatform::Attribution() { return members_->attribution; }
 StoreUpdate& LocalPlatform::StoreUpdate() { return members_->storeUpdate; }
 StoreReview& LocalPlatform::StoreReview() { return members_->storeReview; }
+MobileAds& LocalPlatform::MobileAds() { return members_->mobileAds; }
+NativeAds& LocalPlatform::NativeAds() { return members_->nativeAds; }
+Consent& LocalPlatform::Consent() { return members_->consent; }
 
 }  // namespace ks::platform

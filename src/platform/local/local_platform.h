@@ -7,6 +7,7 @@
 
 namespace ks::platform {
 
+class AdServer;
 class LocalAnalytics;
 
 /// A phone's services, played on this machine: they take their time, keep their state in the data folder and
@@ -26,6 +27,8 @@ class LocalPlatform final : public Services {
 
   /// What the analytics and attribution services have received.
   LocalAnalytics& Sink();
+  /// What the ad services have been asked for.
+  const AdServer& Ads() const;
 
   platform::Phone& Phone() override;
   platform::Haptics& Haptics() override;
@@ -34,6 +37,9 @@ class LocalPlatform final : public Services {
   platform::Attribution& Attribution() override;
   platform::StoreUpdate& StoreUpdate() override;
   platform::StoreReview& StoreReview() override;
+  platform::MobileAds& MobileAds() override;
+  platform::NativeAds& NativeAds() override;
+  platform::Consent& Consent() override;
 
  private:
   struct Members;

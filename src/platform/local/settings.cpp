@@ -32,11 +32,20 @@ static void Describe(SettingsReader& read, ReviewSettings& s) {
   read.Field("failure", s.failure).Field("delay", s.delay);
 }
 
+static void Describe(SettingsReader& read, LocalAdSettings& s) {
+  read.Field("failure", s.failure).Field("formats", s.formats).Field("units", s.units);
+  read.Field("delay", s.delay).Field("slowDelay", s.slowDelay).Field("lifetime", s.lifetime);
+}
+
+static void Describe(SettingsReader& read, ConsentSettings& s) {
+  read.Field("failure", s.failure).Field("delay", s.delay).Field("required", s.required);
+}
+
 static void Describe(SettingsReader& read, LocalSettings& s) {
   read.Field("phone", s.phone).Field("safeArea", s.safeArea).Field("network", s.network);
   read.Field("systemMemoryMb", s.systemMemoryMb).Field("graphicsMemoryMb", s.graphicsMemoryMb);
   read.Field("analytics", s.analytics).Field("remote", s.remote).Field("attribution", s.attribution);
-  read.Field("update", s.update).Field("review", s.review);
+  read.Field("update", s.update).Field("review", s.review).Field("ads", s.ads).Field("consent", s.consent);
 }
 
 Result<LocalSettings> ParseLocalSettings(std::string_view text, std::string_view source, LocalSettings base) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/core/json.h"
 #include "engine/scene/screen.h"
+#include "platform/ad_types.h"
 #include "platform/phone.h"
 #include "platform/store_update.h"
 
@@ -54,6 +56,25 @@ struct ReviewSettings {
   float delay = 0.1f;
 };
 
+struct LocalAdSettings {
+  KS_MEMBER_ENUM(Failure, None, NoFill, Slow, NeverAnswers, ShowFails, Expires, ClosedEarly, RegistrationRefused);
+
+  Failure failure = Failure::None;       ///< Of every ad that the two below do not name.
+  std::map<AdFormat, Failure> formats;
+  std::map<std::string, Failure> units;  ///< Goes before the format's.
+  float delay = 0.3f;                    ///< Seconds that a load takes.
+  float slowDelay = 12.f;                ///< And a slow one.
+  float lifetime = 2.f;                  ///< Seconds that a full-screen ad which expires can be shown.
+};
+
+struct ConsentSettings {
+  KS_MEMBER_ENUM(Failure, None, UpdateFails, FormFails, StillRequired);
+
+  Failure failure = Failure::None;
+  float delay = 0.1f;
+  bool required = true;  ///< The player lives where they must be asked.
+};
+
 /// How the local platform behaves. By default every service answers and nothing touches the network.
 /// The `--platform` file holds any of these members, under the same names; docs/platform.md has an example.
 struct LocalSettings {
@@ -68,6 +89,8 @@ struct LocalSettings {
   AttributionSettings attribution;
   UpdateSettings update;
   ReviewSettings review;
+  LocalAdSettings ads;
+  ConsentSettings consent;
 };
 
 /// What the text leaves out stays as in `base`. An unknown member, a wrong type or a negative amount is an

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,18 @@ class SettingsReader {
   static void Assign(const Json& json, bool& value) { value = json.AsBool(); }
   static void Assign(const Json& json, std::string& value) { value = json.AsText(); }
   static void Assign(const Json& json, Json& value) { value = json; }
+  template <class Key, class T>
+  static void Assign(const Json& json, std::map<Key, T>& values) {
+    for (const Json& member : json.Members()) {
+      if constexpr (NamedEnum<Key>) {
+        const std::optional<Key> key = ParseEnum<Key>(member.Key());
+        if (!key) member.Fail("unknown setting");
+        Assign(member, values[*key]);
+      } else {
+        Assign(member, values[Key(member.Key())]);
+      }
+    }
+  }
   template <class T>
   static void Assign(const Json& json, T& value) {
     if constexpr (NamedEnum<T>) {

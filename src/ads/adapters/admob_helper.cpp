@@ -1,0 +1,322 @@
+// The adapter's start and its full-screen formats. The banner is in admob_banner.cpp.
+#include "ads/adapters/admob_helper.h"
+
+#include "ads/ads_manager.h"
+#include "ads/ump.h"
+#include "foundation/framework/main_thread_dispatcher.h"
+#include "platform/services.h"
+
+namespace ks::ads {
+namespace {
+
+using platform::AdError;
+using platform::AdReward;
+using platform::LoadAdError;
+
+constexpr int kRewardInterReloadStep = 15;
+
+const AdUnitId& Units() { return AdsSettings::Instance().AdmobUnits(); }
+
+void InitOnce(FormatSlot& slot, const UnitIds& units) {
+  if (!std::exchange(slot.isInit, true)) slot.TakeUnits(units);
+}
+
+void Name(AdSlot& slot, std::string placementName, std::string itemName) {
+  slot.placementName = std::move(placementName);
+  slot.itemName = std::move(itemName);
+}
+
+void AnswerNotReady(FormatSlot& slot, AdEvent status, const AdCallback& caller) {
+  slot.SetStatus(status);
+  Answer(caller, status, slot.type);
+  slot.reloadCount = 0;
+}
+
+std::string MessageOf(const AdPayload& obj) {
+  const auto* error = std::get_if<AdError>(&obj);
+  return error ? error->message : "Unknown";
+}
+
+}  // namespace
+
+/// How one full-screen format is loaded, and what it calls itself in the log.
+struct AdmobHelper::Format {
+  platform::AdFormat format;
+  TestUnit testUnit;
+  std::string_view operation;
+  std::string_view name;
+  std::string_view beforeRequest;
+  std::string_view loadedName;
+};
+
+AdmobHelper::AdmobHelper() : AdsBase(AdMediation::ADMOB) {
+  Name(rewardInter, "DefaultRewardedVideo", "Default");
+  rewardInter.reportsUnit = false;
+}
+
+void AdmobHelper::OnStart() {
+  DeviceScalePixel = platform::Get().MobileAds().DeviceScale();
+  DeviceSafeWidthPixel = platform::Get().MobileAds().DeviceSafeWidth();
+}
+
+Routine AdmobHelper::DOInit(std::function<void(bool)> onInitDone) {
+  if (!isInit_ && !isInitializing_) StartService();
+  while (isInitializing_) co_await NextFrame();
+  Answer(onInitDone, isInit_);
+  co_await NextFrame();
+}
+
+void AdmobHelper::StartService() {
+  if (!UMP::CanRequestAds()) {
+    AdsManager::LogError("{}UMP ConsentStatus --> {} CanRequestAds: FALSE --> NOT INIT", TAG,
+                         platform::Get().Consent().Status());
+    foundation::MainThreadDispatcher::Enqueue(UMP::DOGatherConsent(true));
+    return;
+  }
+  isInitializing_ = true;
+  platform::MobileAds& service = platform::Get().MobileAds();
+  service.SetRaiseEventsOnMainThread(true);
+  service.SetAppPauseOnBackground(true);
+  service.Initialize([self = Ref(this)](const auto& status) {
+    if (self) self->OnServiceStarted(status);
+  });
+}
+
+void AdmobHelper::OnServiceStarted(const std::optional<platform::InitializationStatus>& status) {
+  if (status) {
+    Log::Info("{} Adapter Status Map CHECK ------------------------------------------------", TAG);
+    for (const auto& [name, state] : *status) Log::Info("{} Adapter {} is {}", TAG, name, state);
+    Log::Info("{} Adapter Status Map DONE ------------------------------------------------", TAG);
+    isInit_ = true;
+  }
+  AdsManager::Log("{}Initialize: DONE {}", TAG, status ? fmt::format("{} adapters", status->size()) : "");
+  isInitializing_ = false;
+}
+
+void AdmobHelper::Load(FormatSlot& slot, const Format& format, platform::FullScreenAdRef& held, Callback onReady,
+                       std::function<void(const AdPayload&)> onFailed) try {
+  AdsManager::Log("{}{}: Status: {}", TAG, format.operation, slot.Status());
+  if (slot.Status() == AdEvent::LoadRequest)
+    return AdsManager::LogWarning("{}{} is loading --> return", TAG, format.name);
+
+  const bool isVideo = slot.type == AdType::Reward;
+  slot.ChooseUnit(format.testUnit);
+  if (isVideo && !slot.adUnitIdList.empty())
+    AdsManager::LogWarning("{}RewardedAd UnitId SWITCH ----------------------------------------------------------", TAG);
+  slot.LogUnit(TAG, fmt::format("{} Load", format.name));
+  if (slot.adUnitId.empty()) return AdsManager::LogWarning("{}{} UnitId NULL or Empty --> return", TAG, format.name);
+
+  if (held && held->CanShow()) return onReady();
+  if (held) std::exchange(held, nullptr)->Destroy();
+
+  if (!format.beforeRequest.empty()) AdsManager::Log("{}{}", TAG, format.beforeRequest);
+  slot.SetStatus(AdEvent::LoadRequest);
+  const auto onAnswer = [self = Ref(this), &held, name = format.loadedName, onReady, onFailed](
+                            platform::FullScreenAdRef ad, std::optional<LoadAdError> error) {
+    if (!self) return;
+    if (error || !ad) return onFailed(error ? AdPayload(*error) : AdPayload());
+    if (!name.empty()) AdsManager::Log("{}{} ad loaded with response : {}", self->TAG, name, ad->ResponseInfo());
+    held = std::move(ad);
+    onReady();
+  };
+  platform::Get().MobileAds().LoadFullScreen(format.format, isVideo ? slot.adUnitId : slot.TrimmedUnit(), {},
+                                             onAnswer);
+} catch (const std::exception& exception) {
+  Log::Exception(exception, format.operation);
+}
+
+void AdmobHelper::ReportPaid(platform::FullScreenAd& ad, const FormatSlot& slot) {
+  ad.onPaid.Add(this, [this, &slot](const platform::AdValue& value) {
+    AdsManager::LogImpressionData(mediation, slot.placementName, slot.adUnitId, value);
+  });
+}
+
+void AdmobHelper::LogLoadError(std::string_view reaction, const FormatSlot& slot, const AdPayload& obj,
+                               std::string_view indexName, std::string_view unitName) const {
+  const auto* error = std::get_if<LoadAdError>(&obj);
+  if (!error) return;
+  AdsManager::LogError("{}{} Error: {} re-trying in {} seconds {}/{} {}: {} {}: {}", TAG, reaction, error->message,
+                       slot.reloadCount * kReloadStep, slot.reloadCount, slot.reloadMax, indexName,
+                       slot.adUnitIdIndex, unitName, slot.adUnitId);
+}
+
+// Rewarded videos
+
+void AdmobHelper::RewardInit() {
+  InitOnce(reward, Units().rewardIds);
+  RewardLoad();
+}
+
+void AdmobHelper::RewardLoad() {
+  Load(reward,
+       {platform::AdFormat::Rewarded, test_units::kRewarded, "RewardLoad", "RewardedAd", "RewardedAd try Load", "RewardedAd"},
+       rewardedAd_, [this] { RewardOnReady({}); }, [this](const AdPayload& obj) { RewardOnLoadFailed(obj); });
+}
+
+void AdmobHelper::RewardOnLoadFailed(const AdPayload& obj) {
+  LogLoadError("RewardOnLoadFailed", reward, obj, "adRewardUnitIdIndex", "adRewardUnitId");
+  if (std::holds_alternative<LoadAdError>(obj)) ++reward.adUnitIdIndex;
+  AdsBase::RewardOnLoadFailed(obj);
+}
+
+void AdmobHelper::RewardOnShowFailed(const AdPayload& obj) {
+  if (std::holds_alternative<AdError>(obj)) AdsManager::LogError("{}RewardOnShowFailed Error: {}", TAG, MessageOf(obj));
+  AdsBase::RewardOnShowFailed(obj);
+}
+
+void AdmobHelper::RewardOnShowSuscess(const AdPayload& obj) {
+  AdsBase::RewardOnShowSuscess(obj);
+  reward.reloadCount = 0;
+  reward.adUnitIdIndex = 0;
+}
+
+void AdmobHelper::ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) {
+  StartRoutine(RewardShow(std::move(onSuccess), std::move(placementName), std::move(itemName)));
+}
+
+Routine AdmobHelper::RewardShow(AdCallback onSuccess, std::string placementName, std::string itemName) {
+  if (!reward.isInit) co_return RewardInit();
+  Name(reward, placementName, itemName);
+  if (RewardIsReady()) {
+    AdsManager::Log("{}ShowRewarded -> Ready", TAG);
+    co_await BeginShow(reward, onSuccess);
+    if (!RewardIsReady()) AdsManager::PauseApp(false);
+  }
+  if (!RewardIsReady()) {
+    AnswerNotReady(reward, AdEvent::ShowNotAvailable, onSuccess);
+    co_return RewardLoad();
+  }
+
+  rewardedAd_->onShowFailed.Add(this, &AdmobHelper::RewardOnShowFailed);
+  rewardedAd_->onClosed.Add(this, [this] { RewardOnClose({}, [this] { reward.adUnitIdIndex = 0; }); });
+  ReportPaid(*rewardedAd_, reward);
+  rewardedAd_->Show([self = Ref(this)](const AdReward& earned) {
+    if (!self) return;
+    AdsManager::Log("{}RewardShow userEarnedRewardCallback: {} {}", self->TAG, earned.amount, earned.type);
+    self->RewardOnShowSuscess(earned);
+  });
+}
+
+// Interstitials
+
+void AdmobHelper::InterInit() {
+  InitOnce(inter, Units().interIds);
+  InterLoad();
+}
+
+void AdmobHelper::InterLoad() {
+  Load(inter,
+       {platform::AdFormat::Interstitial, test_units::kInterstitial, "InterLoad", "InterstitialAd", "", "Interstitial"},
+       interstitialAd_, [this] { InterOnReady({}); }, [this](const AdPayload& obj) { InterOnLoadFailed(obj); });
+}
+
+void AdmobHelper::InterOnLoadFailed(const AdPayload& obj) {
+  LogLoadError("InterOnLoadFailed", inter, obj, "adInterAdUnitIdIndex", "adInterAdUnitId");
+  if (std::holds_alternative<LoadAdError>(obj)) ++inter.adUnitIdIndex;
+  AdsBase::InterOnLoadFailed(obj);
+}
+
+void AdmobHelper::InterOnShowFailed(const AdPayload& obj) {
+  AdsManager::LogError("{}InterOnShowFailed {}", TAG, MessageOf(obj));
+  AdsBase::InterOnShowFailed(obj);
+}
+
+void AdmobHelper::ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) {
+  StartRoutine(InterShow(std::move(onSuccess), std::move(placementName), std::move(itemName)));
+}
+
+Routine AdmobHelper::InterShow(AdCallback onSuccess, std::string placementName, std::string itemName) {
+  if (!inter.isInit) co_return InterInit();
+  Name(inter, placementName, itemName);
+  if (InterIsReady()) {
+    AdsManager::Log("{}ShowInterstitial -> Ready", TAG);
+    co_await BeginShow(inter, onSuccess);
+    if (!InterIsReady()) AdsManager::PauseApp(false);
+  }
+  if (!InterIsReady()) {
+    AnswerNotReady(inter, AdEvent::LoadNotAvaiable, onSuccess);
+    co_return InterLoad();
+  }
+
+  interstitialAd_->onShowFailed.Add(this, &AdmobHelper::InterOnShowFailed);
+  interstitialAd_->onImpression.Add(this, [this] { InterOnShowSuscess({}); });
+  interstitialAd_->onClosed.Add(this, [this] { InterOnClose({}, [this] { inter.adUnitIdIndex = 0; }); });
+  ReportPaid(*interstitialAd_, inter);
+  interstitialAd_->Show();
+}
+
+// Rewarded interstitials
+
+void AdmobHelper::RewardInterInit() {
+  InitOnce(rewardInter, Units().rewardInterIds);
+  RewardInterLoad();
+}
+
+void AdmobHelper::RewardInterLoad() {
+  Load(rewardInter,
+       {platform::AdFormat::RewardedInterstitial, test_units::kRewardedInterstitial, "ReInterLoad", "RewardedInterstitialAd", "RewardedInterstitialAd Load", ""},
+       rewardInterAd_, [this] { RewardInterOnReady(); },
+       [this](const AdPayload& obj) { RewardInterOnLoadFailed(obj); });
+}
+
+void AdmobHelper::RewardInterOnLoadFailed(const AdPayload& obj) {
+  if (const auto* error = std::get_if<LoadAdError>(&obj)) {
+    AdsManager::LogError("{}RewardInterOnLoadFailed Error: {} re-trying in 15 seconds {}/{} adRewardInterUnitIdIndex: {}",
+                         TAG, error->message, rewardInter.reloadCount, rewardInter.reloadMax, rewardInter.adUnitIdIndex);
+    ++rewardInter.adUnitIdIndex;
+  }
+  Fail(rewardInter, AdEvent::LoadNotAvaiable);
+  Retry(rewardInter, "RewardInterLoad", kRewardInterReloadStep, [this] { RewardInterLoad(); });
+}
+
+void AdmobHelper::RewardInterOnShowFailed(const AdPayload& obj) {
+  AdsManager::LogError("{}RewardInterOnShowFailed {} {}", TAG, rewardInter.adUnitId, MessageOf(obj));
+  Fail(rewardInter, AdEvent::ShowFailed);
+  RewardInterLoad();
+}
+
+void AdmobHelper::RewardInterOnClose() {
+  AdsManager::Log("{}RewardInterOnClose: {}", TAG, rewardInter.Status());
+  AdsManager::PauseApp(false);
+  const bool wasEarned = rewardInter.Status() == AdEvent::ShowSuccess;
+  AnswerOnce(rewardInter.onShowSuccess, wasEarned ? AdEvent::ShowSuccess : AdEvent::Close, AdType::RewardInter);
+  rewardInter.SetStatus(AdEvent::Close);
+  RewardInterLoad();
+}
+
+void AdmobHelper::ShowRewardedInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) {
+  StartRoutine(RewardInterShow(std::move(onSuccess), std::move(placementName), std::move(itemName)));
+}
+
+Routine AdmobHelper::RewardInterShow(AdCallback onSuccess, std::string placementName, std::string itemName) {
+  if (!rewardInter.isInit) co_return RewardInterInit();
+  Name(rewardInter, placementName, itemName);
+  if (RewardInterIsReady()) {
+    AdsManager::PauseApp(false);
+    AdsManager::Log("{}RewardInterShow -> Ready", TAG);
+    rewardInter.SetStatus(AdEvent::Show);
+    rewardInter.reloadCount = 0;
+    rewardInter.onShowSuccess = onSuccess;
+    co_await Seconds(kShowDelay);
+  }
+  if (!RewardInterIsReady()) {
+    AnswerNotReady(rewardInter, AdEvent::ShowNotAvailable, rewardInter.onShowSuccess);
+    co_return RewardInterLoad();
+  }
+
+  rewardInterAd_->onShowFailed.Add(this, &AdmobHelper::RewardInterOnShowFailed);
+  rewardInterAd_->onClosed.Add(this, [this] {
+    RewardInterOnClose();
+    rewardInter.adUnitIdIndex = 0;
+  });
+  ReportPaid(*rewardInterAd_, rewardInter);
+  AdsManager::PauseApp(true);
+  rewardInterAd_->Show([self = Ref(this)](const AdReward& earned) {
+    if (!self) return;
+    AdsManager::Log("{}RewardInterShow userEarnedRewardCallback: {} {}", self->TAG, earned.amount, earned.type);
+    self->rewardInter.SetStatus(AdEvent::ShowSuccess);
+    AnswerOnce(self->rewardInter.onShowSuccess, AdEvent::ShowSuccess, AdType::Reward);
+  });
+}
+
+}  // namespace ks::ads

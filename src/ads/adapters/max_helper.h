@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ads/adapters/ads_base.h"
+
+namespace ks::ads {
+
+/// Keeps the place of the network MAX, whose library the game does not carry. It is never ready.
+class MaxHelper : public AdsBase {
+ public:
+  MaxHelper() : AdsBase(AdMediation::MAX) { rectangle.mediation = mediation; }
+
+  std::string interId;
+  std::string rewardId;
+  std::string bannerId;
+  std::string appOpenUnitId;
+  std::string mrecUnitId;
+  bool BannerIsInit = false;
+  AdSlot rectangle{AdType::Mrec};
+  bool MRecIsInit = false;
+  bool rectangleIsReady = false;
+
+  void Init(bool isDebug);
+  void ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) override;
+  void ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) override;
+
+  void RewardInit() override { CheckId(rewardId, "Reward"); }
+  void RewardLoad() override { CheckId(rewardId, "Reward"); }
+  void RewardOnReady(const AdPayload&) override {}
+  void InterInit() override { CheckId(interId, "Inter"); }
+  void InterLoad() override;
+  void InterOnReady(const AdPayload&) override { SetReady(inter); }
+
+  void BannerInit() override;
+  void BannerLoad() override;
+  void BannerShow() override {}
+  void BannerHide() override {}
+  void BannerDestroy() override { CheckId(bannerId, "Banner"); }
+  void OnBannerAdLoadFailedEvent() {}
+  void OnBannerAdLoadedEvent();
+
+  void MrecShow();
+  void MrecHide() {}
+  void MRecInit();
+  void MRecLoad();
+
+ private:
+  /// Logs an empty id, and gives false for it.
+  bool CheckId(const std::string& id, std::string_view format) const;
+};
+
+}  // namespace ks::ads
