@@ -35,7 +35,8 @@ using AdCallback = std::function<void(AdEvent, AdType)>;
 /// Calls an optional callback.
 template <class... Parameters, class... Args>
 void Answer(const std::function<void(Parameters...)>& callback, Args&&... args) {
-  if (callback) std::function(callback)(std::forward<Args>(args)...);
+  // A copy, since the call may replace the original.
+  if (const auto copy = callback) copy(std::forward<Args>(args)...);
 }
 
 /// The same, and forgets it. It is forgotten first, so that the callback may make a new request.

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/ads/ads_content.h"
 #include "content/bikes/bike_model.h"
 #include "content/bikes/riding_bike.h"
 #include "content/city/city.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
   AudioClip::AddBakedLoader();
   theme::RegisterTheme();
   RegisterManagers();
+  RegisterAds();
   RegisterRiders();
   RegisterBikeTextures();
   RegisterBikes();

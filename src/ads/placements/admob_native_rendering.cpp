@@ -155,7 +155,7 @@ void AdmobNativeUI::FillStore(const NativeAssets& assets) {
     SetText(store, assets.store);
     Register(NativePart::Store, NodeOf(store), "store");
   }
-  const float rating = assets.starRating > 0.f ? assets.starRating : Random::Range(4.f, 4.5f);
+  const float rating = assets.starRating > 0.f ? assets.starRating : Random().Range(4.f, 4.5f);
   if (starRatingFill) starRatingFill->fillAmount = rating * 0.2f;
   SetText(price, assets.price.empty() ? "FREE" : assets.price);
   Register(NativePart::Price, NodeOf(price), "price");

@@ -1,5 +1,6 @@
 #include "content/managers/managers.h"
 
+#include "ads/ads_settings.h"
 #include "content/sound/sounds.h"
 #include "device/audio/audio_listener_target.h"
 #include "device/audio/music_manager.h"
@@ -59,7 +60,10 @@ void BuildFirebaseManager(Node& root) {
 }
 
 void BuildAttribution(Node& root) {
-  root.Add<services::AppsFlyerHelper>();
+  root.Add<services::AppsFlyerHelper>().readCredentials = [] {
+    const ads::AdsSettings& settings = ads::AdsSettings::Instance();
+    return services::AppsFlyerHelper::Credentials{settings.AppsFlyerDevKey, settings.AppleAppId};
+  };
   root.Add<services::ATTHelper>();
 }
 
