@@ -39,7 +39,8 @@ std::string LowerOr(std::string_view text, std::string_view fallback) {
 void BackUpFailedLoad(AdMediation mediation, AdType type) {
   if (mediation == AdMediation::ADMOB || !AdsManager::SettingsAds().Lists(AdMediation::ADMOB)) return;
   const AdmobHelper& admob = *AdsManager::ADMOB();
-  const bool isCold = (type == AdType::Inter && !admob.inter.isInit) || (type == AdType::Reward && !admob.reward.isInit);
+  const bool isCold =
+      (type == AdType::Inter && !admob.inter.isInit) || (type == AdType::Reward && !admob.reward.isInit);
   if (AdsManager::GameConfig().adUseBackup && isCold) {
     StartBackup(type);
   } else if (AdsManager::GameConfig().adUseBackupRewardInter) {
@@ -73,11 +74,14 @@ struct Impression {
 
 void SendToAnalytics(AdMediation mediation, const Impression& paid) {
   const auto id = foundation::StringExtend::RegexToId;
-  const platform::AnalyticsParameters parameters{
-      {"ad_platform", id(ToText(mediation))}, {"ad_source", id(paid.network)},
-      {"ad_unit_name", id(paid.unitName)},    {"ad_format", id(paid.format)},
-      {"value", paid.revenue},                {"currency", paid.currency},
-      {"country", paid.country},              {"lifetime_revenue", paid.lifetimeRevenue}};
+  const platform::AnalyticsParameters parameters{{"ad_platform", id(ToText(mediation))},
+                                                 {"ad_source", id(paid.network)},
+                                                 {"ad_unit_name", id(paid.unitName)},
+                                                 {"ad_format", id(paid.format)},
+                                                 {"value", paid.revenue},
+                                                 {"currency", paid.currency},
+                                                 {"country", paid.country},
+                                                 {"lifetime_revenue", paid.lifetimeRevenue}};
   platform::Analytics& analytics = platform::Get().Analytics();
   // That network sends the standard event by itself.
   if (mediation != AdMediation::ADMOB && AdsManager::DefaultMediation() != AdMediation::ADMOB)
@@ -96,7 +100,8 @@ void AdsManager::SetStatus(AdMediation mediation, AdType adType, AdEvent adEvent
   MainThreadDispatcher::Enqueue([=] {
     if (IsFullScreen(adType)) {
       NoteFullScreenStatus(mediation, adType, adEvent);
-      if (adEvent == AdEvent::ShowSuccess) LogEventTotalAds(adType, placementName, itemName, mediation, adUnitId);
+      if (adEvent == AdEvent::ShowSuccess)
+        LogEventTotalAds(adType, placementName, itemName, mediation, adUnitId);
       Log::Warning("[AdsManager] ----------> {} {} {} {}", mediation, adType, adEvent, adUnitId);
     }
     (*OnStateChanged)(adType, adEvent, placementName, itemName);
@@ -115,12 +120,16 @@ void AdsManager::NoteFullScreenStatus(AdMediation mediation, AdType adType, AdEv
     case AdEvent::LoadNotAvaiable: BackUpFailedLoad(mediation, adType); break;
     case AdEvent::Show: AdsToast::ShowLoading(AdsToast::messageDefault, kLoadingTime, false); break;
     case AdEvent::ShowFailed:
-    case AdEvent::ShowNotAvailable: AdsToast::ShowNotice("Video not ready, please try again...!", kNoticeTime); break;
+    case AdEvent::ShowNotAvailable:
+      AdsToast::ShowNotice("Video not ready, please try again...!", kNoticeTime);
+      break;
     case AdEvent::ShowSuccess:
       if (adType != AdType::AppOpen) AdsToast::ShowNotice(kThanks, kNoticeTime);
       CountSuccess(adType);
       break;
-    case AdEvent::ShowNoInternet: AdsToast::ShowNotice("Please check your internet connection...!", kNoticeTime); break;
+    case AdEvent::ShowNoInternet:
+      AdsToast::ShowNotice("Please check your internet connection...!", kNoticeTime);
+      break;
     case AdEvent::Close:
       AdsToast::ShowNotice(kThanks, kNoticeTime);
       LastTimeShowAd() = Time::Now();
@@ -129,8 +138,9 @@ void AdsManager::NoteFullScreenStatus(AdMediation mediation, AdType adType, AdEv
   }
 }
 
-EventParameters AdsManager::ParamsBase(AdType adType, std::string_view placementName, std::string_view itemName,
-                                       AdMediation mediation, std::string_view adUnitId) {
+EventParameters AdsManager::ParamsBase(AdType adType, std::string_view placementName,
+                                       std::string_view itemName, AdMediation mediation,
+                                       std::string_view adUnitId) {
   const data::UserData& user = UserData();
   return {{"internet", InternetStatus()},
           {"in_session", ToText(*TotalSuccess)},
@@ -152,7 +162,8 @@ void AdsManager::LogEvent(AdType adType, AdEvent adEvent, std::optional<EventPar
 void AdsManager::LogEvent(AdType adType, std::string eventName, std::optional<EventParameters> eventParams) {
   MainThreadDispatcher::Enqueue([=] {
     FirebaseManager::LogEvent(
-        eventName, eventParams ? *eventParams : ParamsBase(adType, "default", "default", AdMediation::NONE, "none"));
+        eventName,
+        eventParams ? *eventParams : ParamsBase(adType, "default", "default", AdMediation::NONE, "none"));
   });
 }
 
@@ -179,9 +190,13 @@ void AdsManager::LogImpressionData(AdMediation mediation, std::string placement,
     } else {
       Log::Warning("LogImpressionData: data NULL");
     }
-    if (*FirebaseManager::AnalyticStatus == services::FirebaseStatus::Initialized) SendToAnalytics(mediation, paid);
+    if (*FirebaseManager::AnalyticStatus == services::FirebaseStatus::Initialized)
+      SendToAnalytics(mediation, paid);
     platform::Get().Attribution().LogAdRevenue(
-        {paid.network, paid.attributionNetwork, paid.currency, paid.revenue,
+        {paid.network,
+         paid.attributionNetwork,
+         paid.currency,
+         paid.revenue,
          {{"country", paid.country}, {"ad_unit", paid.unitName}, {"ad_type", paid.format}}});
     Log("--------> ad_impression {} {} {} {} {} {} {}", mediation, FormatNumber(paid.revenue, "#0.000000"),
         paid.currency, paid.network, paid.unitName, paid.format, placement);

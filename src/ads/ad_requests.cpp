@@ -21,28 +21,35 @@ bool HasIntervalPassed(float threshold, std::string_view label) {
   const double elapsed = Time::Now().SecondsSince(AdsManager::LastTimeShowAd());
   const bool isBusy = IsBusyWithFullScreenAd();
   const bool result = !isBusy && static_cast<double>(threshold) <= std::floor(elapsed);
-  if (isBusy && *AdsManager::LastAdEvent == AdEvent::ShowRequest && elapsed > static_cast<double>(threshold)) {
+  if (isBusy && *AdsManager::LastAdEvent == AdEvent::ShowRequest &&
+      elapsed > static_cast<double>(threshold)) {
     Log::Warning("[AdsManager] ----------------> RESET SHOW REQUEST");
     AdsManager::LastAdEvent = AdEvent::None;
   }
-  Log::Warning("[AdsManager] ----------------> {}{} - totalTimePlay: {} - timePlayToShowAds: {} is {} is {} --> return {}",
-               label, ToText(result), FormatNumber(elapsed, "#0.0"), ToText(threshold), *AdsManager::LastAdType,
-               *AdsManager::LastAdEvent, ToUpper(ToText(result)));
+  Log::Warning(
+      "[AdsManager] ----------------> {}{} - totalTimePlay: {} - timePlayToShowAds: {} is {} is {} --> "
+      "return {}",
+      label, ToText(result), FormatNumber(elapsed, "#0.0"), ToText(threshold), *AdsManager::LastAdType,
+      *AdsManager::LastAdEvent, ToUpper(ToText(result)));
   return result;
 }
 
 bool IsInterstitialAllowed(bool forceToShow) {
   const data::UserData& user = AdsManager::UserData();
   if (AdsManager::IsNotShowAds() || data::DataManager::InReview()) {
-    Log::Warning("[AdsManager] ----------------> IsNotShowAds: isVIP: {} isRemovedAds: {} isTimeToShowAdOpen --> return FALSE",
-                 ToText(user.IsVIP()), ToText(user.IsRemovedAds()));
+    Log::Warning(
+        "[AdsManager] ----------------> IsNotShowAds: isVIP: {} isRemovedAds: {} isTimeToShowAdOpen --> "
+        "return FALSE",
+        ToText(user.IsVIP()), ToText(user.IsRemovedAds()));
     return false;
   }
   if (forceToShow) return true;
 
   if (const int fromLevel = AdsManager::GameConfig().AdShowFromLevel(); user.totalComplete < fromLevel) {
-    Log::Warning("[AdsManager] ----------------> totalComplete/adShowFromLevel {}/{} --> return FALSE --> Please make sure UserData.totalComplete >= GameConfig.adShowFromLevel",
-                 user.totalComplete, fromLevel);
+    Log::Warning(
+        "[AdsManager] ----------------> totalComplete/adShowFromLevel {}/{} --> return FALSE --> Please make "
+        "sure UserData.totalComplete >= GameConfig.adShowFromLevel",
+        user.totalComplete, fromLevel);
     return false;
   }
   return AdsManager::IsTimeToShowAds();
@@ -74,9 +81,12 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placementNam
   CheckInstance();
   try {
     Init(true);
-    Log::Warning("[AdsManager] ShowInterstitial IRON {} MAX {} ADMOB {} ADMOB InterReward {} LastAdEvent {} Placement {} Item {}",
-                 Readiness(AdMediation::IRON, AdType::Inter), Readiness(AdMediation::MAX, AdType::Inter), Readiness(AdMediation::ADMOB, AdType::Inter),
-                 Readiness(AdMediation::ADMOB, AdType::RewardInter), *LastAdEvent, placementName, itemName);
+    Log::Warning(
+        "[AdsManager] ShowInterstitial IRON {} MAX {} ADMOB {} ADMOB InterReward {} LastAdEvent {} Placement "
+        "{} Item {}",
+        Readiness(AdMediation::IRON, AdType::Inter), Readiness(AdMediation::MAX, AdType::Inter),
+        Readiness(AdMediation::ADMOB, AdType::Inter), Readiness(AdMediation::ADMOB, AdType::RewardInter),
+        *LastAdEvent, placementName, itemName);
     if (!IsInterstitialAllowed(forceToShow)) return Answer(onSuccess, AdEvent::ShowNotTime, AdType::Inter);
     if (IsRewardedVideoDue()) return ShowVideoReward(onSuccess, placementName, itemName);
     RunFallbackChain(AdType::Inter, onSuccess, placementName, itemName);
@@ -97,9 +107,12 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placementName
       Log::Warning("[AdsManager] ShowVideoReward - is ShowRequest --> RETURN");
       return Answer(onSuccess, AdEvent::ShowNotTime, AdType::Reward);
     }
-    Log::Warning("[AdsManager] ShowVideoReward IRON {} MAX {} ADMOB Reward {} ADMOB InterReward {} LastAdEvent {} Placement {} Item {}",
-                 Readiness(AdMediation::IRON, AdType::Reward), Readiness(AdMediation::MAX, AdType::Reward), Readiness(AdMediation::ADMOB, AdType::Reward),
-                 Readiness(AdMediation::ADMOB, AdType::RewardInter), *LastAdEvent, placementName, itemName);
+    Log::Warning(
+        "[AdsManager] ShowVideoReward IRON {} MAX {} ADMOB Reward {} ADMOB InterReward {} LastAdEvent {} "
+        "Placement {} Item {}",
+        Readiness(AdMediation::IRON, AdType::Reward), Readiness(AdMediation::MAX, AdType::Reward),
+        Readiness(AdMediation::ADMOB, AdType::Reward), Readiness(AdMediation::ADMOB, AdType::RewardInter),
+        *LastAdEvent, placementName, itemName);
     RunFallbackChain(AdType::Reward, onSuccess, placementName, itemName);
   } catch (const std::exception& exception) {
     LogException(exception);

@@ -29,7 +29,8 @@ const AdUnitIdBase& AdsSettings::MaxUnits() const {
 bool AdsSettings::Lists(AdMediation network) const { return std::ranges::count(adsNetWork, network) > 0; }
 
 int AdsSettings::FlagsNetWork() {
-  if (flagsNetWork_ == 0 && Lists(ADMOB)) flagsNetWork_ = Flags(ADMOB, Lists(IRON) ? IRON : Lists(MAX) ? MAX : NONE);
+  if (flagsNetWork_ == 0 && Lists(ADMOB))
+    flagsNetWork_ = Flags(ADMOB, Lists(IRON) ? IRON : Lists(MAX) ? MAX : NONE);
   return flagsNetWork_;
 }
 

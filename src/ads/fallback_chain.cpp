@@ -110,7 +110,8 @@ struct Request {
   }
 
   void Serve(const Step& step) const {
-    if (!step.message.empty()) Say(step.message, IsPlaceholdersOwnAd(step) ? LogLevel::Info : LogLevel::Warning);
+    if (!step.message.empty())
+      Say(step.message, IsPlaceholdersOwnAd(step) ? LogLevel::Info : LogLevel::Warning);
     if (!step.eventSuffix.empty()) {
       AdsManager::LogEvent(type, fmt::format("ad_{}{}", type, step.eventSuffix),
                            AdsManager::ParamsBase(type, placement, item, step.network, "none"));
@@ -155,8 +156,8 @@ struct Request {
   void Report(AdEvent event) const { AdsManager::SetStatus(first, type, event, placement, item); }
 
   void Say(std::string_view message, LogLevel level = LogLevel::Warning) const {
-    Log::Write(level,
-               fmt::format("[AdsManager] {} {}", type == Inter ? "ShowInterstitial" : "ShowVideoReward", message));
+    Log::Write(level, fmt::format("[AdsManager] {} {}",
+                                  type == Inter ? "ShowInterstitial" : "ShowVideoReward", message));
   }
 };
 

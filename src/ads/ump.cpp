@@ -23,7 +23,8 @@ void LogStatus(std::string_view message, LogLevel level = LogLevel::Info) {
 void ReportError(const std::string& eventName, const std::string& message) {
   LogStatus(" --> " + message, LogLevel::Error);
   FirebaseManager::LogEvent(
-      eventName, {{"errordescription", message}, {"internet", AdsManager::InternetStatus()}, {"status", StatusName()}});
+      eventName,
+      {{"errordescription", message}, {"internet", AdsManager::InternetStatus()}, {"status", StatusName()}});
   UMP::HasError = true;
 }
 
@@ -102,7 +103,8 @@ void UMP::ShowPrivacyOptionsForm(Ref<Button> privacyButton, platform::Consent::A
       return;
     }
     if (privacyButton)
-      privacyButton->SetInteractable(Library().PrivacyOptions() == platform::PrivacyOptionsRequirement::Required);
+      privacyButton->SetInteractable(Library().PrivacyOptions() ==
+                                     platform::PrivacyOptionsRequirement::Required);
     Log::Info("{}Showing privacy options form - SUCCESS", TAG);
     Answer(onComplete, std::nullopt);
     FirebaseManager::LogEvent("ump_option_show_success");

@@ -11,7 +11,8 @@ void AdmobAppOpen::Remember(AdCallback result, std::string placement, std::strin
   itemName = std::move(item);
 }
 
-Routine AdmobAppOpen::WaitUntilShow(AdCallback result, std::string placement, std::string item, float timeOut) {
+Routine AdmobAppOpen::WaitUntilShow(AdCallback result, std::string placement, std::string item,
+                                    float timeOut) {
   Remember(result, placement, item);
   if (!IsReady()) {
     co_await DOInitAd();
@@ -49,8 +50,8 @@ Routine AdmobAppOpen::DOLoadAd() {
                                              });
 }
 
-void AdmobAppOpen::OnLoadAnswer(platform::FullScreenAdRef ad, const std::optional<platform::LoadAdError>& error,
-                                DateTime started) {
+void AdmobAppOpen::OnLoadAnswer(platform::FullScreenAdRef ad,
+                                const std::optional<platform::LoadAdError>& error, DateTime started) {
   const std::string took = FormatNumber(Time::Now().SecondsSince(started), "#0.00");
   if (ad && !error) {
     openAd_ = std::move(ad);
@@ -58,7 +59,8 @@ void AdmobAppOpen::OnLoadAnswer(platform::FullScreenAdRef ad, const std::optiona
     return AdsManager::Log("{} isLoaded {}", TAG, took);
   }
   ++adUnitIdIndex;
-  AdsManager::LogError("{}AdRequest: {} with error: {} in {}", TAG, adUnitId, error ? error->message : "", took);
+  AdsManager::LogError("{}AdRequest: {} with error: {} in {}", TAG, adUnitId, error ? error->message : "",
+                       took);
   EndWith(AdEvent::LoadNotAvaiable);
 }
 

@@ -18,7 +18,8 @@ constexpr float kFallbackScale = 3.f;
 constexpr float kFallbackSafeWidth = 832.f;
 
 AdPosition BannerEdge() {
-  return AdsSettings::Instance().bannerPosition == BannerPos::TopCenter ? AdPosition::Top : AdPosition::Bottom;
+  return AdsSettings::Instance().bannerPosition == BannerPos::TopCenter ? AdPosition::Top
+                                                                        : AdPosition::Bottom;
 }
 
 /// How far right and down the view's top left corner can go, in layout units.
@@ -41,9 +42,10 @@ Vec2i MeasureRoom(const platform::BannerView& view) {
   const float topInset = screen.y - safe.y - safe.height;
   const Vec2i room(safeWidth - size.x, unitsPerPixel * screen.y - size.y - unitsPerPixel * topInset);
   AdsManager::Log(
-      "Full screen: {} x {} ({} x {} units)\nSafe area: {} x {}\nAd screen: {} x {}\nScale: {}\nInsets: top {} bottom {}\nBanner: {} x {}\nxMax: {} yMax: {}",
-      screen.x, screen.y, screen.x * unitsPerPixel, screen.y * unitsPerPixel, safe.width, safe.height, safeWidth,
-      safeHeight, scale, topInset, safe.y, size.x, size.y, room.x, room.y);
+      "Full screen: {} x {} ({} x {} units)\nSafe area: {} x {}\nAd screen: {} x {}\nScale: {}\nInsets: top "
+      "{} bottom {}\nBanner: {} x {}\nxMax: {} yMax: {}",
+      screen.x, screen.y, screen.x * unitsPerPixel, screen.y * unitsPerPixel, safe.width, safe.height,
+      safeWidth, safeHeight, scale, topInset, safe.y, size.x, size.y, room.x, room.y);
   return room;
 }
 
@@ -77,10 +79,12 @@ void AdmobHelper::BannerLoad() {
 
   banner.ChooseUnit(test_units::kBanner);
   banner.LogUnit(TAG, "BannerAd Load");
-  if (banner.adUnitId.empty()) return AdsManager::LogWarning("{}BannerAd UnitId NULL or EMPTY --> RETURN", TAG);
+  if (banner.adUnitId.empty())
+    return AdsManager::LogWarning("{}BannerAd UnitId NULL or EMPTY --> RETURN", TAG);
 
   platform::MobileAds& service = platform::Get().MobileAds();
-  const auto size = AdsSettings::Instance().fixBannerSmallSize ? platform::kBannerSize : service.AnchoredAdaptiveSize();
+  const auto size =
+      AdsSettings::Instance().fixBannerSmallSize ? platform::kBannerSize : service.AnchoredAdaptiveSize();
   bannerView_ = service.CreateBanner(banner.TrimmedUnit(), size, BannerEdge());
   if (!bannerView_) throw std::invalid_argument("Ad NULL");
   bannerView_->onLoaded.Add(this, &AdmobHelper::OnBannerAdLoaded);
@@ -113,7 +117,8 @@ void AdmobHelper::OnBannerAdLoadFailed(const AdPayload& obj) {
 
 void AdmobHelper::OnBannerPaid(const platform::AdValue& value) {
   banner.SetStatus(AdEvent::ShowSuccess);
-  AdsManager::LogImpressionData(mediation, useCollapsible ? "banner_collapsible" : "banner_smart", banner.adUnitId, value);
+  AdsManager::LogImpressionData(mediation, useCollapsible ? "banner_collapsible" : "banner_smart",
+                                banner.adUnitId, value);
 
   const int impressionsPerUnit = AdsManager::GameConfig().AdUseBannerSwitch();
   const int reloadTime = AdsManager::GameConfig().AdUseBannerTimeReLoad();
@@ -131,7 +136,8 @@ void AdmobHelper::SwitchBannerAfter(float seconds) {
 }
 
 void AdmobHelper::BannerShow() {
-  AdsManager::Log("{}BannerShow {} bannerPosition: {}", TAG, banner.adUnitId, AdsSettings::Instance().bannerPosition);
+  AdsManager::Log("{}BannerShow {} bannerPosition: {}", TAG, banner.adUnitId,
+                  AdsSettings::Instance().bannerPosition);
   if (!bannerView_) return;
   banner.SetStatus(AdEvent::ShowRequest);
   bannerView_->Show();
@@ -140,7 +146,8 @@ void AdmobHelper::BannerShow() {
 }
 
 void AdmobHelper::BannerHide() {
-  AdsManager::Log("{}BannerHide {} bannerPosition: {}", TAG, banner.adUnitId, AdsSettings::Instance().bannerPosition);
+  AdsManager::Log("{}BannerHide {} bannerPosition: {}", TAG, banner.adUnitId,
+                  AdsSettings::Instance().bannerPosition);
   if (bannerView_) bannerView_->Hide();
 }
 
@@ -150,7 +157,8 @@ void AdmobHelper::BannerDestroy() {
 
 void AdmobHelper::UpdateBannerPos() {
   if (!bannerView_) return;
-  const bool isWideAtBottom = !AdsSettings::Instance().fixBannerSmallSize && BannerEdge() == AdPosition::Bottom;
+  const bool isWideAtBottom =
+      !AdsSettings::Instance().fixBannerSmallSize && BannerEdge() == AdPosition::Bottom;
   if (isWideAtBottom && !platform::Get().Phone().IsAndroid()) {
     SetAdCustomPosition(bannerView_, BannerPos::BottomCenter, {0, 0});
   } else {
@@ -162,14 +170,16 @@ void AdmobHelper::OnApplicationPause(bool paused) {
   if (!paused) UpdateBannerPos();
 }
 
-void AdmobHelper::SetAdCustomPosition(platform::BannerViewRef ad, BannerPos adPosition, Vec2i adPositionOffset) {
+void AdmobHelper::SetAdCustomPosition(platform::BannerViewRef ad, BannerPos adPosition,
+                                      Vec2i adPositionOffset) {
   foundation::MainThreadDispatcher::Enqueue([=] {
     if (!ad) throw std::invalid_argument("Ad NULL");
     ad->SetPosition(CornerFor(adPosition, MeasureRoom(*ad), adPositionOffset));
   });
 }
 
-void AdmobHelper::MrecShow(BannerPos position, Vec2i offsetPosition, std::string placementName, std::string itemName) {
+void AdmobHelper::MrecShow(BannerPos position, Vec2i offsetPosition, std::string placementName,
+                           std::string itemName) {
   if (!mRec || !isInit_) return;
   if (mRec->IsCanShowAd()) return mRec->ShowAd(position, offsetPosition);
   mRec->InitAd(AdsSettings::Instance().AdmobUnits().mrecIds, std::move(placementName), std::move(itemName));
@@ -180,7 +190,8 @@ void AdmobHelper::MrecHide() {
   if (mRec) mRec->HideAd();
 }
 
-Routine AdmobHelper::DOShowAppOpen(AdCallback result, std::string placement, std::string item, float timeOut) {
+Routine AdmobHelper::DOShowAppOpen(AdCallback result, std::string placement, std::string item,
+                                   float timeOut) {
   if (appOpen) co_await appOpen->WaitUntilShow(result, placement, item, timeOut);
 }
 

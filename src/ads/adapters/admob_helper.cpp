@@ -93,8 +93,8 @@ void AdmobHelper::OnServiceStarted(const std::optional<platform::InitializationS
   isInitializing_ = false;
 }
 
-void AdmobHelper::Load(FormatSlot& slot, const Format& format, platform::FullScreenAdRef& held, Callback onReady,
-                       std::function<void(const AdPayload&)> onFailed) try {
+void AdmobHelper::Load(FormatSlot& slot, const Format& format, platform::FullScreenAdRef& held,
+                       Callback onReady, std::function<void(const AdPayload&)> onFailed) try {
   AdsManager::Log("{}{}: Status: {}", TAG, format.operation, slot.Status());
   if (slot.Status() == AdEvent::LoadRequest)
     return AdsManager::LogWarning("{}{} is loading --> return", TAG, format.name);
@@ -102,9 +102,11 @@ void AdmobHelper::Load(FormatSlot& slot, const Format& format, platform::FullScr
   const bool isVideo = slot.type == AdType::Reward;
   slot.ChooseUnit(format.testUnit);
   if (isVideo && !slot.adUnitIdList.empty())
-    AdsManager::LogWarning("{}RewardedAd UnitId SWITCH ----------------------------------------------------------", TAG);
+    AdsManager::LogWarning(
+        "{}RewardedAd UnitId SWITCH ----------------------------------------------------------", TAG);
   slot.LogUnit(TAG, fmt::format("{} Load", format.name));
-  if (slot.adUnitId.empty()) return AdsManager::LogWarning("{}{} UnitId NULL or Empty --> return", TAG, format.name);
+  if (slot.adUnitId.empty())
+    return AdsManager::LogWarning("{}{} UnitId NULL or Empty --> return", TAG, format.name);
 
   if (held && held->CanShow()) return onReady();
   if (held) std::exchange(held, nullptr)->Destroy();
@@ -115,7 +117,8 @@ void AdmobHelper::Load(FormatSlot& slot, const Format& format, platform::FullScr
                             platform::FullScreenAdRef ad, std::optional<LoadAdError> error) {
     if (!self) return;
     if (error || !ad) return onFailed(error ? AdPayload(*error) : AdPayload());
-    if (!name.empty()) AdsManager::Log("{}{} ad loaded with response : {}", self->TAG, name, ad->ResponseInfo());
+    if (!name.empty())
+      AdsManager::Log("{}{} ad loaded with response : {}", self->TAG, name, ad->ResponseInfo());
     held = std::move(ad);
     onReady();
   };
@@ -135,9 +138,9 @@ void AdmobHelper::LogLoadError(std::string_view reaction, const FormatSlot& slot
                                std::string_view indexName, std::string_view unitName) const {
   const auto* error = std::get_if<LoadAdError>(&obj);
   if (!error) return;
-  AdsManager::LogError("{}{} Error: {} re-trying in {} seconds {}/{} {}: {} {}: {}", TAG, reaction, error->message,
-                       slot.reloadCount * kReloadStep, slot.reloadCount, slot.reloadMax, indexName,
-                       slot.adUnitIdIndex, unitName, slot.adUnitId);
+  AdsManager::LogError("{}{} Error: {} re-trying in {} seconds {}/{} {}: {} {}: {}", TAG, reaction,
+                       error->message, slot.reloadCount * kReloadStep, slot.reloadCount, slot.reloadMax,
+                       indexName, slot.adUnitIdIndex, unitName, slot.adUnitId);
 }
 
 // Rewarded videos
@@ -148,9 +151,11 @@ void AdmobHelper::RewardInit() {
 }
 
 void AdmobHelper::RewardLoad() {
-  Load(reward,
-       {platform::AdFormat::Rewarded, test_units::kRewarded, "RewardLoad", "RewardedAd", "RewardedAd try Load", "RewardedAd"},
-       rewardedAd_, [this] { RewardOnReady({}); }, [this](const AdPayload& obj) { RewardOnLoadFailed(obj); });
+  Load(
+      reward,
+      {platform::AdFormat::Rewarded, test_units::kRewarded, "RewardLoad", "RewardedAd", "RewardedAd try Load",
+       "RewardedAd"},
+      rewardedAd_, [this] { RewardOnReady({}); }, [this](const AdPayload& obj) { RewardOnLoadFailed(obj); });
 }
 
 void AdmobHelper::RewardOnLoadFailed(const AdPayload& obj) {
@@ -160,7 +165,8 @@ void AdmobHelper::RewardOnLoadFailed(const AdPayload& obj) {
 }
 
 void AdmobHelper::RewardOnShowFailed(const AdPayload& obj) {
-  if (std::holds_alternative<AdError>(obj)) AdsManager::LogError("{}RewardOnShowFailed Error: {}", TAG, MessageOf(obj));
+  if (std::holds_alternative<AdError>(obj))
+    AdsManager::LogError("{}RewardOnShowFailed Error: {}", TAG, MessageOf(obj));
   AdsBase::RewardOnShowFailed(obj);
 }
 
@@ -205,9 +211,12 @@ void AdmobHelper::InterInit() {
 }
 
 void AdmobHelper::InterLoad() {
-  Load(inter,
-       {platform::AdFormat::Interstitial, test_units::kInterstitial, "InterLoad", "InterstitialAd", "", "Interstitial"},
-       interstitialAd_, [this] { InterOnReady({}); }, [this](const AdPayload& obj) { InterOnLoadFailed(obj); });
+  Load(
+      inter,
+      {platform::AdFormat::Interstitial, test_units::kInterstitial, "InterLoad", "InterstitialAd", "",
+       "Interstitial"},
+      interstitialAd_, [this] { InterOnReady({}); },
+      [this](const AdPayload& obj) { InterOnLoadFailed(obj); });
 }
 
 void AdmobHelper::InterOnLoadFailed(const AdPayload& obj) {
@@ -253,16 +262,19 @@ void AdmobHelper::RewardInterInit() {
 }
 
 void AdmobHelper::RewardInterLoad() {
-  Load(rewardInter,
-       {platform::AdFormat::RewardedInterstitial, test_units::kRewardedInterstitial, "ReInterLoad", "RewardedInterstitialAd", "RewardedInterstitialAd Load", ""},
-       rewardInterAd_, [this] { RewardInterOnReady(); },
-       [this](const AdPayload& obj) { RewardInterOnLoadFailed(obj); });
+  Load(
+      rewardInter,
+      {platform::AdFormat::RewardedInterstitial, test_units::kRewardedInterstitial, "ReInterLoad",
+       "RewardedInterstitialAd", "RewardedInterstitialAd Load", ""},
+      rewardInterAd_, [this] { RewardInterOnReady(); },
+      [this](const AdPayload& obj) { RewardInterOnLoadFailed(obj); });
 }
 
 void AdmobHelper::RewardInterOnLoadFailed(const AdPayload& obj) {
   if (const auto* error = std::get_if<LoadAdError>(&obj)) {
-    AdsManager::LogError("{}RewardInterOnLoadFailed Error: {} re-trying in 15 seconds {}/{} adRewardInterUnitIdIndex: {}",
-                         TAG, error->message, rewardInter.reloadCount, rewardInter.reloadMax, rewardInter.adUnitIdIndex);
+    AdsManager::LogError(
+        "{}RewardInterOnLoadFailed Error: {} re-trying in 15 seconds {}/{} adRewardInterUnitIdIndex: {}", TAG,
+        error->message, rewardInter.reloadCount, rewardInter.reloadMax, rewardInter.adUnitIdIndex);
     ++rewardInter.adUnitIdIndex;
   }
   Fail(rewardInter, AdEvent::LoadNotAvaiable);
@@ -279,12 +291,14 @@ void AdmobHelper::RewardInterOnClose() {
   AdsManager::Log("{}RewardInterOnClose: {}", TAG, rewardInter.Status());
   AdsManager::PauseApp(false);
   const bool wasEarned = rewardInter.Status() == AdEvent::ShowSuccess;
-  AnswerOnce(rewardInter.onShowSuccess, wasEarned ? AdEvent::ShowSuccess : AdEvent::Close, AdType::RewardInter);
+  AnswerOnce(rewardInter.onShowSuccess, wasEarned ? AdEvent::ShowSuccess : AdEvent::Close,
+             AdType::RewardInter);
   rewardInter.SetStatus(AdEvent::Close);
   RewardInterLoad();
 }
 
-void AdmobHelper::ShowRewardedInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) {
+void AdmobHelper::ShowRewardedInterstitial(AdCallback onSuccess, std::string placementName,
+                                           std::string itemName) {
   StartRoutine(RewardInterShow(std::move(onSuccess), std::move(placementName), std::move(itemName)));
 }
 
@@ -313,7 +327,8 @@ Routine AdmobHelper::RewardInterShow(AdCallback onSuccess, std::string placement
   AdsManager::PauseApp(true);
   rewardInterAd_->Show([self = Ref(this)](const AdReward& earned) {
     if (!self) return;
-    AdsManager::Log("{}RewardInterShow userEarnedRewardCallback: {} {}", self->TAG, earned.amount, earned.type);
+    AdsManager::Log("{}RewardInterShow userEarnedRewardCallback: {} {}", self->TAG, earned.amount,
+                    earned.type);
     self->rewardInter.SetStatus(AdEvent::ShowSuccess);
     AnswerOnce(self->rewardInter.onShowSuccess, AdEvent::ShowSuccess, AdType::Reward);
   });

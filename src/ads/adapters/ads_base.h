@@ -34,8 +34,8 @@ class IAdsBase {
   virtual void BannerDestroy() = 0;
 };
 
-/// What the adapters of all networks share: how they react when an ad fails, succeeds or closes. Every failure
-/// resumes the game first.
+/// What the adapters of all networks share: how they react when an ad fails, succeeds or closes. Every
+/// failure resumes the game first.
 class AdsBase : public Component, public IAdsBase {
  public:
   const AdMediation mediation;

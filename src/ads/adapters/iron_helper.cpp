@@ -13,8 +13,8 @@ void IronHelper::Init(bool) {
     reward.reloadMax = inter.reloadMax = banner.reloadMax = settings.autoReLoadMax;
   } catch (const std::exception& exception) {
     AdsManager::LogError("{}Init: {}", TAG, exception.what());
-    services::FirebaseManager::LogEvent("ad_init_exception",
-                                        {{"errorDescription", exception.what()}, {"mediation", ToText(mediation)}});
+    services::FirebaseManager::LogEvent(
+        "ad_init_exception", {{"errorDescription", exception.what()}, {"mediation", ToText(mediation)}});
   }
 }
 

@@ -78,7 +78,8 @@ void MaxHelper::MRecInit() {
 
 void MaxHelper::MRecLoad() {
   if (mrecUnitId.empty()) return AdsManager::Log("{}MRec: adUnitId NULL or EMPTY --> return", TAG);
-  if (rectangle.Status() == AdEvent::LoadRequest) return AdsManager::Log("{}MRec: is loading --> return", TAG);
+  if (rectangle.Status() == AdEvent::LoadRequest)
+    return AdsManager::Log("{}MRec: is loading --> return", TAG);
   rectangle.SetStatus(AdEvent::LoadRequest);
   if (rectangleIsReady) rectangle.SetStatus(AdEvent::LoadAvaiable);
 }

@@ -11,7 +11,8 @@ Routine AdmobInterstitial::IELoadAds(AdCallback result, bool onCloseDestroyAd) {
 
 Routine AdmobInterstitial::IELoadAd(AdCallback result, bool onCloseDestroyAd) {
   onCloseDestroyAd_ = onCloseDestroyAd;
-  if (!ChooseUsableUnit(test_units::kInterstitial, TAG)) co_return Answer(result, AdEvent::LoadNotAvaiable, type);
+  if (!ChooseUsableUnit(test_units::kInterstitial, TAG))
+    co_return Answer(result, AdEvent::LoadNotAvaiable, type);
   LogUnit(TAG, "AdRequest");
   SetStatus(AdEvent::LoadRequest);
   if (IsCanShowAd()) {
@@ -38,13 +39,15 @@ Routine AdmobInterstitial::IELoadAd(AdCallback result, bool onCloseDestroyAd) {
   co_await AwaitLoad(giveUp);
 }
 
-void AdmobInterstitial::OnLoadAnswer(platform::FullScreenAdRef ad, const std::optional<platform::LoadAdError>& error,
+void AdmobInterstitial::OnLoadAnswer(platform::FullScreenAdRef ad,
+                                     const std::optional<platform::LoadAdError>& error,
                                      const AdCallback& result) {
   if (ad && !error) {
     SetStatus(AdEvent::LoadAvaiable);
     ad_ = std::move(ad);
   } else {
-    AdsManager::LogError("{}AdRequest loaded: ERROR: {} {}", TAG, error ? error->message : "Unknown Error", adUnitId);
+    AdsManager::LogError("{}AdRequest loaded: ERROR: {} {}", TAG, error ? error->message : "Unknown Error",
+                         adUnitId);
     SetStatus(AdEvent::LoadNotAvaiable);
     ++adUnitIdIndex;
   }

@@ -63,7 +63,8 @@ void AdmobMrec::Listen(LoadCallback result) {
   });
   ad_->onLoadFailed.Add(this, [this, caller](const platform::LoadAdError& error) {
     SetStatus(AdEvent::LoadNotAvaiable);
-    AdsManager::LogError("{}AdRequest loaded: {} {}", TAG, error.message.empty() ? "Unknown Error" : error.message, adUnitId);
+    AdsManager::LogError("{}AdRequest loaded: {} {}", TAG,
+                         error.message.empty() ? "Unknown Error" : error.message, adUnitId);
     DropView();
     ++adUnitIdIndex;
     AnswerOnce(*caller, nullptr, AdEvent::LoadNotAvaiable);

@@ -19,7 +19,8 @@ void AdmobMrecInter::OnStart() {
   closeButton->onClick.Add(this, &AdmobMrecInter::Close);
 }
 
-void AdmobMrecInter::CheckToShow(AdCallback onSuccess, std::string placement, std::string item, int timeClose) {
+void AdmobMrecInter::CheckToShow(AdCallback onSuccess, std::string placement, std::string item,
+                                 int timeClose) {
   placementName = std::move(placement);
   itemName = std::move(item);
   timeEnableClose = timeClose;
@@ -61,7 +62,8 @@ void AdmobMrecInter::ShowAdAndCountdownToClose() {
   const auto showSeconds = [this, shown = -1](float remaining) mutable {
     const int seconds = RoundToInt(remaining);
     if (std::exchange(shown, seconds) == seconds) return;
-    timeEnableCloseStatus->SetText(seconds < 2 ? std::string(kThanks) : fmt::format("{} seconds remaining", seconds));
+    timeEnableCloseStatus->SetText(seconds < 2 ? std::string(kThanks)
+                                               : fmt::format("{} seconds remaining", seconds));
   };
   const auto finish = [this] {
     timeEnableCloseStatus->SetText(kThanks);
@@ -71,7 +73,11 @@ void AdmobMrecInter::ShowAdAndCountdownToClose() {
   };
   const auto duration = static_cast<float>(timeEnableClose);
   countdown_.Cancel();
-  countdown_ = Tween::Value(duration, 0.f, duration, showSeconds).Ease(Ease::Linear).On(Clock::Real).Owner(this).OnComplete(finish);
+  countdown_ = Tween::Value(duration, 0.f, duration, showSeconds)
+                   .Ease(Ease::Linear)
+                   .On(Clock::Real)
+                   .Owner(this)
+                   .OnComplete(finish);
 }
 
 void AdmobMrecInter::Close() {

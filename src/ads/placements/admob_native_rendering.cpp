@@ -16,7 +16,8 @@ std::string_view TrimmedOr(std::string_view text, std::string_view fallback) {
 }
 
 std::string Shortened(std::string_view text, int maxLength) {
-  return fmt::format("{}{}", FirstCharacters(text, maxLength), CountCharacters(text) > maxLength ? "..." : "");
+  return fmt::format("{}{}", FirstCharacters(text, maxLength),
+                     CountCharacters(text) > maxLength ? "..." : "");
 }
 
 float RatioOf(const Texture& texture) {
@@ -88,8 +89,13 @@ Routine AdmobNativeUI::ShowAd() {
   const NativeAssets& assets = ad->Assets();
   const std::vector<Callback> steps{
       [&] { FillIcon(assets); },
-      [&] { SetText(adHeadLine, Shortened(ToUpper(TrimmedOr(assets.headline, "Thank for playing out game")), adHeadLineMaxLenght)); },
-      [&] { ShowBody(TrimmedOr(assets.body, "We apologize for any inconvenience the advertisement may cause!")); },
+      [&] {
+        SetText(adHeadLine, Shortened(ToUpper(TrimmedOr(assets.headline, "Thank for playing out game")),
+                                      adHeadLineMaxLenght));
+      },
+      [&] {
+        ShowBody(TrimmedOr(assets.body, "We apologize for any inconvenience the advertisement may cause!"));
+      },
       [&] { SetText(advertiser, TrimmedOr(assets.advertiser, "Google AdMob")); },
       [&] { SetText(callToActionText, ToUpper(assets.callToAction)); },
       [&] { FillAdChoices(assets); },
@@ -115,7 +121,8 @@ void AdmobNativeUI::ShowBody(std::string_view text) { SetText(adBody, Shortened(
 
 void AdmobNativeUI::FillIcon(const NativeAssets& assets) {
   if (!adIcon) return;
-  adIcon->sprite = assets.icon ? FittedSprite(assets.icon, iconMaxSize, "iconTexture_" + AdUnitId()) : adIconSprite;
+  adIcon->sprite =
+      assets.icon ? FittedSprite(assets.icon, iconMaxSize, "iconTexture_" + AdUnitId()) : adIconSprite;
   if (assets.icon) adIcon->preserveAspect = true;
   SetRatio(adIconAspectRatioFitter, 1.f);
 }
@@ -139,8 +146,10 @@ void AdmobNativeUI::FillImage(const NativeAssets& assets) {
   }
 
   const float ratio = RatioOf(*texture);
-  const std::string name = fmt::format("adImageTexture_{}x{}_{}", texture->Width(), texture->Height(), AdUnitId());
-  AdsManager::Log("{}{} {}x{} ratio {} count {}", tag_, name, texture->Width(), texture->Height(), ratio, assets.images.size());
+  const std::string name =
+      fmt::format("adImageTexture_{}x{}_{}", texture->Width(), texture->Height(), AdUnitId());
+  AdsManager::Log("{}{} {}x{} ratio {} count {}", tag_, name, texture->Width(), texture->Height(), ratio,
+                  assets.images.size());
   adImage->sprite = FittedSprite(texture, adImageMaxSize, name);
   SetRatio(adImageAspectRatioFitter, ratio);
   if (adIcon && adIcon->sprite == adIconSprite) {
@@ -168,7 +177,8 @@ void AdmobNativeUI::RegisterImage() {
 }
 
 void AdmobNativeUI::Register(NativePart part, Ref<Node> widget, std::string_view name) {
-  if (widget && !nativeAd_->Register(part, *widget)) AdsManager::LogWarning("{}Failed to register {}", tag_, name);
+  if (widget && !nativeAd_->Register(part, *widget))
+    AdsManager::LogWarning("{}Failed to register {}", tag_, name);
 }
 
 void AdmobNativeUI::UpdateAreaClick(int adUseNativeBannerHeight) {

@@ -3,13 +3,13 @@
 
 #include "ads/ad_slot.h"
 #include "ads/ads_manager.h"
+#include "ads/ump.h"
 #include "data/hub/data_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "foundation/framework/main_thread_dispatcher.h"
 #include "foundation/state/game_state_manager.h"
 #include "foundation/ui/safe_area.h"
-#include "ads/ump.h"
 #include "platform/services.h"
 
 namespace ks::ads {
@@ -62,7 +62,8 @@ void AdmobNativeUI::OnWake() {
   data::UserDataBase::OnVIPChanged->Add(this, &AdmobNativeUI::OnAdFreeChanged);
   data::UserDataBase::OnRemovedAdsChanged->Add(this, &AdmobNativeUI::OnAdFreeChanged);
   foundation::GameStateManager::OnGameStateChanged->Add(
-      this, [this](GameState current, GameState, const foundation::Payload&) { OnGameStateChanged(current); });
+      this,
+      [this](GameState current, GameState, const foundation::Payload&) { OnGameStateChanged(current); });
 }
 
 void AdmobNativeUI::OnStart() {
@@ -107,7 +108,8 @@ bool AdmobNativeUI::CancelIfUnwanted() {
   const auto user = data::DataManager::UserData();
   const bool isForGood = user && (AdsManager::IsNotShowAds() || data::DataManager::InReview());
   if (isForGood) {
-    AdsManager::LogWarning("{}LoadAd BUT isVIP {} or {} --> RETURN", tag_, ToText(user->IsVIP()), ToText(user->IsRemovedAds()));
+    AdsManager::LogWarning("{}LoadAd BUT isVIP {} or {} --> RETURN", tag_, ToText(user->IsVIP()),
+                           ToText(user->IsRemovedAds()));
   } else if (!AdsManager::GameConfig().adUseNative) {
     AdsManager::LogWarning("{}LoadAd BUT adUseNative False --> RETURN", tag_);
   } else if (!UMP::CanRequestAds()) {
@@ -130,7 +132,8 @@ void AdmobNativeUI::LoadAd() {
     return StartRendering();
   }
   if (const DateTime due = lastTimeLoaded_.AddSeconds(timeToReload_); due <= Time::Now()) {
-    AdsManager::LogWarning("{}LoadAd TIME to reload {} {}", tag_, due.Format("HH:mm:ss"), Time::Now().Format("HH:mm:ss"));
+    AdsManager::LogWarning("{}LoadAd TIME to reload {} {}", tag_, due.Format("HH:mm:ss"),
+                           Time::Now().Format("HH:mm:ss"));
     SetStatus(AdEvent::None);
   }
   if (status_ == AdEvent::ShowSuccess || status_ == AdEvent::LoadRequest)
@@ -249,8 +252,8 @@ void AdmobNativeUI::DestroyAd() {
   });
 }
 
-Routine AdmobNativeUI::DOLoadAd(ResultCallback result, std::string id, std::string placement, std::string item,
-                                float timeOut, bool showOnLoaded, bool autoReload) {
+Routine AdmobNativeUI::DOLoadAd(ResultCallback result, std::string id, std::string placement,
+                                std::string item, float timeOut, bool showOnLoaded, bool autoReload) {
   AdsManager::Log("{}Loading Native... with timeout {}", tag_, ToText(timeOut));
   if (!id.empty()) adUnitId_ = id;
   placementName = placement;
@@ -260,7 +263,8 @@ Routine AdmobNativeUI::DOLoadAd(ResultCallback result, std::string id, std::stri
   isAutoReload = autoReload;
   LoadAd();
 
-  for (float left = timeOut; status_ == AdEvent::None || status_ == AdEvent::LoadRequest; left -= Time::RealDelta()) {
+  for (float left = timeOut; status_ == AdEvent::None || status_ == AdEvent::LoadRequest;
+       left -= Time::RealDelta()) {
     if (left <= 0.f) {
       AdsManager::Log("{}Loading Native... TIMEOUT with {}", tag_, ToText(timeOut));
       SetStatus(AdEvent::LoadTimeOut);

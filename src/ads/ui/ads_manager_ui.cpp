@@ -33,7 +33,8 @@ void AdsManager::TriggerEvent(std::string_view eventName, bool isOn) {
 void AdsManagerUI::OnWake() {
   if (!toggle) toggle = GetNode().Get<Toggle>();
   if (!button) button = GetNode().Get<Button>();
-  if (toggle) toggle->onValueChanged.Add(this, [this](bool isOn) { AdsManager::TriggerEvent(eventName, isOn); });
+  if (toggle)
+    toggle->onValueChanged.Add(this, [this](bool isOn) { AdsManager::TriggerEvent(eventName, isOn); });
   if (button) button->onClick.Add(this, [this] { AdsManager::TriggerEvent(eventName, true); });
 }
 

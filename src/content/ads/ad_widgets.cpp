@@ -54,12 +54,15 @@ Node& AddNativeAdCard(Node& parent, std::string placement, const At& at) {
   ad.adImage = Picture(card, "Image", "", Left(12, 0, 170, 170));
   ad.adIcon = Picture(card, "Icon", "", TopLeft(192, 12, 48, 48));
   ad.adImage->sprite = ad.adIcon->sprite = ad.adIconSprite = ad.adImageSprite = SpriteNamed("video");
-  ad.adHeadLine = Title(card, "NativeHeadline", "", TopLeft(248, 12, 380, 48), {.size = 36, .align = kAlignLeft});
+  ad.adHeadLine =
+      Title(card, "NativeHeadline", "", TopLeft(248, 12, 380, 48), {.size = 36, .align = kAlignLeft});
   ad.adBody = Label(card, "NativeBody", "", Fill(192, 216, 62, 42), {.size = 26, .align = kAlignLeft});
-  ad.advertiser = Label(card, "Advertiser", "", BottomLeft(192, 8, 210, 34), {.size = 26, .color = kMuted, .align = kAlignLeft});
+  ad.advertiser = Label(card, "Advertiser", "", BottomLeft(192, 8, 210, 34),
+                        {.size = 26, .color = kMuted, .align = kAlignLeft});
   Tag(card, "AdMark", "Ad", TopRight(56, 12, 64, 36), kSteel);
   ad.adChoice = Picture(card, "AdChoices", "", TopRight(14, 14, 32, 32));
-  const ButtonParts action = ColoredButton(card, "NativeAction", "", Right(14, -4, 196, kMinTouchSize), kVideo);
+  const ButtonParts action =
+      ColoredButton(card, "NativeAction", "", Right(14, -4, 196, kMinTouchSize), kVideo);
   ad.callToAction = action.button.GetNode();
   ad.callToActionText = action.label;
 
@@ -95,14 +98,20 @@ void AddAdsDebugPanel(Node& parent, const At& buttonAt) {
       .onClick.Add(panel.root, [&root = panel.root] { root.SetActive(false); });
 
   Node& switches = Column(panel.body, "Switches", Left(0, 0, 640, 600), 10.f);
-  for (const std::string_view name : {kForceBackup, kUseTest, kUseBackup, kUseBackupBannerInter, kUseBackupRewardInter, kIsRemoveAds})
-    Switch(switches, std::string(name), name, Sized(620, kMinTouchSize)).GetNode().Add<AdsManagerUI>().eventName = name;
+  for (const std::string_view name :
+       {kForceBackup, kUseTest, kUseBackup, kUseBackupBannerInter, kUseBackupRewardInter, kIsRemoveAds})
+    Switch(switches, std::string(name), name, Sized(620, kMinTouchSize))
+        .GetNode()
+        .Add<AdsManagerUI>()
+        .eventName = name;
 
   Node& buttons = Column(panel.body, "Buttons", Right(0, 0, 520, 600), 10.f);
   const auto button = [&buttons](std::string_view name, std::string_view text) -> Button& {
     return SecondaryButton(buttons, std::string(name), text, Sized(500, kMinTouchSize)).button;
   };
-  for (const auto& [name, text] : {std::pair{kInterstitial, "INTERSTITIAL"}, {kVideoReward, "REWARDED VIDEO"}, {kMrecDefault, "RECTANGLE"}})
+  for (const auto& [name, text] : {std::pair{kInterstitial, "INTERSTITIAL"},
+                                   {kVideoReward, "REWARDED VIDEO"},
+                                   {kMrecDefault, "RECTANGLE"}})
     button(name, text).GetNode().Add<AdsManagerUI>().eventName = name;
   button("TestMrecInter", "RECTANGLE BREAK").onClick.Add(mrecInter, [mrecInter] {
     mrecInter->InitAd(AdsSettings::Instance().AdmobUnits().mrecInterIds, "debug", "default");

@@ -28,9 +28,9 @@ class GalleryStart : public Component {
     co_await UMP::DOGatherConsent();
     co_await AdsManager::DOInit();
     Instantiate("Native", [](Node& root) {
-ScreenCanvas(root, 1);
-AddNativeAdCard(root, "gallery", Top(0, 60, 760, 200));
-});
+      ScreenCanvas(root, 1);
+      AddNativeAdCard(root, "gallery", Top(0, 60, 760, 200));
+    });
     AdsToast::HideLoading();
   }
 };

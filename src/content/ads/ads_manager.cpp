@@ -22,7 +22,9 @@ std::shared_ptr<AdsSettings> MakeSettings() {
   settings->adsNetWork = {AdMediation::ADMOB};
   settings->useBanner = AdMediation::ADMOB;
   settings->fixBannerSmallSize = true;
-  const auto two = [](const std::string& name) { return UnitIds{"local/" + name + "-1", "local/" + name + "-2"}; };
+  const auto two = [](const std::string& name) {
+    return UnitIds{"local/" + name + "-1", "local/" + name + "-2"};
+  };
   settings->ADMOB_Android = settings->ADMOB_iOS = {.appId = "local",
                                                    .bannerIds = two("banner"),
                                                    .interIds = two("inter"),
@@ -38,11 +40,14 @@ std::shared_ptr<AdsSettings> MakeSettings() {
 
 }  // namespace
 
-SpriteRef AdPicture(std::string_view name) { return Sprite::FromTexture(BakedTexture("ads/" + std::string(name))); }
+SpriteRef AdPicture(std::string_view name) {
+  return Sprite::FromTexture(BakedTexture("ads/" + std::string(name)));
+}
 
 void RegisterAds() {
   Resources::Register<AdsSettings>(AdsSettings::kResource, MakeSettings);
-  Resources::Register<Template>(AdsManager::kTemplate, [] { return MakeTemplate("AdsManager", BuildAdsManager); });
+  Resources::Register<Template>(AdsManager::kTemplate,
+                                [] { return MakeTemplate("AdsManager", BuildAdsManager); });
   Resources::Register<platform::AdLook>(platform::AdLook::kResource, MakeAdLook);
   RegisterAdsGallery();
 }

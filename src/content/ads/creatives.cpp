@@ -18,9 +18,12 @@ struct Advert {
 };
 
 constexpr Advert kAdverts[] = {
-    {"soda", "FIZZWICK", "Blood orange soda. Loud bubbles, no sugar.", "TASTE IT", Rgba::Hex(0xff9a3c), Rgba::Hex(0xb3174f)},
-    {"rocket", "MOON MAIL", "Deliver parcels to 200 tiny planets.", "PLAY FREE", Rgba::Hex(0x5a48d8), Rgba::Hex(0x12103c)},
-    {"noodles", "SLURP STOP", "Hot noodles at your door in ten minutes.", "ORDER NOW", Rgba::Hex(0x19b89a), Rgba::Hex(0x08424f)},
+    {"soda", "FIZZWICK", "Blood orange soda. Loud bubbles, no sugar.", "TASTE IT", Rgba::Hex(0xff9a3c),
+     Rgba::Hex(0xb3174f)},
+    {"rocket", "MOON MAIL", "Deliver parcels to 200 tiny planets.", "PLAY FREE", Rgba::Hex(0x5a48d8),
+     Rgba::Hex(0x12103c)},
+    {"noodles", "SLURP STOP", "Hot noodles at your door in ten minutes.", "ORDER NOW", Rgba::Hex(0x19b89a),
+     Rgba::Hex(0x08424f)},
 };
 
 const Advert& AdvertOf(int serial) { return kAdverts[static_cast<size_t>(serial) % std::size(kAdverts)]; }
@@ -44,24 +47,30 @@ void AddAction(Node& parent, const Advert& advert, const At& at, float textSize)
 }
 
 void AddAdMark(Node& parent, const At& at) {
-  Label(Picture(parent, "AdMark", "plate", at).GetNode(), "Text", "Ad", Fill(), {.size = kMinTextSize, .color = kInk});
+  Label(Picture(parent, "AdMark", "plate", at).GetNode(), "Text", "Ad", Fill(),
+        {.size = kMinTextSize, .color = kInk});
 }
 
-TexturePtr CopyOf(const std::string& picture) { return Texture::Create(BakedTexture("ads/" + picture)->Pixels()); }
+TexturePtr CopyOf(const std::string& picture) {
+  return Texture::Create(BakedTexture("ads/" + picture)->Pixels());
+}
 
 class Creatives final : public platform::AdLook {
   FullScreenParts DrawFullScreen(Node& canvas, AdFormat format, int serial) override {
     const Advert& advert = AdvertOf(serial);
     AddBackdrop(canvas, advert);
-    Node& rays = Picture(canvas, "Rays", "rays", Centre(-440, 0, 1500, 1500), kWhite.WithAlpha(0.22f)).GetNode();
+    Node& rays =
+        Picture(canvas, "Rays", "rays", Centre(-440, 0, 1500, 1500), kWhite.WithAlpha(0.22f)).GetNode();
     Node& product = AddProduct(canvas, advert, Centre(-440, 0, 800, 800));
     Title(canvas, "Brand", advert.brand, Centre(440, 180, 860, 170), {.size = 136, .align = kAlignLeft});
     Label(canvas, "Slogan", advert.slogan, Centre(400, 10, 780, 150), {.size = 54, .align = kAlignLeft});
     AddAction(canvas, advert, Centre(240, -180, 460, 124), 54);
     AddAdMark(canvas, TopLeft(100, 48, 72, 48));
 
-    Text& countdown = Label(canvas, "AdCountdown", "", TopRight(220, 28, 520, kMinTouchSize), {.align = kAlignRight});
-    Node& close = Picture(canvas, "AdClose", "disc", TopRight(100, 24, 96, 96), kInk.WithAlpha(0.6f)).GetNode();
+    Text& countdown =
+        Label(canvas, "AdCountdown", "", TopRight(220, 28, 520, kMinTouchSize), {.align = kAlignRight});
+    Node& close =
+        Picture(canvas, "AdClose", "disc", TopRight(100, 24, 96, 96), kInk.WithAlpha(0.6f)).GetNode();
     Icon(close, "Icon", "close", Sized(56, 56));
     close.Add<Button>();
     Image& progress = Picture(canvas, "Progress", "", BottomBand(0, 12), kGold);
@@ -100,8 +109,10 @@ class Creatives final : public platform::AdLook {
           "Kickstand is free because it shows ads. May our advertising partners use data from this device to "
           "choose ads for you and to measure them?\n\nYou can play the whole game either way.",
           Fill(220, 10, 10, 130), {.size = 34, .align = kAlignLeft});
-    return {.accept = AccentButton(form.body, "ConsentAccept", "CONSENT", Bottom(250, 0, 460, 104)).button,
-            .decline = SecondaryButton(form.body, "ConsentDecline", "DO NOT CONSENT", Bottom(-250, 0, 460, 104)).button};
+    return {
+        .accept = AccentButton(form.body, "ConsentAccept", "CONSENT", Bottom(250, 0, 460, 104)).button,
+        .decline =
+            SecondaryButton(form.body, "ConsentDecline", "DO NOT CONSENT", Bottom(-250, 0, 460, 104)).button};
   }
 
   platform::NativeAssets MakeNative(int serial) override {

@@ -44,7 +44,9 @@ void BuildAdsToast(Node& root) {
   toast.content = Box(root, "AdsToastContent");
   AddLoadingPicture(toast);
 
-  Node& strip = Plate(*toast.content, "AdsToastStrip", Bottom(0, kAboveBanner, 1180, 92), kInk.WithAlpha(0.88f)).GetNode();
+  Node& strip =
+      Plate(*toast.content, "AdsToastStrip", Bottom(0, kAboveBanner, 1180, 92), kInk.WithAlpha(0.88f))
+          .GetNode();
   toast.message = Label(strip, "AdsToastText", "", Fill(36, 36, 6, 30), {.size = 30});
   Node& rail = Plate(strip, "Rail", BottomBand(14, 12, 36), kSteel).GetNode();
   toast.loadingSlider = rail.Add<Slider>();

@@ -9,8 +9,8 @@
 
 namespace ks::platform {
 
-/// What the local ads and the consent form look like. Content registers one as a resource. Without it they keep
-/// their timing and draw nothing, and the form answers by itself.
+/// What the local ads and the consent form look like. Content registers one as a resource. Without it they
+/// keep their timing and draw nothing, and the form answers by itself.
 ///
 /// `serial` counts the ads of a launch, for taking creatives in turn.
 class AdLook {

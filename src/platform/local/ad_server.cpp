@@ -25,7 +25,8 @@ void AdServer::Load(const AdOrder& order, std::function<void(std::optional<LoadA
   std::optional<LoadAdError> error;
   if (failure == Failure::NoFill) error = LoadAdError{"No fill."};
   if (settings_.network == Reachability::None) error = LoadAdError{"The network is not reachable."};
-  Pump::After(this, failure == Failure::Slow ? Settings().slowDelay : Settings().delay, [=] { onDone(error); });
+  Pump::After(this, failure == Failure::Slow ? Settings().slowDelay : Settings().delay,
+              [=] { onDone(error); });
 }
 
 AdValue AdServer::ValueOf(AdFormat format) {

@@ -15,7 +15,9 @@ struct AppStateWatch : System {
   Signal<AppState> onChanged;
 
   void OnPhase(Phase) override {}
-  void OnApplicationPause(bool paused) override { onChanged(paused ? AppState::Background : AppState::Foreground); }
+  void OnApplicationPause(bool paused) override {
+    onChanged(paused ? AppState::Background : AppState::Foreground);
+  }
 };
 
 class LocalNativeAd final : public NativeAd, public Object {
@@ -48,16 +50,16 @@ class LocalNativeAd final : public NativeAd, public Object {
 }  // namespace
 
 LocalMobileAds::LocalMobileAds(AdServer& server) : server_(server) {
-  UseSystem<AppStateWatch>().onChanged.Add(this, [this](AppState state) {
-    Pump::After(this, 0.f, [this, state] { onAppStateChanged(state); });
-  });
+  UseSystem<AppStateWatch>().onChanged.Add(
+      this, [this](AppState state) { Pump::After(this, 0.f, [this, state] { onAppStateChanged(state); }); });
 }
 
 void LocalMobileAds::Initialize(std::function<void(std::optional<InitializationStatus>)> onDone) {
   Pump::After(this, kStartTime, [onDone] { onDone(InitializationStatus{{"Local", AdapterState::Ready}}); });
 }
 
-void LocalMobileAds::LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest&, LoadCallback onDone) {
+void LocalMobileAds::LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest&,
+                                    LoadCallback onDone) {
   const AdOrder order{format, unitId};
   server_.Load(order, [this, order, onDone](const std::optional<LoadAdError>& error) {
     onDone(error ? nullptr : std::make_shared<LocalFullScreenAd>(server_, order), error);
@@ -76,7 +78,8 @@ float LocalMobileAds::DeviceSafeWidth() const { return kLocalSafeWidth; }
 
 class LocalNativeAds::Loader final : public NativeAdLoader, public std::enable_shared_from_this<Loader> {
  public:
-  Loader(LocalNativeAds& service, std::string unitId) : service_(service), order_{AdFormat::Native, std::move(unitId)} {}
+  Loader(LocalNativeAds& service, std::string unitId)
+      : service_(service), order_{AdFormat::Native, std::move(unitId)} {}
 
   void Load(const AdRequest&) override {
     service_.server_.Load(order_, [self = shared_from_this()](const std::optional<LoadAdError>& error) {

@@ -33,7 +33,8 @@ LocalBanner::LocalBanner(AdServer& server, std::string unitId, AdSize size, AdPo
 }
 
 void LocalBanner::Load(const AdRequest&) {
-  if (!isDestroyed_) server_.Load(order_, [self = shared_from_this()](const auto& error) { self->OnAnswer(error); });
+  if (!isDestroyed_)
+    server_.Load(order_, [self = shared_from_this()](const auto& error) { self->OnAnswer(error); });
 }
 
 void LocalBanner::OnAnswer(const std::optional<LoadAdError>& error) {
@@ -74,7 +75,8 @@ void LocalBanner::Refresh() {
     ++appearances_;
     CloseOverlay(std::exchange(view_, nullptr));
     if (!isVisible) return;
-    view_ = OpenOverlay(ToText(order_.format) + "Overlay", Overlay::Banner, [this](Node& canvas) { Draw(canvas); });
+    view_ = OpenOverlay(ToText(order_.format) + "Overlay", Overlay::Banner,
+                        [this](Node& canvas) { Draw(canvas); });
     PayAfter(kFirstPayment);
   }
   if (!isVisible) return;
@@ -90,9 +92,8 @@ void LocalBanner::Draw(Node& canvas) {
   Node& box = frame.AddChild(ToText(order_.format) + "Ad");
   box_ = box.Add<UiRect>();
   box_->SetSizeDelta(Vec2(size_.width, size_.height) * AdLook::kCanvasUnits);
-  box.Add<Button>().onClick.Add(this, [this] {
-    Pump::After(this, 0.f, [self = shared_from_this()] { self->onClicked(); });
-  });
+  box.Add<Button>().onClick.Add(
+      this, [this] { Pump::After(this, 0.f, [self = shared_from_this()] { self->onClicked(); }); });
   if (const auto look = AdLook::Find()) look->DrawBanner(box, order_.format, server_.NextSerial());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "engine/ui/fwd.h"
 #include "platform/local/ad_server.h"
 #include "platform/mobile_ads.h"

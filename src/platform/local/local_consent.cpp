@@ -39,7 +39,8 @@ void LocalConsent::Update(const ConsentRequest& request, Answer onDone) {
     if (IsOffline()) return onDone(kOffline);
     if (Fails(Failure::UpdateFails)) return onDone("The consent information could not be updated.");
 
-    const bool isRequired = place == DebugGeography::Disabled ? settings_.consent.required : place == DebugGeography::EEA;
+    const bool isRequired =
+        place == DebugGeography::Disabled ? settings_.consent.required : place == DebugGeography::EEA;
     if (Fails(Failure::StillRequired)) {
       Keep(ConsentStatus::Required);
     } else if (Status() != ConsentStatus::Obtained) {
@@ -57,7 +58,8 @@ void LocalConsent::LoadAndShowFormIfRequired(Answer onDismissed) {
 
 void LocalConsent::ShowPrivacyOptionsForm(Answer onDismissed) {
   Pump::After(this, settings_.consent.delay, [this, onDismissed] {
-    if (PrivacyOptions() != PrivacyOptionsRequirement::Required) return onDismissed("No privacy options are required.");
+    if (PrivacyOptions() != PrivacyOptionsRequirement::Required)
+      return onDismissed("No privacy options are required.");
     ShowForm(onDismissed);
   });
 }

@@ -38,14 +38,16 @@ void LocalFullScreenAd::Show(RewardCallback onReward) {
   Pump::After(server_, 0.f, [self = shared_from_this(), canShow] {
     if (!canShow) return self->onShowFailed({"The ad has expired or has been shown."});
     if (Time::IsHeld()) return self->onShowFailed({"Another ad is on the screen."});
-    if (self->server_.Fails(self->order_, Failure::ShowFails)) return self->onShowFailed({"The ad could not be shown."});
+    if (self->server_.Fails(self->order_, Failure::ShowFails))
+      return self->onShowFailed({"The ad could not be shown."});
     self->Open();
   });
 }
 
 void LocalFullScreenAd::Open() {
   view_ = OpenOverlay("FullScreenAd", Overlay::FullScreenAd, [this](Node& canvas) {
-    if (const auto look = AdLook::Find()) parts_ = look->DrawFullScreen(canvas, order_.format, server_.NextSerial());
+    if (const auto look = AdLook::Find())
+      parts_ = look->DrawFullScreen(canvas, order_.format, server_.NextSerial());
   });
   // The view goes before this ad does.
   if (parts_.closeButton) parts_.closeButton->Get<Button>()->onClick.Add([this] { wantsToClose_ = true; });
@@ -72,7 +74,8 @@ void LocalFullScreenAd::Play() {
 void LocalFullScreenAd::Close(bool isWatchedToTheEnd) {
   CloseOverlay(view_);
   Time::SetHeld(false);
-  if (isWatchedToTheEnd && IsRewarded() && onReward_) Guarded("ad reward", [this] { onReward_({"Reward", 1}); });
+  if (isWatchedToTheEnd && IsRewarded() && onReward_)
+    Guarded("ad reward", [this] { onReward_({"Reward", 1}); });
   onClosed();
 }
 

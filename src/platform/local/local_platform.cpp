@@ -1,9 +1,9 @@
 #include "platform/local/local_platform.h"
 
 #include "platform/local/local_ads.h"
-#include "platform/local/local_consent.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_attribution.h"
+#include "platform/local/local_consent.h"
 #include "platform/local/local_haptics.h"
 #include "platform/local/local_phone.h"
 #include "platform/local/local_remote_values.h"

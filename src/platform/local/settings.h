@@ -57,9 +57,10 @@ struct ReviewSettings {
 };
 
 struct LocalAdSettings {
-  KS_MEMBER_ENUM(Failure, None, NoFill, Slow, NeverAnswers, ShowFails, Expires, ClosedEarly, RegistrationRefused);
+  KS_MEMBER_ENUM(Failure, None, NoFill, Slow, NeverAnswers, ShowFails, Expires, ClosedEarly,
+                 RegistrationRefused);
 
-  Failure failure = Failure::None;       ///< Of every ad that the two below do not name.
+  Failure failure = Failure::None;  ///< Of every ad that the two below do not name.
   std::map<AdFormat, Failure> formats;
   std::map<std::string, Failure> units;  ///< Goes before the format's.
   float delay = 0.3f;                    ///< Seconds that a load takes.
