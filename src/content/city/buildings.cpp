@@ -13,6 +13,7 @@ float HeightOf(int storeys) { return kGroundFloor + kStorey * static_cast<float>
 
 Shape PitchedRoof(Vec2 size, float y, float rise, Rgba tiles, Rgba gables) {
   return shapes::ExtrudeSide({{-size.y / 2.f, y}, {0.f, y + rise}, {size.y / 2.f, y}}, size.x)
+      .Remove([](Vec3, Vec3 normal) { return normal.y < -0.5f; })
       .Paint(gables)
       .PaintWhere([](Vec3, Vec3 normal) { return normal.y > 0.1f; }, tiles);
 }
@@ -130,8 +131,9 @@ void Warehouse(Building& shed, float lot) {
   if (random.Chance(0.2f)) {
     for (const Vec2& place : Rectangle(Vec2(lot * 0.46f))) {
       const float height = random.Range(10.f, 20.f);
-      Shape tank = Silo(AtHeight(place, 0.f), 8.f, height, 2.f, 12).Paint(palette::kWhite);
-      shed.Structure(tank.PaintBeyond(kUp * (height - 2.f), kUp, color).DarkenFeet(8.f));
+      Shape tank = Silo(AtHeight(place, 0.f), 8.f, height, 3.f, 10).Paint(palette::kWhite);
+      shed.Structure(
+          tank.PaintWhere([](Vec3, Vec3 normal) { return normal.y > 0.5f; }, color).DarkenFeet(8.f));
       shed.Solid(Upright(AtHeight(place, 0.f), {13.5f, height, 13.5f}));
     }
     return;

@@ -2,6 +2,7 @@
 
 #include "content/city/city.h"
 #include "content/city/layout.h"
+#include "content/managers/managers.h"
 #include "content/yard/test_rider.h"
 #include "content/yard/yard.h"
 #include "engine/animation/camera_brain.h"
@@ -29,6 +30,7 @@ void BuildVisitor(Node& scene) {
   camera.Add<Camera>().depth = -100;
   camera.Add<CameraBrain>();
   camera.Add<TrafficStarter>();
+  BuildQualityManager(scene.AddChild("QualityManager"));
   AddTestRider(scene, TheLayout().playerSpot);
 }
 

@@ -83,8 +83,13 @@ void AddInterior(Scenery& scenery, const Block& block) {
         land.Paint(PavementColor(cell.district).Shaded(cell.use == LandUse::Square ? 1.05f : 0.86f));
 }
 
-/// A verge, a beach that is widest in the south, and shallows. `inland` has the sea on its right.
-void AddShore(Scenery& scenery, const Path& inland) {
+/// A verge, a beach that is widest in the south, and shallows. `pavement` has the sea on its right.
+void AddShore(Scenery& scenery, const Path& pavement) {
+  // Half the pavement's points will do, if the verge starts a little way underneath it.
+  Path inland;
+  const Path tucked = Beside(pavement, -0.6f, -0.03f);
+  for (size_t i = 0; i + 1 < tucked.size(); i += 2) inland.push_back(tucked[i]);
+  inland.push_back(tucked.back());
   const Path seaward = Beside(inland, 1.f);
   const auto contour = [&](float metres, float beaches, float y) {
     Path line;

@@ -16,7 +16,8 @@ void AddStack(Scenery& scenery, Vec3 foot, int levels, RandomStream& random) {
   for (int i = 0; i < 2 * levels; ++i) {
     const Vec3 place = foot + kContainerSize * Vec3(i % 2 ? 0.52f : -0.52f, i / 2, 0.f);
     Shape box = Upright(kZero, kContainerSize).BoxUv({14.f, 40.f}).FitUv({0.f, 0.6f}, {1.f, 1.f});
-    scenery.walls[Facade::Shed] +=
+    if (i / 2 + 1 < levels) box.Remove([](Vec3, Vec3 normal) { return normal.y > 0.5f; });
+    scenery.walls[Facade::Containers] +=
         box.Paint(random.Pick(kLiveries)).DarkenFeet(kContainerSize.y, 0.2f).Move(place);
   }
   scenery.AddSolid(Upright(foot, kContainerSize * Vec3(2.04f, levels, 1.f)));
@@ -112,7 +113,7 @@ void AddStuntYard(Scenery& scenery, RandomStream& random) {
     Shape hoop = shapes::Torus(9.f, 0.45f, 16, 4).Rotate(Vec3(90.f, 0.f, 0.f)).Paint(palette::kOrange);
     hoop.PaintWhere([](Vec3 at, Vec3) { return FloorToInt(Atan2Deg(at.y, at.x) / 22.5f) % 2 == 0; },
                     palette::kWhite);
-    scenery.structures += hoop.Move({0.f, 6.5f, 26.f}).Transform(foot);
+    scenery.yard += hoop.Move({0.f, 6.5f, 26.f}).Transform(foot);
   }
   for (const auto& [place, color] : {std::pair(Vec2(600.f, -150.f), palette::kRed),
                                      {{600.f, -218.f}, palette::kTeal},
@@ -127,7 +128,7 @@ void AddStuntYard(Scenery& scenery, RandomStream& random) {
                            Vec2(668.f, -130.f)}) {
     Shape mast = shapes::Box({6.f, 3.f, 0.6f}).Move(kUp * 23.f).Paint(palette::kCream, {.glow = 0.5f});
     mast += Silo(kZero, 0.4f, 22.f, 0.f, 5).Paint(palette::kSteel);
-    scenery.structures +=
+    scenery.yard +=
         mast.Transform(Pose{AtHeight(foot), LookRotation(AtHeight(kStuntYard.Center() - foot, 0.f))});
     scenery.AddPost(AtHeight(foot), 0.8f);
   }

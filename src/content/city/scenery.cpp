@@ -9,8 +9,7 @@ namespace {
 
 void AddRamps(Scenery& scenery) {
   for (const auto& [ramp, foot] : TheLayout().ramps) {
-    (kPier.Contains(OnPlan(foot.position)) ? scenery.structures : scenery.details) +=
-        ramp.Model().Transform(foot);
+    (kPier.Contains(OnPlan(foot.position)) ? scenery.yard : scenery.details) += ramp.Model().Transform(foot);
     scenery.rideable += ramp.Solid().Transform(foot);
   }
 }
@@ -38,6 +37,9 @@ void Scenery::Plant(Fixture fixture, Vec3 foot, RandomStream& random) {
 
 Scenery MakeScenery() {
   Scenery scenery;
+  // Growing these step by step would be a fifth of the city's loading time.
+  scenery.details.faces.reserve(120'000);
+  scenery.markings.faces.reserve(40'000);
   for (const auto add : {AddGround, AddFlyover, AddMarkings, AddRamps, AddBuildings, AddParks, AddHarbour,
                          AddLandmarks, AddStreetFurniture, AddStreetDressing})
     add(scenery);

@@ -13,7 +13,7 @@ inline constexpr float kPaintLift = 0.02f;
 inline constexpr Rgba kTarmac = Rgba::Hex(0x686a73);
 
 /// A wall's picture, from assets/textures/city/.
-enum class Facade { Curtain, Ribbon, Piers, Sash, Arched, Hotel, Shed, Shops };
+enum class Facade { Curtain, Ribbon, Piers, Sash, Arched, Hotel, Shed, Shops, Containers };
 
 /// What stands about in hundreds, and is drawn from one mesh.
 enum class Fixture { Tree, Palm, Lamp };
@@ -32,6 +32,7 @@ struct Scenery {
   Shape markings;    ///< Paint on the ground, seen only from nearby.
   Shape structures;  ///< Seen from everywhere, so spend few triangles here.
   Shape details;     ///< Seen only from nearby.
+  Shape yard;        ///< The stunt yard's fittings, seen from all over the harbour.
   std::map<Facade, Shape> walls;
   std::vector<Copy> copies;
 

@@ -14,12 +14,15 @@ namespace {
 namespace layers = foundation::layers;
 
 constexpr float kDetailDistance = 170.f;
+constexpr float kHarbourDistance = 420.f;
 
 /// For what has so few triangles that the whole island's worth is cheaper than a second call.
-void AddWhole(Node& parent, const Shape& shape, const MaterialPtr& material, bool castShadows) {
+void AddWhole(Node& parent, const Shape& shape, const MaterialPtr& material, bool castShadows,
+              float drawDistance = kAnyDistance) {
   auto& renderer = parent.AddChild(material->name).Add<MeshRenderer>(shape.BuildMesh(), material);
   renderer.isStatic = true;
   renderer.castShadows = castShadows;
+  renderer.drawDistance = drawDistance;
 }
 
 void AddChunked(Node& parent, const Shape& shape, const MaterialPtr& material, float chunkSize,
@@ -34,8 +37,8 @@ TexturePtr Picture(std::string_view name) {
 }
 
 MaterialPtr FacadeMaterial(Facade facade) {
-  constexpr std::string_view kPictures[] = {"curtain", "ribbon", "piers", "sash",
-                                            "arched",  "hotel",  "shed",  "shops"};
+  constexpr std::string_view kPictures[] = {"curtain", "ribbon", "piers", "sash", "arched",
+                                            "hotel",   "shed",   "shops", "shed"};
   const TexturePtr picture = Picture(kPictures[static_cast<int>(facade)]);
   return Material::Create(
       {.name = "Facade", .gloss = 1.f, .metallic = 1.f, .glow = 0.3f, .texture = picture, .glazed = true});
@@ -45,7 +48,7 @@ void AddFixtures(Node& parent, const Scenery& scenery, Fixture fixture, float dr
   auto& renderer = parent.AddChild("Fixtures")
                        .Add<InstancedRenderer>(FixtureModel(fixture, true).BuildMesh(), materials::Matt());
   renderer.farMesh = FixtureModel(fixture, false).BuildMesh();
-  renderer.farDistance = 80.f;
+  renderer.farDistance = 70.f;
   renderer.drawDistance = drawDistance;
   renderer.isStatic = true;
   for (const Scenery::Copy& copy : scenery.copies) {
@@ -66,13 +69,15 @@ void AddRenderers(Node& parent, const Scenery& scenery) {
   AddWhole(parent, scenery.paving.Copy().BoxUv(Vec2(6.f)),
            Material::Create({.name = "Paving", .texture = Picture("paving")}), false);
   for (const auto& [facade, walls] : scenery.walls)
-    AddWhole(parent, walls, FacadeMaterial(facade), facade != Facade::Shops);
-  AddFixtures(parent, scenery, Fixture::Tree, 380.f);
+    AddWhole(parent, walls, FacadeMaterial(facade), facade != Facade::Shops,
+             facade == Facade::Containers ? kHarbourDistance : kAnyDistance);
+  AddWhole(parent, scenery.yard, materials::Matt(), true, kHarbourDistance);
+  AddFixtures(parent, scenery, Fixture::Tree, 330.f);
   AddFixtures(parent, scenery, Fixture::Palm, 380.f);
-  AddFixtures(parent, scenery, Fixture::Lamp, 240.f);
+  AddFixtures(parent, scenery, Fixture::Lamp, 210.f);
   AddChunked(parent, scenery.markings, materials::Marking(), 2.f * kPitch,
              {.castShadows = false, .drawDistance = kDetailDistance});
-  AddChunked(parent, scenery.structures, materials::Matt(), 3.f * kPitch, {});
+  AddChunked(parent, scenery.structures, materials::Matt(), 2.f * kRingReach, {});
   AddChunked(parent, scenery.details, materials::Matt(), kPitch, {.drawDistance = kDetailDistance});
 }
 

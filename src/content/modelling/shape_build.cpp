@@ -1,7 +1,6 @@
 // From loose faces to an indexed mesh.
-#include <cstring>
+#include <bit>
 #include <string_view>
-#include <unordered_map>
 
 #include "content/modelling/shape.h"
 
@@ -9,13 +8,9 @@ namespace ks::content {
 namespace {
 
 /// A packed vertex up to its last member, without the padding after it.
-using VertexBytes = std::array<char, offsetof(engine::Vertex, secondBoneWeight) + 1>;
-
-struct HashOfBytes {
-  size_t operator()(const VertexBytes& bytes) const {
-    return std::hash<std::string_view>()({bytes.data(), bytes.size()});
-  }
-};
+std::string_view BytesOf(const engine::Vertex& vertex) {
+  return {reinterpret_cast<const char*>(&vertex), offsetof(engine::Vertex, secondBoneWeight) + 1};
+}
 
 uint8_t Byte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255.f + 0.5f); }
 
@@ -39,15 +34,21 @@ engine::Vertex Pack(const Shape::Vertex& vertex) {
 MeshData Shape::Build() const {
   MeshData mesh;
   mesh.indices.reserve(faces.size() * 3);
-  std::unordered_map<VertexBytes, uint32_t, HashOfBytes> known(faces.size() * 2);
+  // An open-addressed table of the vertices so far, never more than three quarters full.
+  constexpr uint32_t kFree = UINT32_MAX;
+  std::vector<uint32_t> known(std::bit_ceil(faces.size() * 4), kFree);
+  const size_t mask = known.size() - 1;
   for (const Face& face : faces) {
     for (const Vertex& corner : face.corners) {
       const engine::Vertex packed = Pack(corner);
-      VertexBytes bytes;
-      std::memcpy(bytes.data(), &packed, bytes.size());
-      const auto [entry, isNew] = known.emplace(bytes, static_cast<uint32_t>(mesh.vertices.size()));
-      if (isNew) mesh.vertices.push_back(packed);
-      mesh.indices.push_back(entry->second);
+      size_t slot = std::hash<std::string_view>()(BytesOf(packed)) & mask;
+      while (known[slot] != kFree && BytesOf(mesh.vertices[known[slot]]) != BytesOf(packed))
+        slot = (slot + 1) & mask;
+      if (known[slot] == kFree) {
+        known[slot] = static_cast<uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back(packed);
+      }
+      mesh.indices.push_back(known[slot]);
     }
   }
   return mesh;
