@@ -23,6 +23,7 @@ class AdsTest : public services::ServicesTest {
  protected:
   AdsTest() {
     frameTime = 0.05f;
+    Config().timePlayToShowAd = Config().timePlayToShowAdReduce = 15.f;
     auto settings = std::make_shared<AdsSettings>();
     settings->adsNetWork = {AdMediation::ADMOB};
     settings->useBanner = AdMediation::ADMOB;
