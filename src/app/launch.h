@@ -16,7 +16,7 @@ const char* Version();
 struct LaunchSettings {
   EngineSettings engine{.identifier = kIdentifier, .version = Version()};
   platform::LocalSettings platform;
-  std::string scene = "yard";
+  std::string scene = "splash";
 };
 
 /// Starts an engine with the local platform and all content, and loads the first scene. The game and the

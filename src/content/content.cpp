@@ -7,6 +7,7 @@
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/riders/riders.h"
+#include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
 #include "content/studio/studio.h"
 #include "content/theme/gallery.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
   theme::RegisterTheme();
   RegisterManagers();
   RegisterAds();
+  RegisterScenes();
   RegisterRiders();
   RegisterBikeTextures();
   RegisterBikes();

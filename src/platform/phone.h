@@ -22,6 +22,8 @@ class Phone {
   virtual Reachability Network() const = 0;
   /// The same on every launch of this install.
   virtual std::string UniqueId() = 0;
+  /// In the system's browser.
+  virtual void OpenUrl(const std::string& url) = 0;
 
   bool IsAndroid() const { return Kind() == PhoneKind::Android; }
   bool IsConnected() const { return Network() != Reachability::None; }

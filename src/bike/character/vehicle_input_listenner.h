@@ -19,6 +19,8 @@ class IVehicleInputListenner {
   Signal<bool> headLightStateChanged;
 
   bool InstanceReady() const { return instanceReady_; }
+  /// Whether the latest `NOSTrigger` lit the nitro.
+  bool TookNitroPress() const { return tookNitroPress_; }
 
   float RawHorizontalInput() const { return rawHorizontalInput_; }
   float HorizontalInput() const { return horizontalInput_; }
@@ -38,6 +40,7 @@ class IVehicleInputListenner {
 
  protected:
   bool instanceReady_ = false;
+  bool tookNitroPress_ = false;
   float rawHorizontalInput_ = 0.f;
   float horizontalInput_ = 0.f;
   float forwardInput_ = 0.f;

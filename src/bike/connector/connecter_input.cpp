@@ -74,8 +74,9 @@ void ArcadeBikeControlConnecter::BrakeToAHalt() {
 }
 
 void ArcadeBikeControlConnecter::NOSActive() {
-  if (isNOSActive_ || vehicleStats->isCrash || vehicleStats->BoostAmount() <= 0 || bikeController->InBoost)
-    return;
+  tookNitroPress_ =
+      !isNOSActive_ && !vehicleStats->isCrash && vehicleStats->BoostAmount() > 0 && !bikeController->InBoost;
+  if (!tookNitroPress_) return;
   bikeController->SetMaxAmount();
   isNOSActive_ = true;
 }

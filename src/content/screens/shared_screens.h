@@ -9,11 +9,17 @@ namespace ks::content {
 /// it. Name its node "UIManager".
 void BuildUIManager(Node& root);
 
+/// The currency manager with the one cash counter, which every screen leaves room for: 280 x 72 units, 156
+/// from the right of the safe area and 40 from its top.
+void BuildWallet(Node& root);
+
 /// The store's update dialog, as a screen of its own at the top of the splash scene.
 void BuildInAppUpdate(Node& root);
 
 /// The debug mode, at the top of a scene. Its panel shows only while the mode is on.
 void BuildDebugMode(Node& root);
+/// Adds the frame rate and the data hub's operations to the debug mode's screen. The hub must be awake.
+void AddDeveloperTools(Node& debugMode);
 /// The version label, whose tenth tap switches the debug mode on. Best about 360 x 88.
 Node& AddVersionLabel(Node& parent, const theme::At& at);
 

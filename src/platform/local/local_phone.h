@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "platform/local/settings.h"
 #include "platform/phone.h"
@@ -18,6 +19,7 @@ class LocalPhone final : public Phone {
   std::string UniqueId() override {
     return fmt::format("{:016x}", std::hash<std::string>()(Engine::Settings().dataFolder));
   }
+  void OpenUrl(const std::string& url) override { Log::Info("[Phone] open {}", url); }
 
  private:
   const LocalSettings& settings_;

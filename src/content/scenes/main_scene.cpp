@@ -1,0 +1,48 @@
+#include "content/ads/ads_content.h"
+#include "content/managers/managers.h"
+#include "content/scenes/scenes.h"
+#include "content/screens/shared_screens.h"
+#include "device/vibration_manager.h"
+#include "flow/game_manager.h"
+#include "flow/scenes/build_index.h"
+#include "flow/scenes/scene_helper.h"
+#include "flow/stats/game_stats.h"
+#include "foundation/framework/event_dispatcher.h"
+
+namespace ks::content {
+namespace {
+
+void BuildManagers(Node& scene) {
+  auto& game = scene.AddChild("GameManager").Add<flow::GameManager>();
+  game.idleScene = kIdleScene;
+  // With a second name, accepting a mission would swap the scene and lose the mission.
+  game.playScenes = {kPlayScene};
+
+  scene.AddChild("SceneHelper").Add<flow::SceneHelper>();
+  scene.AddChild("GameStats").Add<flow::GameStats>();
+  scene.AddChild("EventDispatcher").Add<foundation::EventDispatcher>();
+  BuildObjectPool(scene.AddChild("ObjectPool"));
+  BuildGameSettings(scene.AddChild("GameSettings"));
+  BuildQualityManager(scene.AddChild("QualityManager"));
+  BuildVibrationManager(scene.AddChild("VibrationManager"));
+  BuildMusicManager(scene.AddChild("MusicManager"));
+  BuildSoundManager(scene.AddChild("SoundManager"));
+  BuildAudioListener(scene.AddChild("AudioListener"));
+}
+
+void BuildInterface(Node& scene) {
+  Node& ui = scene.AddChild("UIManager");
+  BuildUIManager(ui);
+  AddAdsBannerObj(ui);
+  BuildWallet(scene.AddChild("CurrencyManager"));
+
+  Node& debug = scene.AddChild("DebugMode");
+  BuildDebugMode(debug);
+  AddDeveloperTools(debug);
+}
+
+}  // namespace
+
+SceneDefinition MainScene() { return {flow::build_index::kMain, kMainScene, {BuildManagers, BuildInterface}}; }
+
+}  // namespace ks::content

@@ -1,0 +1,59 @@
+#include "bike/camera/camera_controller.h"
+#include "content/effects/effects_manager.h"
+#include "content/riding/riding_controls.h"
+#include "content/scenes/scenes.h"
+#include "content/theme/theme.h"
+#include "engine/render/camera.h"
+#include "flow/gameplay/gameplay_controller.h"
+#include "flow/gameplay/player.h"
+#include "flow/input/player_input_controller.h"
+#include "flow/scenes/build_index.h"
+#include "foundation/state/game_state_listener.h"
+
+namespace ks::content {
+namespace {
+
+using foundation::GameMode;
+
+flow::Player& AddPlayer(Node& root) {
+  root.Add<flow::PlayerInputController>();
+  auto& player = root.Add<flow::Player>();
+  player.registerDriftMission = player.registerAirTimeMission = player.registerWheelieMission = true;
+  player.registerStoppieMission = player.registeSpeedCaptureMission = true;
+  player.driftIcon = theme::SpriteNamed("drift");
+  player.airTimeIcon = theme::SpriteNamed("star");
+  player.wheelieIcon = theme::SpriteNamed("wheelie");
+  player.stoppieIcon = theme::SpriteNamed("stoppie");
+  player.speedCaptureIcon = theme::SpriteNamed("nitro");
+  return player;
+}
+
+/// The game manager answers Next with Play and no more, which would leave the finished mission standing.
+void BuildReturnToFreeRide(Node& root) {
+  auto& listener = root.Add<foundation::GameStateListener>();
+  listener.state = foundation::GameState::Next;
+  listener.onStateChanged.Add([] {
+    (*flow::PlayerInputController::SkipMisson)();
+    bike::CameraController::SetCamera(bike::CameraController::CameraMode::None);
+  });
+}
+
+void BuildGameplay(Node& scene) {
+  Node& camera = scene.AddChild("MainCamera", {{0.f, 40.f, 0.f}});
+  camera.Add<Camera>();
+  camera.Add<CameraBrain>();
+  BuildEffectsManager(scene.AddChild("VFXManager"));
+
+  auto& controller = scene.AddChild("GameplayController").Add<flow::GameplayController>();
+  controller.player = AddPlayer(scene.AddChild("Player"));
+  controller.autoRequestTypies = {};
+  BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));
+}
+
+void BuildInterface(Node& scene) { BuildRidingControls(scene.AddChild("RidingControls")); }
+
+}  // namespace
+
+SceneDefinition PlayScene() { return {flow::build_index::kFirstPlay, kPlayScene, {BuildGameplay, BuildInterface}}; }
+
+}  // namespace ks::content

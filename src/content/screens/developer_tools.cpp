@@ -1,0 +1,49 @@
+#include "content/ads/ads_content.h"
+#include "content/screens/shared_screens.h"
+#include "content/theme/theme.h"
+#include "data/hub/data_manager.h"
+#include "flow/developer/fps_counter.h"
+#include "services/debug/debug_mode.h"
+
+namespace ks::content {
+namespace {
+
+using namespace theme;
+using data::DataManager;
+
+constexpr int kGiftTokens = 100;
+
+}  // namespace
+
+void AddDeveloperTools(Node& debugMode) {
+  Node& tools = Box(debugMode, "DeveloperTools");
+  Text& rate = Number(tools, "FPS", "", Top(0, 8, 260, 44), {.size = 32, .outlined = true});
+  auto& counter = rate.GetNode().Add<flow::FPSCounter>();
+  counter.Text = rate;
+  counter.DeltaType = flow::FPSCounter::DeltaTimeType::Unscaled;
+
+  Node& panel = UprightPanel(tools, "DataPanel", TopRight(480, 280, 760, 430));
+  DataManager::instance->playerInfo =
+      Label(panel, "PlayerInfo", "", Fill(28, 390, 20, 20), {.size = kMinTextSize, .align = kAlignTopLeft});
+  Node& column = Column(panel, "Operations", TopRight(24, 24, 340, 390), 10.f);
+  const auto add = [&column](std::string name, std::string_view text, Callback operation) {
+    SecondaryButton(column, std::move(name), text, Sized(330, kMinTouchSize)).button.onClick.Add([operation] {
+      operation();
+      DataManager::instance->UpdateInfo();
+    });
+  };
+  add("UnlockAll", "UNLOCK ALL", [] { DataManager::instance->UnlockAll(); });
+  add("AddCurrency", "ADD CASH", [] { DataManager::instance->AddCurrency(kGiftTokens); });
+  add("ResetData", "RESET DATA", [] { DataManager::instance->ResetData(); });
+  AddAdsDebugPanel(panel, TopRight(29, 318, 330, kMinTouchSize));
+
+  panel.SetActive(false);
+  debugMode.Get<services::DebugMode>()->showHideToggle->onValueChanged.Add(panel, [&panel](bool isOn) {
+    panel.SetActive(isOn);
+    DataManager::instance->UpdateInfo();
+  });
+  tools.SetActive(false);
+  services::DebugMode::OnChanged->Add(tools, [&tools](bool isOn) { tools.SetActive(isOn); });
+}
+
+}  // namespace ks::content

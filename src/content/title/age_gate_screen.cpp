@@ -1,0 +1,64 @@
+#include "content/theme/theme.h"
+#include "content/title/title.h"
+#include "flow/splash/ads_splash.h"
+#include "foundation/ui/safe_area.h"
+
+namespace ks::content {
+namespace {
+
+using namespace theme;
+
+constexpr int kGateOrder = 50;
+
+void AddLogo(Node& screen) {
+  Node& logo = Box(screen, "Logo", TopLeft(60, 50, 1020, 240));
+  Title(logo, "Shadow", "KICKSTAND", TopLeft(8, 10, 1020, 170), {.size = 164, .color = kInk, .align = kAlignLeft, .outlined = true});
+  Title(logo, "Name", "KICKSTAND", TopLeft(0, 0, 1020, 170), {.size = 164, .align = kAlignLeft, .outlined = true});
+  Image& strip = Plate(logo, "Strip", TopLeft(0, 176, 560, 58), kAccent);
+  Title(strip.GetNode(), "Motto", "THE ISLAND IS YOUR TRACK", Fill(20, 20, 0, 0), {.size = 34});
+}
+
+void AddYearPicker(Node& card, flow::AdsSplash& splash) {
+  Node& well = Picture(card, "YearWell", "well", Top(0, 164, 232, 128)).GetNode();
+  splash.yearSelectContent = Number(well, "YearSelected", "", Fill(), {.size = 76, .color = kGold});
+
+  const auto addStep = [&card](std::string name, float x, std::string_view arrow, Ref<Text>& label) -> Button& {
+    const ButtonParts parts = SecondaryButton(card, std::move(name), "", Top(x, 164, 160, 128));
+    Icon(parts.face, "Arrow", arrow, Top(0, 4, 72, 72));
+    label = Number(parts.face, "Year", "", BottomBand(14, 44), {.size = 36});
+    return parts.button;
+  };
+  splash.yearPrevButton = addStep("YearPrev", -214, "chevron_left", splash.yearPrevButtonContent);
+  splash.yearNextButton = addStep("YearNext", 214, "chevron_right", splash.yearNextButtonContent);
+}
+
+void AddConsentLine(Node& card, flow::AdsSplash& splash) {
+  Node& notice = Box(card, "ConsentNotice", TopBand(312, kMinTouchSize, 44));
+  splash.consentNotice = notice;
+  splash.igreeToogle = Switch(notice, "Agree", "", Left(0, 0, 124, kMinTouchSize));
+  Label(notice, "AgreeText", "I agree to the", Left(144, 0, 200, kMinTouchSize), {.size = 30, .align = kAlignLeft});
+  Node& link = Label(notice, "PrivacyPolicy", "Privacy Policy", Left(338, 0, 220, kMinTouchSize),
+                     {.size = 30, .color = kNitro, .align = kAlignLeft})
+                   .GetNode();
+  Picture(link, "Underline", "", Left(0, -20, 188, 3), kNitro);
+  splash.privacyPolicyButton = link.Add<Button>();
+}
+
+}  // namespace
+
+void AddAgeGate(Node& root, flow::AdsSplash& splash) {
+  ScreenCanvas(root, kGateOrder);
+  Node& screen = Box(root, "AgeGate");
+  screen.Add<foundation::SafeArea>();
+  splash.actionScreen = screen;
+  AddLogo(screen);
+
+  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, -50, 680, 580));
+  Label(card, "Question", "Pick your year of birth", TopBand(96, 52, 40), {.size = 34, .color = kMuted});
+  AddYearPicker(card, splash);
+  AddConsentLine(card, splash);
+  Label(card, "Hint", "Use the arrows to choose", Bottom(-14, 40, 480, 112), {.size = 30, .color = kMuted});
+  splash.yearConfirmButton = AccentButton(card, "YearConfirm", "LET'S RIDE", Bottom(-14, 40, 480, 112)).button;
+}
+
+}  // namespace ks::content
