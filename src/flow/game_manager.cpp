@@ -15,8 +15,8 @@ namespace {
 using ads::AdsManager;
 using ads::AdsToast;
 using data::DataManager;
-using foundation::AdEvent;
-using foundation::AdType;
+using ads::AdEvent;
+using ads::AdType;
 using foundation::GameState;
 using foundation::GameStateManager;
 using foundation::UIAnimManager;

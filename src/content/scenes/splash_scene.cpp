@@ -29,7 +29,7 @@ void BuildLaunch(Node& scene) {
   splash.inAppUpdate = scene.FindChild("InAppUpdate")->Get<services::InAppUpdate>();
   root.Add<ads::AdmobInterstitial>();
   auto& mrec = root.Add<ads::AdmobMrec>();
-  mrec.adPosition = ads::BannerPos::CenterLeft;
+  mrec.adPosition = ads::BannerPos::LeftCenter;
   mrec.adPositionOffset = {30, -40};
   AddAgeGate(root, splash);
   scene.FindChild("AdsManager")->Get<ads::AdsManager>()->adsSplash = splash;

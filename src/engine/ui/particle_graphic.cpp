@@ -12,7 +12,7 @@ void ParticleGraphic::Paint(Painter& painter) {
   const Rgba shade = painter.Color();
   for (const Particle& particle : system->Particles()) {
     const Vec2 centre(GetNode().InverseTransformPoint(particle.position));
-    const float half = system->SizeNow(particle) * 0.5f / GetNode().WorldScale().x;
+    const float half = particle.size * 0.5f / GetNode().WorldScale().x;
     const Vec2 right = Vec2(CosDeg(particle.rotation), SinDeg(particle.rotation)) * half;
     const Vec2 up(-right.y, right.x);
     std::array<OverlayVertex, 4> corners{{{centre - right - up, {uv.x, uv.y + uv.height}, shade},

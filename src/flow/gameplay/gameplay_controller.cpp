@@ -108,8 +108,8 @@ void GameplayController::Save() {
 void GameplayController::Dispose() { world::TimeChallengerMission::LevelDispose(); }
 
 void GameplayController::RepairBike() {
-  const auto onAd = [self = Ref(this)](foundation::AdEvent event, foundation::AdType) {
-    if (!self || event != foundation::AdEvent::ShowSuccess) return;
+  const auto onAd = [self = Ref(this)](ads::AdEvent event, ads::AdType) {
+    if (!self || event != ads::AdEvent::ShowSuccess) return;
     widgets::UIToast::ShowNotice("Bike Repaired!");
     self->player->RepairBike();
   };

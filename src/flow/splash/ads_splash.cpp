@@ -20,8 +20,8 @@ namespace {
 using ads::AdsManager;
 using ads::AdsToast;
 using data::DataManager;
-using foundation::AdEvent;
-using foundation::AdType;
+using ads::AdEvent;
+using ads::AdType;
 using services::FirebaseManager;
 
 constexpr std::string_view kInterstitialCountKey = "isShowInterstitial";
