@@ -1,3 +1,4 @@
+#include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "content/title/title.h"
 #include "flow/splash/ads_splash.h"
@@ -9,14 +10,6 @@ namespace {
 using namespace theme;
 
 constexpr int kGateOrder = 50;
-
-void AddLogo(Node& screen) {
-  Node& logo = Box(screen, "Logo", TopLeft(60, 50, 1020, 240));
-  Title(logo, "Shadow", "KICKSTAND", TopLeft(8, 10, 1020, 170), {.size = 164, .color = kInk, .align = kAlignLeft, .outlined = true});
-  Title(logo, "Name", "KICKSTAND", TopLeft(0, 0, 1020, 170), {.size = 164, .align = kAlignLeft, .outlined = true});
-  Image& strip = Plate(logo, "Strip", TopLeft(0, 176, 560, 58), kAccent);
-  Title(strip.GetNode(), "Motto", "THE ISLAND IS YOUR TRACK", Fill(20, 20, 0, 0), {.size = 34});
-}
 
 void AddYearPicker(Node& card, flow::AdsSplash& splash) {
   Node& well = Picture(card, "YearWell", "well", Top(0, 164, 232, 128)).GetNode();
@@ -32,9 +25,10 @@ void AddYearPicker(Node& card, flow::AdsSplash& splash) {
   splash.yearNextButton = addStep("YearNext", 214, "chevron_right", splash.yearNextButtonContent);
 }
 
+/// Under the card, which is then complete without it when there is no policy to link to.
 void AddConsentLine(Node& card, flow::AdsSplash& splash) {
-  Node& notice = Box(card, "ConsentNotice", TopBand(312, kMinTouchSize, 44));
-  splash.consentNotice = notice;
+  Node& notice = Box(Panel(card, "ConsentNotice", Bottom(-36, -116, 660, 100)), "Line", Fill(44, 44, 6, 6));
+  splash.consentNotice = notice.Parent();
   splash.igreeToogle = Switch(notice, "Agree", "", Left(0, 0, 124, kMinTouchSize));
   Label(notice, "AgreeText", "I agree to the", Left(144, 0, 200, kMinTouchSize), {.size = 30, .align = kAlignLeft});
   Node& link = Label(notice, "PrivacyPolicy", "Privacy Policy", Left(338, 0, 220, kMinTouchSize),
@@ -51,9 +45,9 @@ void AddAgeGate(Node& root, flow::AdsSplash& splash) {
   Node& screen = Box(root, "AgeGate");
   screen.Add<foundation::SafeArea>();
   splash.actionScreen = screen;
-  AddLogo(screen);
+  AddLogo(screen, TopLeft(50, 40, 1160, 280));
 
-  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, -50, 680, 580));
+  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, -20, 680, 480));
   Label(card, "Question", "Pick your year of birth", TopBand(96, 52, 40), {.size = 34, .color = kMuted});
   AddYearPicker(card, splash);
   AddConsentLine(card, splash);

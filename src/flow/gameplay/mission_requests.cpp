@@ -97,7 +97,6 @@ void GameplayController::RequestMission(GameMode gameMode, world::RiderRef chara
     // A later request, which the popup refused, may have taken their place meanwhile.
     currentStage_ = stage;
     currentStageLevel_ = level;
-    currentMissionType_ = mission->missionType;
     DataManager::StageDatas()->SetCurrent(stage);
     stage->SetCurrentLevel(*level);
     RequestMission(mission);

@@ -47,6 +47,7 @@ Routine GameplayController::IEInitGameplay(world::TimeLimitedMissionPtr mission)
   if (mission) {
     if (const world::RiderRef rider = player->currentController)
       spawn = {rider->MTransform().Position(), rider->MTransform().GetRotation()};
+    currentMissionType_ = mission->missionType;
     SetState(GPState::RequestMission);
     co_await mission->CreateInstance(GetNode());
     currentMissionObject = mission->missionData;

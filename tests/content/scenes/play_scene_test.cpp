@@ -1,0 +1,147 @@
+#include "bike/camera/camera_controller.h"
+#include "content/content.h"
+#include "content/scenes/scenes.h"
+#include "data/hub/data_manager.h"
+#include "engine/input/input.h"
+#include "flow/gameplay/gameplay_controller.h"
+#include "flow/gameplay/player.h"
+#include "flow/input/player_input_controller.h"
+#include "flow/splash/ads_splash.h"
+#include "platform/local/local_platform.h"
+#include "support/engine_test.h"
+#include "world/missions/mission_controller.h"
+#include "world/missions/mission_data_component.h"
+
+namespace ks::flow {
+namespace {
+
+using data::DataManager;
+using foundation::GameMode;
+using foundation::GameState;
+using foundation::GameStateManager;
+using foundation::GPState;
+using foundation::MissionStatus;
+using foundation::MissionType;
+using Result = world::TimeLimitedMission::MissionResult;
+
+/// The real game, launched offline, in free ride.
+class PlaySceneTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    platform::LocalSettings phone;
+    phone.network = platform::Reachability::None;
+    phone.consent.required = false;
+    platform::LocalPlatform::Install(phone);
+    content::RegisterAll();
+    Scenes::LoadNow(content::kSplashScene);
+    ASSERT_TRUE(RunUntil([] { return !*AdsSplash::IsShowing; }, 120.f));
+    ASSERT_TRUE(Reach(GameState::Play));
+    GameStateManager::OnGameStateChanged->Add([this](GameState, GameState, const foundation::Payload& data) {
+      if (const auto* result = std::any_cast<Result>(&data)) lastResult = *result;
+    });
+  }
+
+  [[nodiscard]] bool Reach(GameState state) {
+    return RunUntil([state] { return GameStateManager::CurrentState() == state; }, 20.f);
+  }
+  static GameplayController& Controller() { return **GameplayController::instance; }
+  static world::Rider& Rider() { return *Controller().player->currentController; }
+  static int Cash() { return DataManager::UserData()->TotalSoftCurrency(); }
+
+  static void Press(const std::string& key) {
+    Input::Post(KeyEvent{key, true});
+    Input::Post(KeyEvent{key, false});
+  }
+
+  /// A stunt run on a level with nothing in it.
+  [[nodiscard]] bool BeginMission() {
+    const auto mission = std::make_shared<world::TimeLimitedMission>(MissionType::Stunt, Rider(), 60.f, "Test");
+    mission->levelTemplate = MakeTemplate("Level", [](Node& root) { root.Add<world::MissionDataComponent>(); });
+    GameplayController::RequestMission(mission);
+    return Reach(GameState::Play);
+  }
+
+  Result lastResult;
+};
+
+TEST_F(PlaySceneTest, AKeyRunsItsHandlerOnceAndOnlyAnAcceptedNitroPressCosts) {
+  int changes = 0;
+  PlayerInputController::OnChangeCamera->Add([&changes] { ++changes; });
+  (*PlayerInputController::OnGetNitroByAds)(2);
+  const int stock = DataManager::UserData()->nitro;
+
+  Press("C");
+  Press("F");
+  Press("F");
+  RunFrames(10);
+  Press("F");
+  RunFrames();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(DataManager::UserData()->nitro, stock - 1);
+  EXPECT_EQ(Rider().VehicleStats().BoostAmount(), stock - 1);
+}
+
+TEST_F(PlaySceneTest, CashIsPaidInOneSumAlsoWhenTheTimerLandsOnZero) {
+  const int before = Cash();
+  frameTime = 0.25f;
+  GameplayController::AddSoft(10);
+  RunFrames();
+  GameplayController::AddSoft(20);
+  RunFrames();
+  EXPECT_EQ(Cash(), before);
+  RunFrames();
+  EXPECT_EQ(Cash(), before + 30);
+
+  GameplayController::AddSoft(5);
+  GameStateManager::Main();
+  EXPECT_EQ(Cash(), before + 35);
+}
+
+TEST_F(PlaySceneTest, WhatCannotBeDoneIsIgnored) {
+  DataManager::StageDatas()->GetStage(GameMode::JumpCrash)->CurrentLevel()->missions.clear();
+  for (const GameMode mode : {GameMode::Free, GameMode::Parking, GameMode::JumpCrash})
+    GameplayController::RequestMission(mode, Rider());
+  (*PlayerInputController::SkipMisson)();
+  RunSeconds(7.f);
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
+  EXPECT_EQ(GameplayController::State(), GPState::FreeRun);
+}
+
+TEST_F(PlaySceneTest, ThirdPlaceWinsFourthLosesAndNextLeadsBackToFreeRide) {
+  struct Case {
+    int rank;
+    foundation::Payload payload;
+    GameState state;
+    MissionStatus status;
+  };
+  for (const Case& run : {Case{2, MissionStatus::Finished, GameState::Complete, MissionStatus::Completed},
+                          Case{3, {}, GameState::GameOver, MissionStatus::InCompleted},
+                          Case{3, MissionStatus::Finished, GameState::GameOver, MissionStatus::InCompleted}}) {
+    ASSERT_TRUE(BeginMission());
+    EXPECT_EQ(GameplayController::State(), GPState::DoingMission);
+    Rider().VehicleStats().missionStats.SetOrder(run.rank);
+    GameStateManager::WaitComplete(run.payload);
+    ASSERT_TRUE(Reach(run.state));
+    EXPECT_EQ(lastResult.status, run.status);
+
+    GameStateManager::Next();
+    RunSeconds(1.f);
+    EXPECT_EQ(GameplayController::State(), GPState::FreeRun);
+    EXPECT_EQ(Rider().State(), bike::CharacterState::Running);
+    EXPECT_NE(bike::CameraController::instance->Mode(), bike::CameraController::CameraMode::Cinematic);
+    EXPECT_FALSE(Scenes::FindNode("Level"));
+  }
+}
+
+TEST_F(PlaySceneTest, LeavingForTheGarageDropsAResultThatIsOnItsWay) {
+  ASSERT_TRUE(BeginMission());
+  GameStateManager::WaitComplete();
+  RunSeconds(1.9f);
+  GameStateManager::Main();
+  RunSeconds(3.f);
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::Main);
+  EXPECT_EQ(Scenes::Active().name, content::kIdleScene);
+}
+
+}  // namespace
+}  // namespace ks::flow
