@@ -12,11 +12,11 @@
 namespace ks::flow {
 namespace {
 
+using ads::AdEvent;
 using ads::AdsManager;
 using ads::AdsToast;
-using data::DataManager;
-using ads::AdEvent;
 using ads::AdType;
+using data::DataManager;
 using foundation::GameState;
 using foundation::GameStateManager;
 using foundation::UIAnimManager;
@@ -113,7 +113,8 @@ Routine GameManager::IEInitGame(foundation::Payload) {
   while (!IsSetUpOver()) co_await Seconds(0.25f);
   co_await Seconds(0.5f);
   if (!DataManager::InReview() && DataManager::GameConfig()->adInterOnStart)
-    ShowInterstitial(GetNode().Name(), fmt::format("start_{}", ToText(DataManager::StageDatas()->CurrentLevel()->mode)));
+    ShowInterstitial(GetNode().Name(),
+                     fmt::format("start_{}", ToText(DataManager::StageDatas()->CurrentLevel()->mode)));
   AdsToast::HideLoading();
 }
 

@@ -14,7 +14,8 @@ using foundation::GameStateManager;
 class ScenesTest : public test::GameDataTest {
  protected:
   ScenesTest() {
-    for (int index = 1; const char* name : {"main", "idle", "north", "south"}) Scenes::Register({index++, name, {}});
+    for (int index = 1; const char* name : {"main", "idle", "north", "south"})
+      Scenes::Register({index++, name, {}});
     Scenes::LoadNow("main");
     Spawn<SceneHelper>();
   }
@@ -99,7 +100,8 @@ TEST_F(ScenesTest, AFailedPlaySceneLeadsToTheGarageOnce) {
 TEST_F(ScenesTest, TheFrameRateFollowsTheQualityTier) {
   SpawnManager({"north"});
   using device::Quality;
-  for (const auto& [quality, rate] : {std::pair(Quality::Ultra, 120), {Quality::High, 90}, {Quality::Normal, 60}, {Quality::Unknown, 45}}) {
+  for (const auto& [quality, rate] :
+       {std::pair(Quality::Ultra, 120), {Quality::High, 90}, {Quality::Normal, 60}, {Quality::Unknown, 45}}) {
     (*device::QualityManager::OnQualityChanged)(quality);
     EXPECT_EQ(Time::FrameCap(), rate);
   }

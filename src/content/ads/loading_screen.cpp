@@ -1,5 +1,6 @@
 #include "ads/ui/ads_toast.h"
 #include "content/ads/ads_parts.h"
+#include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 
 namespace ks::content {
@@ -25,13 +26,7 @@ void AddLoadingPicture(ads::AdsToast& toast) {
   toast.aspectRatioFitter->mode = AspectRatioFitter::Mode::EnvelopeParent;
   toast.aspectRatioFitter->SetAspectRatio(16.f / 9.f);
 
-  Text& name = Title(holder, "GameTitle", "KICKSTAND", Centre(-380, 345, 1060, 200), {.size = 160});
-  name.shadeBottom = kGold;
-  name.shadowOffset = {0.03f, -0.04f};
-  name.shadowColor = kInk.WithAlpha(0.85f);
-  Image& plate = Plate(holder, "Motto", Centre(-520, 225, 680, 60), kAccent);
-  Enamel(plate, kAccent);
-  Title(plate.GetNode(), "Text", "THE CITY IS YOUR RACETRACK", Fill(24, 24, 0, 0), {.size = 38});
+  AddLogo(holder, Centre(-330, 290, 1160, 280));
 }
 
 }  // namespace

@@ -35,24 +35,27 @@ struct Places {
 
 void AddSharedControls(UIMobileController& layout, const Places& at) {
   Node& root = layout.GetNode();
-  layout.gasButton =
-      AddControl(root, "Gas", at.gas,
-                 {.symbol = "keyboard_double_arrow_up", .caption = "GAS", .keys = {"W", "Up"}, .color = kAccent});
+  layout.gasButton = AddControl(
+      root, "Gas", at.gas,
+      {.symbol = "keyboard_double_arrow_up", .caption = "GAS", .keys = {"W", "Up"}, .color = kAccent});
   layout.reverseButton = AddControl(
       root, "Brake", at.brake,
       {.symbol = "keyboard_double_arrow_down", .caption = "BRAKE", .keys = {"S", "Down"}, .color = kDamage});
-  layout.driftButton = AddControl(root, "Drift", at.drift, {.symbol = "drift", .caption = "DRIFT", .keys = {"Space"}});
-  layout.wheelieButton = AddControl(root, "Wheelie", at.wheelie,
-                                    {.symbol = "wheelie", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
+  layout.driftButton =
+      AddControl(root, "Drift", at.drift, {.symbol = "drift", .caption = "DRIFT", .keys = {"Space"}});
+  layout.wheelieButton =
+      AddControl(root, "Wheelie", at.wheelie,
+                 {.symbol = "wheelie", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
   layout.stoppieButton = AddControl(root, "Stoppie", at.stoppie, {.symbol = "stoppie", .keys = {"T"}});
   // The action asset has the keys of these.
-  layout.jumpButton = AddControl(root, "Jump", at.jump, {.symbol = "upgrade", .caption = "JUMP", .keyCap = "J"});
+  layout.jumpButton =
+      AddControl(root, "Jump", at.jump, {.symbol = "upgrade", .caption = "JUMP", .keyCap = "J"});
 }
 
 UIMobileController& AddTouchLayout(Node& root) {
   auto& layout = root.Add<UIMobileController>();
-  layout.leftButton =
-      AddControl(root, "SteerLeft", BottomLeft(50, 50, 220, 220), {.symbol = "chevron_left", .keys = {"A", "Left"}});
+  layout.leftButton = AddControl(root, "SteerLeft", BottomLeft(50, 50, 220, 220),
+                                 {.symbol = "chevron_left", .keys = {"A", "Left"}});
   layout.rightButton = AddControl(root, "SteerRight", BottomLeft(290, 50, 220, 220),
                                   {.symbol = "chevron_right", .keys = {"D", "Right"}});
   layout.leftButton->skipGravity = layout.rightButton->skipGravity = false;
@@ -86,7 +89,8 @@ void AddExtraButtons(flow::PlayerMobileControlInput& set) {
   Node& row = Row(set.GetNode(), "Extras", TopRight(40, 150, 480, kExtraSize), 16.f, kAlignRight);
   const auto add = [&row](std::string name, std::string_view symbol, std::string_view key,
                           Rgba color = kWhite) -> Button& {
-    const RideParts parts = RideButton(row, std::move(name), Sized(kExtraSize, kExtraSize), {symbol, {}, {}, {}, color});
+    const RideParts parts =
+        RideButton(row, std::move(name), Sized(kExtraSize, kExtraSize), {symbol, {}, {}, {}, color});
     if (!key.empty()) KeyCap(parts.face, key, Bottom(0, -30, 42, 42));
     Button& button = parts.node.Add<Button>();
     button.targetGraphic = parts.symbol;
@@ -100,8 +104,9 @@ void AddExtraButtons(flow::PlayerMobileControlInput& set) {
 
   Node& quit = set.skipMission->GetNode();
   quit.SetActive(false);
-  flow::GameplayController::GameplayStateChanged->Add(
-      quit, [&quit](foundation::GPState state) { quit.SetActive(state == foundation::GPState::DoingMission); });
+  flow::GameplayController::GameplayStateChanged->Add(quit, [&quit](foundation::GPState state) {
+    quit.SetActive(state == foundation::GPState::DoingMission);
+  });
 }
 
 /// The nitro button finds the bike when it is enabled, so the controls wait until there is one.
@@ -110,7 +115,8 @@ void ShowWhileRiding(Node& root, Node& controls) {
   auto& listeners = root.Add<flow::GameStateListeners>();
   for (const GameState state : {GameState::Ready, GameState::Play})
     listeners.events.push_back({state, 0.f, [&controls] { controls.SetActive(true); }});
-  for (const GameState state : {GameState::Main, GameState::Init, GameState::WaitComplete, GameState::WaitGameOver})
+  for (const GameState state :
+       {GameState::Main, GameState::Init, GameState::WaitComplete, GameState::WaitGameOver})
     listeners.events.push_back({state, 0.f, [&controls] { controls.SetActive(false); }});
 }
 
@@ -124,7 +130,8 @@ void BuildRidingControls(Node& root) {
   safeArea.Add<foundation::SafeArea>();
   Node& controls = Box(safeArea, "Controls");
   auto& set = controls.Add<flow::PlayerMobileControlInput>();
-  set.UIMobileControllers = {AddTouchLayout(Box(controls, "TouchLayout")), AddTiltLayout(Box(controls, "TiltLayout"))};
+  set.UIMobileControllers = {AddTouchLayout(Box(controls, "TouchLayout")),
+                             AddTiltLayout(Box(controls, "TiltLayout"))};
   AddExtraButtons(set);
   ShowWhileRiding(root, controls);
 }

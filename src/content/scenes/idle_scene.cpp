@@ -12,9 +12,8 @@ void BuildGarage(Node& scene) {
   BuildTitleArt(scene.AddChild("Showroom"));
   Node& screen = scene.AddChild("GarageScreen");
   ScreenCanvas(screen);
-  AccentButton(screen, "Race", "RIDE", BottomRight(60, 60, 420, 120), "sports_score").button.boundClick.Add([] {
-    flow::GameManager::instance->RaceClick();
-  });
+  AccentButton(screen, "Race", "RIDE", BottomRight(60, 60, 420, 120), "sports_score")
+      .button.boundClick.Add([] { flow::GameManager::instance->RaceClick(); });
 }
 
 }  // namespace

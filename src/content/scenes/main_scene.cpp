@@ -43,6 +43,8 @@ void BuildInterface(Node& scene) {
 
 }  // namespace
 
-SceneDefinition MainScene() { return {flow::build_index::kMain, kMainScene, {BuildManagers, BuildInterface}}; }
+SceneDefinition MainScene() {
+  return {flow::build_index::kMain, kMainScene, {BuildManagers, BuildInterface}};
+}
 
 }  // namespace ks::content

@@ -54,6 +54,8 @@ void BuildInterface(Node& scene) { BuildRidingControls(scene.AddChild("RidingCon
 
 }  // namespace
 
-SceneDefinition PlayScene() { return {flow::build_index::kFirstPlay, kPlayScene, {BuildGameplay, BuildInterface}}; }
+SceneDefinition PlayScene() {
+  return {flow::build_index::kFirstPlay, kPlayScene, {BuildGameplay, BuildInterface}};
+}
 
 }  // namespace ks::content

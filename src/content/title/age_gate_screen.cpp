@@ -15,7 +15,8 @@ void AddYearPicker(Node& card, flow::AdsSplash& splash) {
   Node& well = Picture(card, "YearWell", "well", Top(0, 164, 232, 128)).GetNode();
   splash.yearSelectContent = Number(well, "YearSelected", "", Fill(), {.size = 76, .color = kGold});
 
-  const auto addStep = [&card](std::string name, float x, std::string_view arrow, Ref<Text>& label) -> Button& {
+  const auto addStep = [&card](std::string name, float x, std::string_view arrow,
+                               Ref<Text>& label) -> Button& {
     const ButtonParts parts = SecondaryButton(card, std::move(name), "", Top(x, 164, 160, 128));
     Icon(parts.face, "Arrow", arrow, Top(0, 4, 72, 72));
     label = Number(parts.face, "Year", "", BottomBand(14, 44), {.size = 36});
@@ -30,7 +31,8 @@ void AddConsentLine(Node& card, flow::AdsSplash& splash) {
   Node& notice = Box(Panel(card, "ConsentNotice", Bottom(-36, -116, 660, 100)), "Line", Fill(44, 44, 6, 6));
   splash.consentNotice = notice.Parent();
   splash.igreeToogle = Switch(notice, "Agree", "", Left(0, 0, 124, kMinTouchSize));
-  Label(notice, "AgreeText", "I agree to the", Left(144, 0, 200, kMinTouchSize), {.size = 30, .align = kAlignLeft});
+  Label(notice, "AgreeText", "I agree to the", Left(144, 0, 200, kMinTouchSize),
+        {.size = 30, .align = kAlignLeft});
   Node& link = Label(notice, "PrivacyPolicy", "Privacy Policy", Left(338, 0, 220, kMinTouchSize),
                      {.size = 30, .color = kNitro, .align = kAlignLeft})
                    .GetNode();
@@ -52,7 +54,8 @@ void AddAgeGate(Node& root, flow::AdsSplash& splash) {
   AddYearPicker(card, splash);
   AddConsentLine(card, splash);
   Label(card, "Hint", "Use the arrows to choose", Bottom(-14, 40, 480, 112), {.size = 30, .color = kMuted});
-  splash.yearConfirmButton = AccentButton(card, "YearConfirm", "LET'S RIDE", Bottom(-14, 40, 480, 112)).button;
+  splash.yearConfirmButton =
+      AccentButton(card, "YearConfirm", "LET'S RIDE", Bottom(-14, 40, 480, 112)).button;
 }
 
 }  // namespace ks::content

@@ -14,18 +14,22 @@ constexpr float kLean = 11.f;
 Shape Quay() {
   Shape quay = shapes::Block({-60.f, -3.f, -20.f}, {60.f, 0.f, kQuayEdge}).Paint(palette::kAsphalt);
   quay += shapes::Block({-60.f, 0.f, kQuayEdge - 2.f}, {60.f, 0.12f, kQuayEdge}).Paint(palette::kConcrete);
-  quay += shapes::Block({-40.f, 0.f, 1.9f}, {-37.f, 0.004f, 2.1f}).Repeat(14, kRight * 6.f).Paint(palette::kWhite);
+  quay += shapes::Block({-40.f, 0.f, 1.9f}, {-37.f, 0.004f, 2.1f})
+              .Repeat(14, kRight * 6.f)
+              .Paint(palette::kWhite);
   quay += shapes::Block({-60.f, 0.f, 4.5f}, {60.f, 0.004f, 4.65f}).Paint(palette::kYellow);
 
   const float rail = kQuayEdge - 0.3f;
-  Shape railing = shapes::Block({-30.f, 0.f, rail - 0.04f}, {-29.92f, 1.1f, rail + 0.04f}).Repeat(31, kRight * 2.f);
+  Shape railing =
+      shapes::Block({-30.f, 0.f, rail - 0.04f}, {-29.92f, 1.1f, rail + 0.04f}).Repeat(31, kRight * 2.f);
   railing += shapes::Block({-30.f, 0.56f, rail - 0.025f}, {30.f, 0.61f, rail + 0.025f}).Repeat(2, kUp * 0.5f);
   return quay + railing.Paint(palette::kWhite);
 }
 
 /// Downtown, across the bay.
 Shape Skyline() {
-  static constexpr Rgba kColors[] = {palette::kNavy, palette::kTeal, palette::kSteel, palette::kConcrete, palette::kBlue};
+  static constexpr Rgba kColors[] = {palette::kNavy, palette::kTeal, palette::kSteel, palette::kConcrete,
+                                     palette::kBlue};
   RandomStream random(7);
   Shape skyline = shapes::Block({-520.f, -3.f, 560.f}, {520.f, 1.f, 760.f}).Paint(palette::kConcrete);
   for (float x = -480.f; x < 480.f; x += random.Range(14.f, 30.f)) {

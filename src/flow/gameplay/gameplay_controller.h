@@ -95,8 +95,8 @@ class GameplayController : public Component {
   static inline Global<Ref<data::StageLevel>> currentStageLevel_;
   static inline Global<foundation::MissionType> currentMissionType_;
 
-  static inline Global<int> currentStageIndex_;  ///< The next suggestion, in `autoRequestTypies`.
-  static inline Global<bool> isRandomQuest_;     ///< The suggestions have taken their random start.
+  static inline Global<int> currentStageIndex_;   ///< The next suggestion, in `autoRequestTypies`.
+  static inline Global<bool> isRandomQuest_;      ///< The suggestions have taken their random start.
   static inline Global<int> sortCurrencyChange_;  ///< Cash collected and not yet paid.
   static inline Global<float> timeToRealAdd_{0.5f};
 

@@ -48,8 +48,9 @@ TimeLimitedMissionPtr BuildMission(GameMode mode, world::RiderRef rider, const d
     }
     case GameMode::JumpCrash:
       if (level.missions.empty()) return nullptr;
-      return guided(Guidance::None, std::make_shared<JumpCrashMission>(MissionType::JumpCrash, rider, level.timeOut,
-                                                                       level.missions.front(), title));
+      return guided(Guidance::None,
+                    std::make_shared<JumpCrashMission>(MissionType::JumpCrash, rider, level.timeOut,
+                                                       level.missions.front(), title));
     case GameMode::TimeChallenge:
       return std::make_shared<TimeChallengerMission>(MissionType::TimeChallenge, rider, level.timeOut, title);
     default: return nullptr;

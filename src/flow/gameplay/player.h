@@ -6,8 +6,9 @@
 
 namespace ks::flow {
 
-/// The human rider of a play scene. It spawns their bike, which then stays for as long as the scene, and turns
-/// what happens to it into game states and pay. Whatever needs the bike does nothing while there is none.
+/// The human rider of a play scene. It spawns their bike, which then stays for as long as the scene, and
+/// turns what happens to it into game states and pay. Whatever needs the bike does nothing while there is
+/// none.
 class Player : public Component {
  public:
   float minimumRewardValueToShowBonus = 100.f;  ///< A trick that earns less is paid without the popup.

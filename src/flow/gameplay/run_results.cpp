@@ -51,7 +51,8 @@ void GameplayController::WaitGameOver(const foundation::Payload& data) {
   auto result = TakeResult(MissionStatus::Failure);
   if (!result) return;
   const bool finishedTooLate = result->status == MissionStatus::Completed && IsOffThePodium(*result);
-  if (levelState == MissionStatus::InCompleted || finishedTooLate) result->status = MissionStatus::InCompleted;
+  if (levelState == MissionStatus::InCompleted || finishedTooLate)
+    result->status = MissionStatus::InCompleted;
   ChangeStateAfter(kResultDelay, [result] { GameStateManager::GameOver(*result); });
   Save();
 }

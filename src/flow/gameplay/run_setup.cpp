@@ -2,6 +2,7 @@
 #include "bike/path/path_stats_component.h"
 #include "data/hub/data_manager.h"
 #include "device/quality/quality_manager.h"
+#include "engine/scene/scenes.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
@@ -9,7 +10,6 @@
 #include "world/missions/mission_controller.h"
 #include "world/missions/mission_data_component.h"
 #include "world/traffic/traffic_system.h"
-#include "engine/scene/scenes.h"
 
 namespace ks::flow {
 namespace {
@@ -81,7 +81,8 @@ Routine GameplayController::IEInitGameplay(world::TimeLimitedMissionPtr mission)
 bool GameplayController::PlaceCity() {
   if (freeCity) return true;
   const TemplateRef city = DataManager::StageDatas()->list.front().CurrentLevel()->GetTemplate();
-  if (city) freeCity = city->Instantiate({GetNode(), kZero, Rotation(kIdentity)}).Get<world::MissionDataComponent>();
+  if (city)
+    freeCity = city->Instantiate({GetNode(), kZero, Rotation(kIdentity)}).Get<world::MissionDataComponent>();
   return static_cast<bool>(freeCity);
 }
 

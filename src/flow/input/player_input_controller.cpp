@@ -185,7 +185,8 @@ void PlayerInputController::ResetBike() {
 }
 
 void PlayerInputController::DoSkipMission() {
-  widgets::PopupMessage::Show("QUIT", "DO YOU WANT TO QUIT MISSION?", "OK", [] { (*SkipMisson)(); }, "CANCEL");
+  widgets::PopupMessage::Show(
+      "QUIT", "DO YOU WANT TO QUIT MISSION?", "OK", [] { (*SkipMisson)(); }, "CANCEL");
 }
 
 }  // namespace ks::flow

@@ -6,7 +6,8 @@
 
 namespace ks::flow {
 
-/// A riding control. It is held for as long as a finger is over it, so a thumb can slide from one to the next.
+/// A riding control. It is held for as long as a finger is over it, so a thumb can slide from one to the
+/// next.
 class UIControllerButton : public Component, public IHoverHandler {
  public:
   Callback triggerAction;  ///< Optional; runs when a finger arrives.

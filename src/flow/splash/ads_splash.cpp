@@ -17,11 +17,11 @@
 namespace ks::flow {
 namespace {
 
+using ads::AdEvent;
 using ads::AdsManager;
 using ads::AdsToast;
-using data::DataManager;
-using ads::AdEvent;
 using ads::AdType;
+using data::DataManager;
 using services::FirebaseManager;
 
 constexpr std::string_view kInterstitialCountKey = "isShowInterstitial";
@@ -47,7 +47,9 @@ int AdsSplash::ShowInterstitial() {
   return DataManager::GameConfig() ? DataManager::GameConfig()->adShowInterFTUE : 1;
 }
 
-bool AdsSplash::IsShowInterstitial() { return Preferences::GetInt(kInterstitialCountKey) < ShowInterstitial(); }
+bool AdsSplash::IsShowInterstitial() {
+  return Preferences::GetInt(kInterstitialCountKey) < ShowInterstitial();
+}
 
 void AdsSplash::SetIsShowInterstitial(bool) { CountOneMore(kInterstitialCountKey); }
 

@@ -56,7 +56,9 @@ void GameStatsBase::LogEvent(std::string_view eventName,
   services::FirebaseManager::LogEvent(eventName, eventParam.value_or(services::EventParameters()));
 }
 
-std::string GameStatsBase::GameStateLog(GameState current) { return fmt::format("gamestate_{}", ToText(current)); }
+std::string GameStatsBase::GameStateLog(GameState current) {
+  return fmt::format("gamestate_{}", ToText(current));
+}
 
 void GameStats::OnWake() {
   GameStatsBase::OnWake();

@@ -28,7 +28,8 @@ class GameStatsBase : public Component {
   /// What every event carries; none before the game data has loaded. It also adds the whole seconds since the
   /// last call to the profile's play time.
   static std::optional<services::EventParameters> ParamBase();
-  static void LogEvent(std::string_view eventName, const std::optional<services::EventParameters>& eventParam);
+  static void LogEvent(std::string_view eventName,
+                       const std::optional<services::EventParameters>& eventParam);
   static std::string GameStateLog(foundation::GameState current);
 
  protected:

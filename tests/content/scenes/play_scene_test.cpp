@@ -55,8 +55,10 @@ class PlaySceneTest : public test::EngineTest {
 
   /// A stunt run on a level with nothing in it.
   [[nodiscard]] bool BeginMission() {
-    const auto mission = std::make_shared<world::TimeLimitedMission>(MissionType::Stunt, Rider(), 60.f, "Test");
-    mission->levelTemplate = MakeTemplate("Level", [](Node& root) { root.Add<world::MissionDataComponent>(); });
+    const auto mission =
+        std::make_shared<world::TimeLimitedMission>(MissionType::Stunt, Rider(), 60.f, "Test");
+    mission->levelTemplate =
+        MakeTemplate("Level", [](Node& root) { root.Add<world::MissionDataComponent>(); });
     GameplayController::RequestMission(mission);
     return Reach(GameState::Play);
   }
@@ -114,9 +116,10 @@ TEST_F(PlaySceneTest, ThirdPlaceWinsFourthLosesAndNextLeadsBackToFreeRide) {
     GameState state;
     MissionStatus status;
   };
-  for (const Case& run : {Case{2, MissionStatus::Finished, GameState::Complete, MissionStatus::Completed},
-                          Case{3, {}, GameState::GameOver, MissionStatus::InCompleted},
-                          Case{3, MissionStatus::Finished, GameState::GameOver, MissionStatus::InCompleted}}) {
+  for (const Case& run :
+       {Case{2, MissionStatus::Finished, GameState::Complete, MissionStatus::Completed},
+        Case{3, {}, GameState::GameOver, MissionStatus::InCompleted},
+        Case{3, MissionStatus::Finished, GameState::GameOver, MissionStatus::InCompleted}}) {
     ASSERT_TRUE(BeginMission());
     EXPECT_EQ(GameplayController::State(), GPState::DoingMission);
     Rider().VehicleStats().missionStats.SetOrder(run.rank);
