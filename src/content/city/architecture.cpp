@@ -46,7 +46,7 @@ Shape Awning(float width, Rgba color) {
   const float half = width / 2.f;
   const Shape cheek =
       shapes::Triangle({half, 2.5f, -1.5f}, {half, 3.2f, 0.f}, {half, 2.5f, 0.f}).Mirror().Paint(color);
-  return awning + cheek + cheek.Copy().InsideOut();
+  return awning + TwoSided(cheek);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void Building::Billboard(Vec3 foot, float width) {
                                        .Transform(lot_);
   Structure(shapes::Box({width + 0.4f, height + 0.4f, 0.3f})
                 .Move(foot + kUp * (kLegs + height / 2.f))
-                .Paint(palette::kCharcoal));
+                .Paint(palette::kSteel));
   Structure(shapes::Rod({width / 3.f, 0.f, 0.f}, {width / 3.f, kLegs, 0.f}, 0.25f, 3)
                 .Mirror()
                 .Move(foot)

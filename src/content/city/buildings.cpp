@@ -58,9 +58,10 @@ void Tower(Building& tower, float lot) {
   const Vec2 podium(lot - random.Range(2.f, 9.f), lot - random.Range(2.f, 9.f));
   float y = HeightOf(random.Range(1, 4));
   tower.Storeys(Rectangle(podium), 0.f, y, random.Chance(0.5f) ? Facade::Ribbon : Facade::Piers, stone);
-  tower.Fronts(podium, random.Chance(0.75f) ? Frontage::Lobby : Frontage::MoreShops, stone);
+  tower.Fronts(podium, random.Chance(0.55f) ? Frontage::Lobby : Frontage::MoreShops, stone);
   tower.Ledge(Rectangle(podium), kGroundFloor + 0.3f, 0.9f, 0.35f, palette::kWhite);
   tower.Ledge(Rectangle(podium), y, 0.3f, 0.8f, stone);
+  if (y > HeightOf(1)) tower.Billboard({podium.x * 0.25f, kGroundFloor + 0.3f, -podium.y / 2.f - 0.1f}, 10.f);
   if (random.Chance(0.22f)) {
     tower.RoofClutter(podium, y);
     return tower.Billboard({0.f, y, 3.f - podium.y / 2.f}, 18.f);
@@ -134,6 +135,10 @@ void Warehouse(Building& shed, float lot) {
       Shape tank = Silo(AtHeight(place, 0.f), 8.f, height, 3.f, 10).Paint(palette::kWhite);
       shed.Structure(
           tank.PaintWhere([](Vec3, Vec3 normal) { return normal.y > 0.5f; }, color).DarkenFeet(8.f));
+      shed.Detail(shapes::Lathe({{8.1f, 0.f}, {8.1f, 1.4f}}, 10)
+                      .Repeat(3, kUp * 2.4f)
+                      .Move(AtHeight(place, 3.f))
+                      .Paint(color));
       shed.Solid(Upright(AtHeight(place, 0.f), {13.5f, height, 13.5f}));
     }
     return;

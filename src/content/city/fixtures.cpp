@@ -38,10 +38,9 @@ Shape Frond(float lift, bool isNear) {
     spine.emplace_back(0.f, lift * t - 2.6f * t * t, 3.8f * t);
     edge.push_back(spine.back() + Vec3(width, -0.45f * width, 0.f));
   }
-  Shape frond =
-      isNear ? Band(spine, edge, Rgba::Hex(0x7fbb4c), palette::kLeaf).Mirror()
-             : Band(Beside(spine, 0.f), Beside(edge, 0.f), Rgba::Hex(0x62a248)).Scale({1.6f, 1.f, 1.f});
-  return frond.Add(frond.Copy().InsideOut()).Finish({.glow = 0.1f});
+  Shape frond = isNear ? Band(spine, edge, Rgba::Hex(0x7fbb4c), palette::kLeaf).Mirror()
+                       : Band(spine, edge, Rgba::Hex(0x62a248)).Scale({1.6f, 1.f, 1.f});
+  return TwoSided(frond).Finish({.glow = 0.1f});
 }
 
 Shape Palm(bool isNear) {

@@ -58,6 +58,15 @@ void AddFlyover(Scenery& scenery) {
   const Shape deck = HalfDeck(south) + HalfDeck({south.rbegin(), south.rend()});
   scenery.structures += deck;
   scenery.barriers += deck;
+  // Over each way through to the pier.
+  for (const auto& [z, name] :
+       {std::pair(-kPitch, "STUNT YARD"), {0.f, "STUNT YARD"}, {kPitch, "CARGO PIER"}}) {
+    Shape sign = shapes::Box({17.f, 2.8f, 0.3f}).Paint(palette::kNavy);
+    sign +=
+        shapes::Lettering(name, 1.6f, 0.22f).Move(kForward * -0.2f).Paint(palette::kYellow, {.glow = 0.4f});
+    const Vec3 deckCentre = PoseAlong(whole, LengthOf(whole) / 2.f - z).position;
+    scenery.details += sign.Rotate(Vec3(0.f, 90.f, 0.f)).Move(deckCentre - kRight * (kDeckHalfWidth + 0.8f));
+  }
   for (const float offset : {-kPitch / 2.f, kPitch / 2.f})
     AddPylon(scenery, whole, LengthOf(whole) / 2.f + offset);
 }

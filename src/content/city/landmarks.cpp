@@ -81,6 +81,22 @@ void AddLighthouse(Building lighthouse) {
   lighthouse.Solid(Upright(kZero, {11.f, 45.f, 11.f}));
 }
 
+void AddYachts(Scenery& scenery, RandomStream& random) {
+  for (float bearing = 70.f; bearing < 320.f; bearing += random.Range(10.f, 24.f)) {
+    Shape sails = shapes::Triangle({0.f, 2.2f, 0.5f}, {0.f, 15.f, 0.5f}, {0.8f, 2.2f, -5.f})
+                      .Paint(palette::kWhite, {.glow = 0.2f});
+    sails += shapes::Triangle({0.f, 1.8f, 6.f}, {0.f, 13.f, 0.8f}, {1.f, 1.8f, 1.f})
+                 .Paint(palette::kOrange, {.glow = 0.2f});
+    const Shape hull =
+        shapes::ExtrudeUp({{-1.7f, -5.f}, {1.7f, -5.f}, {0.f, 7.f}}, 1.5f).Paint(palette::kWhite);
+    // With the hills, which cast no shadows: that would stretch the map of them far out to sea.
+    scenery.terrain +=
+        (TwoSided(sails) + hull)
+            .Transform(Pose{AtHeight(OnCircle(bearing) * random.Range(710.f, 800.f), kSeaLevel),
+                            Euler(0.f, random.Range(0.f, 360.f), 8.f)});
+  }
+}
+
 /// Hills across the water to the north and west, so that the streets lead somewhere.
 void AddFarShore(Scenery& scenery, RandomStream& random) {
   for (float bearing = 50.f; bearing < 235.f; bearing += random.Range(9.f, 17.f)) {
@@ -107,6 +123,7 @@ void AddLandmarks(Scenery& scenery) {
   AddBigWheel(site(kBigWheel));
   AddLighthouse(site(kLighthouse));
   AddFarShore(scenery, random);
+  AddYachts(scenery, random);
 }
 
 }  // namespace ks::content::city

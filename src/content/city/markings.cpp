@@ -90,8 +90,11 @@ void AddMarkings(Scenery& scenery) {
   RandomStream random(11);
   const Shape approach = Approach();
   for (const Street& street : TheLayout().streets) {
-    if (!street.HasTraffic()) continue;
     const Path line = Carriageway(street);
+    if (!street.HasTraffic()) {
+      if (line.front().x < kRingReach) scenery.markings += Dashes(line, 0.f, kPaint) + Wear(line, random);
+      continue;
+    }
     const Path back(line.rbegin(), line.rend());
     if (street.kind == StreetKind::Ring && line.size() > 2)
       scenery.markings += RacingKerb(line) + RacingKerb(back);

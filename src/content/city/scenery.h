@@ -66,6 +66,7 @@ Shape Band(const Path& left, const Path& right, Rgba leftColor, Rgba rightColor)
 inline Shape Band(const Path& left, const Path& right, Rgba color) { return Band(left, right, color, color); }
 /// `line` moved sideways and up.
 Path Beside(const Path& line, float right, float up = 0.f);
+inline Shape TwoSided(const Shape& sheet) { return sheet + sheet.Copy().InsideOut(); }
 /// A level rectangle.
 Shape Patch(Vec3 centre, Vec2 size, Rgba color);
 /// A ring of paint just above `centre`.

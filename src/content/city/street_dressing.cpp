@@ -5,8 +5,6 @@
 namespace ks::content::city {
 namespace {
 
-Shape TwoSided(Shape sheet) { return sheet.Add(sheet.Copy().InsideOut()); }
-
 /// Flags on a sagging line between two poles.
 void AddBunting(Building street) {
   static constexpr Rgba kFlags[] = {palette::kRed, palette::kYellow, palette::kTeal, palette::kWhite,

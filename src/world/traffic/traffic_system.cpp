@@ -33,8 +33,14 @@ void GiveLane(TrafficCar& car, const SpawnPoint& point) {
 
 bool IsOccupied(const SpawnPoint& point) {
   const WaypointsContainer& way = *point.wayScript;
-  return Physics::Linecast(way.Node(point.side, point.node + 1) + kUp, way.Node(point.side, point.node) + kUp)
-      .has_value();
+  if (Physics::Linecast(way.Node(point.side, point.node + 1) + kUp, way.Node(point.side, point.node) + kUp))
+    return true;
+  // The line misses a car that has swung wide out of a turn, so feel for one at either end of the new car.
+  const auto touchesACar = [&](float ahead) {
+    const Vec3 centre = point.position + point.rotation * Vec3(0.f, 0.7f, ahead);
+    return !Physics::OverlapSphere(centre, 1.6f, MaskOf(foundation::layers::kTraffic)).empty();
+  };
+  return touchesACar(1.8f) || touchesACar(-1.8f);
 }
 
 void AddOnce(std::vector<Ref<TrafficCar>>& list, TrafficCar& car) {

@@ -154,12 +154,14 @@ TEST_P(CityTrafficTest, FlowsForTwentyMinutes) {
       const bool inJunction =
           Distance(at, TheLayout().junctions[TheLayout().NearestJunction(at)].position) < 35.f;
       ASSERT_LT(off.x, inJunction ? 9.f : 7.f) << Where(at);
+
       ASSERT_NEAR(off.y, 0.f, 0.4f) << Where(at);
       ASSERT_GT(car->GetNode().Up().y, 0.95f) << Where(at);
 
       Trip& trip = trips[car.Get()];
       const float moved = Distance(std::exchange(trip.position, at), at);
       const bool isNew = moved > 15.f;
+
       recycled += isNew;
       gaveUp += isNew && trip.standing > 45.f;
       trip.standing = moved < 0.1f ? trip.standing + kSample : 0.f;
