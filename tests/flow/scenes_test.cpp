@@ -28,7 +28,10 @@ class ScenesTest : public test::GameDataTest {
   }
 
   GameManager& SpawnManager(std::vector<std::string> playScenes) {
-    ads::AdsManager::SetSettingsAds(std::make_shared<ads::AdsSettings>());
+    const auto settings = std::make_shared<ads::AdsSettings>();
+    settings->adsNetWork.clear();
+    ads::AdsManager::SetSettingsAds(settings);
+    User().SetIsRemovedAds(true);
     Spawn<ads::AdsManager>();
     auto& manager = Spawn<GameManager>();
     manager.idleScene = "idle";

@@ -26,7 +26,7 @@ void AddLoadingPicture(ads::AdsToast& toast) {
   toast.aspectRatioFitter->mode = AspectRatioFitter::Mode::EnvelopeParent;
   toast.aspectRatioFitter->SetAspectRatio(16.f / 9.f);
 
-  AddLogo(holder, Centre(-330, 290, 1160, 280));
+  AddLogo(holder, Centre(-380, 320, 1060, 250));
 }
 
 }  // namespace

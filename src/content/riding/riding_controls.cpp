@@ -16,7 +16,7 @@ using flow::UIMobileController;
 using foundation::GameState;
 
 constexpr int kControlsOrder = 10;
-constexpr float kTrickSize = 156.f;
+constexpr float kTrickSize = 172.f;
 constexpr float kExtraSize = 92.f;
 
 UIControllerButton& AddControl(Node& layout, std::string name, const At& at, const RideStyle& style) {
@@ -30,7 +30,7 @@ UIControllerButton& AddControl(Node& layout, std::string name, const At& at, con
 
 /// Where the controls go that both layouts have.
 struct Places {
-  At gas, brake, drift, wheelie, stoppie, nitro, jump, ragdoll;
+  At gas, brake, drift, wheelie, stoppie, nitro, jump;
 };
 
 void AddSharedControls(UIMobileController& layout, const Places& at) {
@@ -45,9 +45,9 @@ void AddSharedControls(UIMobileController& layout, const Places& at) {
       AddControl(root, "Drift", at.drift, {.symbol = "drift", .caption = "DRIFT", .keys = {"Space"}});
   layout.wheelieButton =
       AddControl(root, "Wheelie", at.wheelie,
-                 {.symbol = "wheelie", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
-  layout.stoppieButton = AddControl(root, "Stoppie", at.stoppie, {.symbol = "stoppie", .keys = {"T"}});
-  // The action asset has the keys of these.
+                 {.symbol = "wheelie", .caption = "WHEELIE", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
+  layout.stoppieButton = AddControl(root, "Stoppie", at.stoppie, {.symbol = "stoppie", .caption = "STOPPIE", .keys = {"T"}});
+  // The action asset has its key.
   layout.jumpButton =
       AddControl(root, "Jump", at.jump, {.symbol = "upgrade", .caption = "JUMP", .keyCap = "J"});
 }
@@ -62,8 +62,8 @@ UIMobileController& AddTouchLayout(Node& root) {
   AddSharedControls(layout, {.gas = BottomRight(50, 50, 236, 236),
                              .brake = BottomRight(310, 50, 184, 184),
                              .drift = BottomRight(516, 50, 164, 164),
-                             .wheelie = BottomRight(254, 276, kTrickSize, kTrickSize),
-                             .stoppie = BottomRight(432, 254, kTrickSize, kTrickSize),
+                             .wheelie = BottomRight(250, 290, kTrickSize, kTrickSize),
+                             .stoppie = BottomRight(444, 262, kTrickSize, kTrickSize),
                              .nitro = BottomRight(56, 334, 172, 172),
                              .jump = BottomLeft(50, 320, kTrickSize, kTrickSize)});
   return layout;
@@ -81,7 +81,7 @@ UIMobileController& AddTiltLayout(Node& root) {
                              .wheelie = BottomRight(310, 50, 184, 184),
                              .stoppie = BottomLeft(50, 320, kTrickSize, kTrickSize),
                              .nitro = BottomRight(56, 334, 172, 172),
-                             .jump = BottomRight(254, 276, kTrickSize, kTrickSize)});
+                             .jump = BottomRight(250, 290, kTrickSize, kTrickSize)});
   return layout;
 }
 

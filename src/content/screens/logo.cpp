@@ -6,11 +6,11 @@ namespace ks::content {
 void AddLogo(Node& parent, const theme::At& at) {
   using namespace theme;
   Node& logo = Box(parent, "Logo", at);
-  Text& name = Title(logo, "GameTitle", "KICKSTAND", TopLeft(0, 0, 1160, 220), {.size = 176});
+  Text& name = Title(logo, "GameTitle", "KICKSTAND", TopLeft(0, 0, 1060, 200), {.size = 160});
   name.shadeBottom = kGold;
   name.shadowOffset = {0.03f, -0.04f};
   name.shadowColor = kInk.WithAlpha(0.85f);
-  Image& plate = Plate(logo, "Motto", TopLeft(50, 210, 680, 60), kAccent);
+  Image& plate = Plate(logo, "Motto", TopLeft(50, 190, 680, 60), kAccent);
   Enamel(plate, kAccent);
   Title(plate.GetNode(), "Text", "THE CITY IS YOUR RACETRACK", Fill(24, 24, 0, 0), {.size = 38});
 }

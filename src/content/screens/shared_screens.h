@@ -13,7 +13,7 @@ void BuildUIManager(Node& root);
 /// from the right of the safe area and 40 from its top.
 void BuildWallet(Node& root);
 
-/// The game's name and motto; 1160 x 280.
+/// The game's name and motto; 1060 x 250.
 void AddLogo(Node& parent, const theme::At& at);
 
 /// The store's update dialog, as a screen of its own at the top of the splash scene.

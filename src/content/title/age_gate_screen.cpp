@@ -47,7 +47,7 @@ void AddAgeGate(Node& root, flow::AdsSplash& splash) {
   Node& screen = Box(root, "AgeGate");
   screen.Add<foundation::SafeArea>();
   splash.actionScreen = screen;
-  AddLogo(screen, TopLeft(50, 40, 1160, 280));
+  AddLogo(screen, TopLeft(50, 40, 1060, 250));
 
   Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, -20, 680, 480));
   Label(card, "Question", "Pick your year of birth", TopBand(96, 52, 40), {.size = 34, .color = kMuted});

@@ -53,7 +53,7 @@ void BuildTitleArt(Node& root) {
   light.sunHeading = 235.f;
   root.AddChild("Sky").Add<Environment>(light);
   BuildSea(root.AddChild("Sea", {.position = {0.f, -2.f, 0.f}}));
-  root.AddChild("Quay").Add<MeshRenderer>(Quay().BuildMesh(), materials::Matt());
+  root.AddChild("Quay").Add<MeshRenderer>(Quay().BuildMesh(), materials::Ground());
   root.AddChild("Skyline").Add<MeshRenderer>(Skyline().BuildMesh(), materials::Matt()).castShadows = false;
 
   Node& bike = root.AddChild("Bike", {.rotation = Euler(0.f, 132.f, 0.f)});
@@ -63,7 +63,7 @@ void BuildTitleArt(Node& root) {
                           .Move({-0.34f, 0.f, -0.1f});
   bike.Add<MeshRenderer>(Shape(stand).Paint(palette::kCharcoal).BuildMesh(), materials::Matt());
 
-  Camera& camera = root.AddChild("TitleCamera", {{0.25f, 0.95f, -4.3f}, Euler(2.f, 0.f, 0.f)}).Add<Camera>();
+  Camera& camera = root.AddChild("TitleCamera", {{0.42f, 0.9f, -4.6f}, Euler(2.f, 0.f, 0.f)}).Add<Camera>();
   camera.fieldOfView = 38.f;
   camera.shadowDistance = 14.f;
 }
