@@ -1,3 +1,6 @@
+#include "ads/adapters/admob_helper.h"
+#include "ads/adapters/iron_helper.h"
+#include "ads/adapters/max_helper.h"
 #include "ads/ads_manager.h"
 #include "flow/game_manager.h"
 #include "flow/scenes/scene_helper.h"
@@ -32,7 +35,11 @@ class ScenesTest : public test::GameDataTest {
     settings->adsNetWork.clear();
     ads::AdsManager::SetSettingsAds(settings);
     User().SetIsRemovedAds(true);
-    Spawn<ads::AdsManager>();
+    Spawn<ads::AdsManager>([](ads::AdsManager& manager) {
+      manager.iron = manager.GetNode().Add<ads::IronHelper>();
+      manager.max = manager.GetNode().Add<ads::MaxHelper>();
+      manager.admob = manager.GetNode().Add<ads::AdmobHelper>();
+    });
     auto& manager = Spawn<GameManager>();
     manager.idleScene = "idle";
     manager.playScenes = std::move(playScenes);

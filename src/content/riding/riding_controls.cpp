@@ -43,10 +43,11 @@ void AddSharedControls(UIMobileController& layout, const Places& at) {
       {.symbol = "keyboard_double_arrow_down", .caption = "BRAKE", .keys = {"S", "Down"}, .color = kDamage});
   layout.driftButton =
       AddControl(root, "Drift", at.drift, {.symbol = "drift", .caption = "DRIFT", .keys = {"Space"}});
-  layout.wheelieButton =
-      AddControl(root, "Wheelie", at.wheelie,
-                 {.symbol = "wheelie", .caption = "WHEELIE", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
-  layout.stoppieButton = AddControl(root, "Stoppie", at.stoppie, {.symbol = "stoppie", .caption = "STOPPIE", .keys = {"T"}});
+  layout.wheelieButton = AddControl(
+      root, "Wheelie", at.wheelie,
+      {.symbol = "wheelie", .caption = "WHEELIE", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
+  layout.stoppieButton =
+      AddControl(root, "Stoppie", at.stoppie, {.symbol = "stoppie", .caption = "STOPPIE", .keys = {"T"}});
   // The action asset has its key.
   layout.jumpButton =
       AddControl(root, "Jump", at.jump, {.symbol = "upgrade", .caption = "JUMP", .keyCap = "J"});

@@ -44,7 +44,8 @@ void BuildGameplay(Node& scene) {
   camera.Add<CameraBrain>();
   BuildEffectsManager(scene.AddChild("VFXManager"));
 
-  auto& controller = scene.AddChild("GameplayController").Add<flow::GameplayController>();
+  // Paid coins set out from this node, read as a place on the screen: up and right, clear of the road ahead.
+  auto& controller = scene.AddChild("GameplayController", {{4.f, 2.5f, 0.f}}).Add<flow::GameplayController>();
   controller.player = AddPlayer(scene.AddChild("Player"));
   controller.autoRequestTypies = {};
   BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));

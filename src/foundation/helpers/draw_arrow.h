@@ -17,7 +17,8 @@ struct DrawArrow {
   /// Only in debug mode, so the call may stay in the code.
   static void ForGizmos(Vec3 pos, Vec3 direction, Rgba color, float arrowHeadLength = 0.25f,
                         float arrowHeadAngle = 20.f);
-  static void ForGizmos(Vec3 pos, Vec3 direction, float arrowHeadLength = 0.25f, float arrowHeadAngle = 20.f) {
+  static void ForGizmos(Vec3 pos, Vec3 direction, float arrowHeadLength = 0.25f,
+                        float arrowHeadAngle = 20.f) {
     ForGizmos(pos, direction, kWhite, arrowHeadLength, arrowHeadAngle);
   }
 };
