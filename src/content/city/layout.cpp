@@ -167,7 +167,8 @@ void AddRamps(Layout& layout) {
 Layout Describe() {
   Layout layout;
   for (const auto add : {AddRingRoad, AddTownStreets, AddPlots, AddRamps}) add(layout);
-  layout.playerSpot = {{kLaneOffset, 0.f, -315.f}};
+  // Between the lanes, where a first burst of throttle meets no queue at the lights.
+  layout.playerSpot = {{0.f, 0.f, -315.f}};
   return layout;
 }
 

@@ -248,7 +248,7 @@ TEST_F(CityRideTest, ACarThrowsTheRiderAndAClosePassIsNoticed) {
   rider.Init(true);
   rider.SetState(foundation::CharacterState::Running);
 
-  const Pose lane = TheLayout().playerSpot;
+  const Pose lane = TheLayout().playerSpot * Pose{kRight * kLaneOffset};
   Scenes::Find<world::TrafficSystem>()->policeCar->Instantiate(
       {.position = lane.TransformPoint(kForward * 15.f)},
       [](Node& root) { root.Get<TrafficCar>()->SetEnabled(false); });
