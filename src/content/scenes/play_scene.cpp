@@ -44,8 +44,9 @@ void BuildGameplay(Node& scene) {
   camera.Add<CameraBrain>();
   BuildEffectsManager(scene.AddChild("VFXManager"));
 
-  // Paid coins set out from this node, read as a place on the screen: up and right, clear of the road ahead.
-  auto& controller = scene.AddChild("GameplayController", {{4.f, 2.5f, 0.f}}).Add<flow::GameplayController>();
+  auto& controller = scene.AddChild("GameplayController").Add<flow::GameplayController>();
+  // Read as a place on the screen: up and to the right, clear of the road ahead.
+  controller.payOutOrigin = controller.GetNode().AddChild("PayOutOrigin", {{4.f, 2.5f, 0.f}});
   controller.player = AddPlayer(scene.AddChild("Player"));
   controller.autoRequestTypies = {};
   BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));

@@ -93,7 +93,7 @@ void GameplayController::AddSoft(int value) {
 void GameplayController::UpdatePayOut() {
   if (*timeToRealAdd_ <= 0.f) return;
   *timeToRealAdd_ -= Time::Delta();
-  if (*timeToRealAdd_ <= 0.f) PayPending(GetNode());
+  if (*timeToRealAdd_ <= 0.f) PayPending(payOutOrigin ? payOutOrigin : GetNode());
 }
 
 void GameplayController::PayPending(Ref<Node> from) {

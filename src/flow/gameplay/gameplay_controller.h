@@ -27,6 +27,7 @@ class GameplayController : public Component {
 
   Ref<Player> player;
   std::vector<foundation::GameMode> autoRequestTypies;  ///< Suggested in turn during free ride.
+  Ref<Node> payOutOrigin;  ///< Where paid coins fly from; its own node when not set.
   std::string completeSound = "sfx-complete";
 
   Ref<world::MissionDataComponent> freeCity;
