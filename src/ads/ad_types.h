@@ -4,16 +4,12 @@
 #include <utility>
 
 #include "engine/core/enum.h"
+#include "foundation/enums.h"
 
 namespace ks::ads {
 
-/// The status of one ad.
-KS_ENUM(AdEvent, None, LoadRequest, LoadAvaiable, LoadNotAvaiable, LoadNoInternet, LoadTimeOut, Offer,
-        ShowRequest, Show, ShowFailed, ShowSuccess, ShowNoInternet, ShowNotAvailable, ShowNotTime, Click,
-        Close, Cancel, Exception);
-
-KS_ENUM(AdType, Inter, Reward, Banner, AppOpen, Mrec, RewardInter, InterOpen, MrecOpen, MrecInter, InGame,
-        Native, NativeInter);
+using foundation::AdEvent;
+using foundation::AdType;
 
 KS_ENUM(AdMediation, NONE = 0, IRON = 1, MAX = 2, ADMOB = 4);
 

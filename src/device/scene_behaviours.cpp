@@ -17,7 +17,7 @@ void WeatherFX::OnStart() {
   if (!effects.empty()) Set(Random().Range(0, static_cast<int>(effects.size())));
 }
 
-void WeatherFX::OnLateUpdate() {
+void WeatherFX::OnPhase() {
   if (camera_) GetNode().SetPositionAndRotation(camera_->Position(), camera_->GetRotation());
 }
 

@@ -46,7 +46,7 @@ void UIToast::Show(const std::string& text, bool blocksTouches, float durationAu
     if (toast) toast->PlaySound();
   });
   // On the manager, because the toast's own node is inactive whenever it is hidden.
-  toast->countDown_ = foundation::UIAnimManager::StartDoRoutine(toast->CountDown(durationAutoHide));
+  toast->countDown_ = foundation::UIAnimManager::StartDoRoutine(CountDown(toast->anim, durationAutoHide));
 }
 
 bool UIToast::IsOnScreen(const std::string& text) const {
@@ -61,12 +61,12 @@ void UIToast::PlaySound() const {
   if (clip) device::SoundManager::PlayClip(clip);
 }
 
-Routine UIToast::CountDown(float seconds) {
+Routine UIToast::CountDown(Ref<foundation::UIAnim> panel, float seconds) {
   while (seconds > 0.f) {
     seconds -= Time::Delta();
     co_await NextFrame();
   }
-  anim->Hide();
+  if (panel) panel->Hide();
 }
 
 }  // namespace ks::widgets

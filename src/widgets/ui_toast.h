@@ -41,7 +41,8 @@ class UIToast : public Component {
   static void Show(const std::string& text, bool blocksTouches, float durationAutoHide, SpriteRef sprite);
   bool IsOnScreen(const std::string& text) const;
   void PlaySound() const;
-  Routine CountDown(float seconds);
+  /// Runs on the manager, and so may outlive the toast.
+  static Routine CountDown(Ref<foundation::UIAnim> panel, float seconds);
 
   RoutineHandle countDown_;
 };

@@ -1,6 +1,7 @@
 #include "device/audio/audio_listener_target.h"
 #include "device/audio/music_manager.h"
 #include "device/audio/sound_manager.h"
+#include "device/audio/ui_button_play_music.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/toggle.h"
@@ -31,10 +32,13 @@ TEST_F(AudioTest, SkippingWrapsAndTheTrackIsRemembered) {
   AudioSource& source = StartMusic();
   RunSeconds(1.6f);
   EXPECT_FLOAT_EQ(source.volume, 0.75f);
+  auto& skip = Spawn<UIButtonPlayMusic>([](UIButtonPlayMusic& made) { made.GetNode().Add<Button>(); });
   for (const int expected : {1, 0, 1}) {
-    MusicManager::PlayNext(0.25f);
+    skip.button->Click();
     EXPECT_EQ(Preferences::GetInt("MusicIndex", -1), expected);
     EXPECT_TRUE(MusicManager::IsPlaying());
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(source.volume, 0.75f);
   }
   Relaunch();
   EXPECT_EQ(StartMusic().Clip()->Name(), "two");

@@ -1,8 +1,12 @@
 #include "device/game_settings.h"
 #include "device/quality/quality_listener.h"
+#include "device/scene_behaviours.h"
 #include "device/slow_motion.h"
 #include "device/vibration_manager.h"
+#include "engine/animation/camera_brain.h"
 #include "engine/input/rumble.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/storage/preferences.h"
 #include "platform/local/local_platform.h"
@@ -74,6 +78,38 @@ TEST_F(DeviceTest, ImpactsAreSpacedAndObeyTheSwitch) {
   EXPECT_EQ(pulses, 2);
   Relaunch();
   EXPECT_EQ(VibrationManager::IsOn(), 0);
+}
+
+TEST_F(DeviceTest, OneWeatherShowsAndKeepsUpWithTheCamera) {
+  Node& camera = Spawn<Camera>([](Camera& made) { made.GetNode().Add<CameraBrain>(); }).GetNode();
+  Node& shot = Spawn<VirtualCamera>().GetNode();
+  auto& weather = Spawn<WeatherFX>([](WeatherFX& made) {
+    made.effects = {made.GetNode().AddChild("Rain"), made.GetNode().AddChild("Snow"), nullptr};
+  });
+  RunFrames();
+  EXPECT_FALSE(weather.effects[0]->IsActive() && weather.effects[1]->IsActive());
+  weather.Set(4);
+  EXPECT_FALSE(weather.effects[0]->IsActive());
+  EXPECT_TRUE(weather.effects[1]->IsActive());
+
+  shot.SetPositionAndRotation({5, 2, 40}, AngleAxis(90.f, kUp));
+  RunFrames();
+  ASSERT_TRUE(test::Near(camera.Position(), {5, 2, 40}));
+  EXPECT_TRUE(test::Near(weather.GetNode().Position(), camera.Position()));
+  EXPECT_TRUE(test::Near(weather.GetNode().Forward(), kRight));
+}
+
+TEST_F(DeviceTest, TheCheckerKnowsWhenItsRendererIsSeen) {
+  Spawn<Camera>();
+  auto& checker = Spawn<InvisibleChecker>([](InvisibleChecker& made) {
+    const MeshData triangle{.vertices = {{kZero}, {kUp}, {kRight}}, .indices = {0, 1, 2}};
+    made.GetNode().Add<MeshRenderer>(Mesh::Create(triangle), Material::Create({}));
+  });
+  for (const float z : {10.f, -10.f, 10.f}) {
+    checker.GetNode().SetPosition(kForward * z);
+    RunFrames(2);
+    EXPECT_EQ(checker.isUpdateWheelTransfroms, z > 0.f);
+  }
 }
 
 TEST_F(DeviceTest, ControlSettingsSurviveARelaunchUnlessZero) {

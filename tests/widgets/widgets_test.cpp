@@ -60,6 +60,13 @@ TEST_F(WidgetsTest, OnlyALoadingToastBlocksTouchesAndItWaitsOutAPause) {
   EXPECT_FALSE(toast.disableTouch->IsActive());
 }
 
+TEST_F(WidgetsTest, TheCountDownMayOutliveTheToast) {
+  UIToast::ShowNotice("Saved", 0.5f);
+  toast.GetNode().Destroy();
+  RunSeconds(1.f);
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(WidgetsTest, ALaterMessageReplacesAllButTheHideCallback) {
   std::string calls;
   const auto note = [&calls](const char* what) { return [&calls, what] { calls += what; }; };

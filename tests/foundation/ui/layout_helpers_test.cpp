@@ -1,7 +1,9 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "foundation/ui/content_fitter_refresh.h"
 #include "foundation/ui/hide_ui.h"
 #include "foundation/ui/safe_area.h"
 #include "foundation/ui/screen_utils.h"
@@ -57,6 +59,25 @@ TEST_F(LayoutHelpersTest, ANewCountTakesOverFromTheOld) {
   EXPECT_EQ(label.GetText(), "20");
   EXPECT_TRUE(done);
   EXPECT_TRUE(test::Near(label.GetNode().LocalScale(), kOne));
+}
+
+TEST_F(LayoutHelpersTest, NestedFittersFollowANewTextWithinTheCall) {
+  const auto fit = [](Node& node) -> Node& {
+    node.GetOrAdd<UiRect>();
+    node.Add<ContentSizeFitter>().fitWidth = true;
+    return node;
+  };
+  auto& refresh = Spawn<ContentFitterRefresh>([&](ContentFitterRefresh& made) {
+    fit(made.GetNode()).Add<RowLayout>().padding = {.left = 10.f, .right = 10.f};
+    Node& plate = fit(made.GetNode().AddChild("Plate"));
+    plate.Add<RowLayout>().padding = {.left = 5.f};
+    made.contentText = fit(plate.AddChild("Label")).Add<Text>();
+  });
+  RunFrames();
+  refresh.contentText->SetText("1 250 000");
+  const float labelWidth = refresh.contentText->GetRect().Width();
+  EXPECT_GT(labelWidth, 50.f);
+  EXPECT_FLOAT_EQ(refresh.GetNode().Get<UiRect>()->Width(), labelWidth + 25.f);
 }
 
 TEST_F(LayoutHelpersTest, AListenerThatComesLateStillHides) {
