@@ -4,25 +4,19 @@
 #include <utility>
 
 #include "engine/core/enum.h"
-#include "foundation/enums.h"
+#include "foundation/ad_kinds.h"
 
 namespace ks::ads {
 
 using foundation::AdEvent;
 using foundation::AdType;
+using foundation::IsFullScreen;
+using foundation::IsInterstitialLike;
+using foundation::IsRewarded;
 
 KS_ENUM(AdMediation, NONE = 0, IRON = 1, MAX = 2, ADMOB = 4);
 
 KS_ENUM(BannerPos, None, Center, TopCenter, BottomCenter, LeftCenter, RightCenter);
-
-constexpr bool IsRewarded(AdType type) { return type == AdType::Reward || type == AdType::RewardInter; }
-
-constexpr bool IsInterstitialLike(AdType type) {
-  using enum AdType;
-  return type == Inter || type == AppOpen || type == InterOpen || type == MrecInter || type == NativeInter;
-}
-
-constexpr bool IsFullScreen(AdType type) { return IsRewarded(type) || IsInterstitialLike(type); }
 
 /// Hears what became of a request, often more than once, and with the format that was really shown. It can
 /// outlive the screen that asked: capture a Ref and test it. May be empty.
