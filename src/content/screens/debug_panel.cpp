@@ -21,7 +21,7 @@ Toggle& AddSwitchRow(Node& panel, std::string name, std::string_view caption) {
 
 void BuildDebugMode(Node& root) {
   ScreenCanvas(root, kDebugOrder);
-  Node& panel = Column(root, "DebugPanel", TopRight(90, 230, 372, 480), 6.f);
+  Node& panel = Column(root, "DebugPanel", TopRight(90, 280, 372, 480), 6.f);
   panel.Add<Image>().color = kInk;
 
   auto& debug = root.Add<services::DebugMode>();

@@ -22,7 +22,8 @@ void AddDeveloperTools(Node& debugMode) {
   counter.Text = rate;
   counter.DeltaType = flow::FPSCounter::DeltaTimeType::Unscaled;
 
-  Node& panel = UprightPanel(tools, "DataPanel", TopRight(480, 280, 760, 430));
+  Node& opened = Box(tools, "Opened");
+  Node& panel = UprightPanel(opened, "DataPanel", TopRight(480, 280, 900, 430));
   DataManager::instance->playerInfo =
       Label(panel, "PlayerInfo", "", Fill(28, 390, 20, 20), {.size = kMinTextSize, .align = kAlignTopLeft});
   Node& column = Column(panel, "Operations", TopRight(24, 24, 340, 390), 10.f);
@@ -35,11 +36,11 @@ void AddDeveloperTools(Node& debugMode) {
   add("UnlockAll", "UNLOCK ALL", [] { DataManager::instance->UnlockAll(); });
   add("AddCurrency", "ADD CASH", [] { DataManager::instance->AddCurrency(kGiftTokens); });
   add("ResetData", "RESET DATA", [] { DataManager::instance->ResetData(); });
-  AddAdsDebugPanel(panel, TopRight(29, 318, 330, kMinTouchSize));
+  AddAdsDebugPanel(opened, TopRight(509, 598, 330, kMinTouchSize));
 
-  panel.SetActive(false);
-  debugMode.Get<services::DebugMode>()->showHideToggle->onValueChanged.Add(panel, [&panel](bool isOn) {
-    panel.SetActive(isOn);
+  opened.SetActive(false);
+  debugMode.Get<services::DebugMode>()->showHideToggle->onValueChanged.Add(opened, [&opened](bool isOn) {
+    opened.SetActive(isOn);
     DataManager::instance->UpdateInfo();
   });
   tools.SetActive(false);
