@@ -81,6 +81,7 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placementNam
   CheckInstance();
   try {
     Init(true);
+    interToReward = GameConfig().forceInterToReward;
     Log::Warning(
         "[AdsManager] ShowInterstitial IRON {} MAX {} ADMOB {} ADMOB InterReward {} LastAdEvent {} Placement "
         "{} Item {}",

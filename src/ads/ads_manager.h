@@ -65,6 +65,9 @@ class AdsManager : public Component {
 
   // Full-screen ads
 
+  /// A rewarded video may stand in for a missing interstitial. Each request copies it from the configuration.
+  static inline Global<bool> interToReward;
+
   /// May be served by a rewarded video. `forceToShow` skips the pacing, but not the player's freedom from
   /// ads.
   static void ShowInterstitial(AdCallback onSuccess, std::string placementName = {},

@@ -105,7 +105,7 @@ struct Request {
 
   bool Applies(const Step& step) const {
     if (IsPlaceholdersOwnAd(step) && AdsManager::TestForceBackup) return false;
-    if (type == Inter && step.format == Reward && !AdsManager::GameConfig().forceInterToReward) return false;
+    if (type == Inter && step.format == Reward && !AdsManager::interToReward) return false;
     return AdsManager::SettingsAds().Lists(step.network) && IsReady(step.network, step.format);
   }
 

@@ -41,6 +41,28 @@ TEST_F(AdsTest, TheStartInterstitialGetsPastEmptyAndSilentUnits) {
   EXPECT_THAT(answers, ElementsAre("LoadNotAvaiable AppOpen", "LoadTimeOut AppOpen", "LoadAvaiable AppOpen"));
 }
 
+TEST_F(AdsTest, TheRectangleGetsPastEmptyAndSilentUnitsAndIgnoresALateAnswer) {
+  Platform().ads.units = {{"late", Failure::Slow}, {"bad", Failure::NoFill}};
+  Platform().ads.slowDelay = 35.f;
+  auto& ad = Spawn<AdmobMrec>();
+  ad.InitAd({"", "late", "bad"}, "open", "open");
+  ad.StartRoutine(ad.IELoadAds([this](auto, AdEvent event) { answers.push_back(ToText(event)); }));
+  RunSeconds(40.f);
+  EXPECT_THAT(answers, ElementsAre("LoadNotAvaiable", "LoadTimeOut", "LoadNotAvaiable"));
+  EXPECT_FALSE(ad.IsCanShowAd());
+}
+
+TEST_F(AdsTest, TheBannerMovesOnAfterAFailureAndAfterItsPaidImpressions) {
+  Platform().ads.units["b1"] = Failure::NoFill;
+  Config().SetAdUseBannerSwitch(2);
+  Config().SetAdUseBannerTimeReLoad(10);
+  Start();
+  RunSeconds(55.f);  // 5 s to the retry, then impressions after 1 s and 46 s.
+  EXPECT_THAT(UnitsAskedFor(AdFormat::Banner), ElementsAre("b1", "b2"));
+  RunSeconds(8.f);
+  EXPECT_THAT(UnitsAskedFor(AdFormat::Banner), ElementsAre("b1", "b2", "b1"));
+}
+
 TEST_F(AdsTest, OfflineEachUnitIsAskedOnce) {
   Platform().network = platform::Reachability::None;
   auto& ad = Spawn<AdmobInterstitial>();

@@ -103,6 +103,18 @@ TEST_P(RequestTest, IsAnsweredAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Ads, RequestTest, testing::ValuesIn(kCases),
                          [](const auto& each) { return each.param.name; });
 
+TEST_F(AdsTest, RequestsThatOverlapPayOneReward) {
+  Start();
+  AdsManager::ShowVideoReward(Listener());
+  AdsManager::ShowVideoReward(Listener());
+  RunSeconds(0.2f);
+  AdsManager::ShowVideoReward(Listener());
+  EXPECT_EQ(answers.back(), "ShowNotTime Reward");
+  RunSeconds(7.f);
+  EXPECT_THAT(answers, Contains("ShowSuccess Reward").Times(1));
+  EXPECT_TRUE(IsGameRunning());
+}
+
 TEST_F(AdsTest, ThePaceSlowsWithTheFirstTwoAds) {
   User().SetAdInterstitial(5);
   AdsManager::LastTimeShowAd() = Time::Now().AddSeconds(-44.9);

@@ -2,6 +2,7 @@
 #include "ads/adapters/admob_helper.h"
 
 #include "ads/ads_manager.h"
+#include "ads/ui/ads_toast.h"
 #include "ads/ump.h"
 #include "foundation/framework/main_thread_dispatcher.h"
 #include "platform/services.h"
@@ -240,7 +241,10 @@ Routine AdmobHelper::InterShow(AdCallback onSuccess, std::string placementName, 
   if (InterIsReady()) {
     AdsManager::Log("{}ShowInterstitial -> Ready", TAG);
     co_await BeginShow(inter, onSuccess);
-    if (!InterIsReady()) AdsManager::PauseApp(false);
+    if (!InterIsReady()) {
+      AdsManager::PauseApp(false);
+      AdsToast::HideLoading();  // No notice follows to replace it, and it would cover the running game.
+    }
   }
   if (!InterIsReady()) {
     AnswerNotReady(inter, AdEvent::LoadNotAvaiable, onSuccess);

@@ -5,6 +5,9 @@
 
 namespace ks::content {
 
+/// The sorting order of the loading screen. Whatever the player must answer during start-up goes above it.
+inline constexpr int kLoadingScreenOrder = 2000;
+
 /// The settings, the template "AdsManager", the look of the local platform's ads, and the scene "ads".
 void RegisterAds();
 

@@ -1,4 +1,5 @@
 #include "ads/ui/ads_toast.h"
+#include "content/ads/ads_content.h"
 #include "content/ads/ads_parts.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
@@ -8,7 +9,6 @@ namespace {
 
 using namespace theme;
 
-constexpr int kToastOrder = 2000;
 constexpr float kAboveBanner = 92.f;
 
 void AddLoadingPicture(ads::AdsToast& toast) {
@@ -32,7 +32,7 @@ void AddLoadingPicture(ads::AdsToast& toast) {
 }  // namespace
 
 void BuildAdsToast(Node& root) {
-  ScreenCanvas(root, kToastOrder);
+  ScreenCanvas(root, kLoadingScreenOrder);
   auto& toast = root.Add<ads::AdsToast>();
   toast.messages = {"Drifts, wheelies and air time all pay cash", "Mission markers show on the minimap",
                     "Upgrade your bike in the garage", "Save your nitro for the straights"};

@@ -1,3 +1,4 @@
+#include "content/ads/ads_content.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "services/store/in_app_update.h"
@@ -7,7 +8,7 @@ namespace {
 
 using namespace theme;
 
-constexpr int kUpdateOrder = 800;
+constexpr int kUpdateOrder = kLoadingScreenOrder + 1;
 
 void AddBadge(Node& body) {
   Node& badge = Box(body, "Badge", TopLeft(10, 16, 220, 220));
