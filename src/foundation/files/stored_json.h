@@ -8,11 +8,18 @@ namespace ks::foundation {
 template <class T>
 Json ToJson(const T& value);
 
+struct JsonFieldWriter {
+  Json& json;
+
+  void operator()(const char* name, const auto& field, auto...) const { json.Set(name, ToJson(field)); }
+  void Text(const char* name, const std::string& text, auto...) const { json.Set(name, text); }
+};
+
 template <class T>
 void AddStoredFields(const T& record, Json& json) {
   if constexpr (HasStoredBase<T>) AddStoredFields<typename Stored<T>::Base>(record, json);
-  const auto add = [&json](const char* name, const auto& field, auto&&...) { json.Set(name, ToJson(field)); };
-  Stored<T>::Fields(record, add);
+  JsonFieldWriter writer{json};
+  Stored<T>::Fields(record, writer);
 }
 
 /// A record of plain fields and such records, with the members that a file would hold of it.

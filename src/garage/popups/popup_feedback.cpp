@@ -55,7 +55,7 @@ void PopupFeedback::SubmitFeedback(int star) {
                                                             {"platform", ToText(platform::Get().Phone().Kind())},
                                                             {"content", text},
                                                             {"star", star}});
-  foundation::MainThreadDispatcher::Enqueue(PostFeeback(text, DataManager::UserData()->playerId, "", {}));
+  foundation::MainThreadDispatcher::Enqueue(PostFeeback(text, DataManager::UserData()->user_id, "", {}));
   anim->Hide([] { UIToast::ShowLoading("Thank you for taking out the time!"); });
 }
 

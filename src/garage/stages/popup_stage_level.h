@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/toggle.h"
 #include "foundation/ui/ui_anim.h"
 #include "garage/stages/ui_select_stage_level.h"
 #include "garage/strip.h"
