@@ -4,6 +4,7 @@
 #include "content/bikes/bike_model.h"
 #include "content/bikes/riding_bike.h"
 #include "content/city/city.h"
+#include "content/garage/garage_content.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/riders/riders.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
   RegisterThumbnails();
   Scenes::Register(StudioScene());
   RegisterDialogGallery();
+  Scenes::Register(CarouselScene());
   Scenes::Register(YardScene());
   Scenes::Register(ObjectsScene());
   city::RegisterCity();

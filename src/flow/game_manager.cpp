@@ -8,6 +8,9 @@
 #include "flow/scenes/scene_helper.h"
 #include "flow/splash/ads_splash.h"
 #include "foundation/ui/ui_anim_manager.h"
+#include "garage/offers/popup_select_ftue.h"
+#include "garage/screen/popup_garage.h"
+#include "garage/stages/popup_stage_level.h"
 
 namespace ks::flow {
 namespace {
@@ -24,6 +27,9 @@ using foundation::UIAnimManager;
 constexpr float kLoadingBarTime = 10.f;
 constexpr float kRidingMusicShare = 0.65f;
 constexpr float kMusicFadeTime = 1.5f;
+constexpr float kLeastHealthToRide = 0.3f;
+
+void StartRide() { GameStateManager::Init(); }
 
 void ShowInterstitial(std::string placement, std::string item) {
   const auto payIfRewarded = [](AdEvent event, AdType type) {
@@ -93,7 +99,11 @@ Routine GameManager::IEGoToMain() {
 
   ShowInterstitial("GoToMain", "GoToMain");
   co_await Seconds(0.5f);
-  ShowInterstitial("GoToMain", "GoToMain");
+  if (garage::PopupSelectFTUE::IsShowed()) {
+    ShowInterstitial("GoToMain", "GoToMain");
+  } else {
+    garage::PopupSelectFTUE::CheckToShow(StartRide);
+  }
   AdsToast::HideLoading();
 }
 
@@ -127,9 +137,17 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::RaceClick() {
+  bool isBreakAnyWheel = false;
+  if (garage::PopupGarage::GetCurrentCarHPPercent(isBreakAnyWheel) <= kLeastHealthToRide || isBreakAnyWheel) {
+    return garage::PopupGarage::ShowRepair(StartRide);
+  }
   for (const Ref<foundation::UIAnim>& popup : UIAnimManager::PopupList()) popup->Hide();
   for (const Ref<foundation::UIAnim>& screen : UIAnimManager::ScreenList()) screen->Hide();
-  GameStateManager::Init();
+  if (DataManager::GameConfig()->gameFlowMode == data::GameFlowMode::StageList) {
+    garage::PopupStageLevel::Show();
+  } else {
+    StartRide();
+  }
 }
 
 }  // namespace ks::flow

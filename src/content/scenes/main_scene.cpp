@@ -1,4 +1,5 @@
 #include "content/ads/ads_content.h"
+#include "content/garage/garage_content.h"
 #include "content/managers/managers.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
@@ -34,6 +35,7 @@ void BuildInterface(Node& scene) {
   Node& ui = scene.AddChild("UIManager");
   BuildUIManager(ui);
   AddAdsBannerObj(ui);
+  BuildMenuPopups(scene.AddChild("MenuPopups"));
   BuildWallet(scene.AddChild("CurrencyManager"));
 
   Node& debug = scene.AddChild("DebugMode");
