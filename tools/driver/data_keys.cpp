@@ -1,4 +1,6 @@
+#include "data/currency_manager.h"
 #include "data/hub/data_manager.h"
+#include "data/items/search.h"
 #include "data/save/save_layout.h"
 #include "driver/command.h"
 #include "engine/scene/scenes.h"
@@ -36,6 +38,13 @@ const Key kHash("hash", [] {
 const Key kState("state", [] { return ToText(foundation::GameStateManager::CurrentState()); });
 const Key kCoins("coins", [] {
   return DataManager::UserData() ? ToText(DataManager::UserData()->TotalSoftCurrency()) : "none";
+});
+/// `grant COINS`, for scripts that go shopping.
+const Command kGrant("grant", [](Player&, const Arguments& arguments) { data::CurrencyManager::AddSoft(RoundToInt(arguments.Number(0))); });
+/// `wearing:SLOT`, as in `wearing:body-color`: what the player's own bike has in that slot.
+const Key kWearing("wearing:", [](Player&, const std::string& slot) {
+  const data::SpecialItem* item = data::FindById(DataManager::VehicleDatas()->Current()->specialList, slot);
+  return item ? item->templateName : "none";
 });
 const Key kNitro("nitro",
                  [] { return DataManager::UserData() ? ToText(DataManager::UserData()->nitro) : "none"; });

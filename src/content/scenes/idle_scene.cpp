@@ -1,4 +1,5 @@
 #include "content/garage/garage_content.h"
+#include "content/hud/hud_content.h"
 #include "content/scenes/scenes.h"
 #include "flow/game_manager.h"
 #include "flow/scenes/build_index.h"
@@ -9,6 +10,7 @@ namespace {
 void BuildGarage(Node& scene) {
   BuildShowroom(scene.AddChild("Showroom"));
   BuildGarageScreen(scene.AddChild("GarageScreen"), [] { flow::GameManager::instance->RaceClick(); });
+  BuildRepairPopup(scene.AddChild("PopupCrashedUp"));
 }
 
 }  // namespace
