@@ -8,7 +8,8 @@ namespace ks::garage {
 void GarageStateManager::OnWake() {
   state_ = GarageState::None;
   instance = this;
-  foundation::GameStateManager::OnGameStateChanged->Add(this, [this](auto&&...) { Enter(GarageState::None); });
+  foundation::GameStateManager::OnGameStateChanged->Add(this,
+                                                        [this](auto&&...) { Enter(GarageState::None); });
 }
 
 void GarageStateManager::SetState(GarageState state) {

@@ -7,8 +7,9 @@
 namespace ks::garage {
 
 /// `CustomVehicle` and `CustomBiker` are passed through on the way to their first tab.
-KS_ENUM(GarageState, None = -1, Free, CustomBodyColor, CustomBodyDecal, CustomTireTexture, CustomLazangColor, CustomSmokeColor,
-        CustomUnderglowColor, CustomCharacter, CustomFriendCharacter, Upgrade, CustomVehicle, CustomBiker, CustomItemPack);
+KS_ENUM(GarageState, None = -1, Free, CustomBodyColor, CustomBodyDecal, CustomTireTexture, CustomLazangColor,
+        CustomSmokeColor, CustomUnderglowColor, CustomCharacter, CustomFriendCharacter, Upgrade,
+        CustomVehicle, CustomBiker, CustomItemPack);
 
 /// Which part of the garage the player is looking at. Any change of the game's state puts it back to None.
 class GarageStateManager : public Component {

@@ -19,7 +19,8 @@ bool ItemTile::FillLock() {
   if (data->isOwner) data->isUnlocked = true;
   if (thumbnail) thumbnail->color = data->isUnlocked ? kWhite : lockColor;
   SetShown(lockMark, !data->isUnlocked);
-  return !data->isOwner && (data->currencyType == CurrencyType::Ad || (data->currencyType == CurrencyType::Soft && CanAfford(data->price)));
+  return !data->isOwner && (data->currencyType == CurrencyType::Ad ||
+                            (data->currencyType == CurrencyType::Soft && CanAfford(data->price)));
 }
 
 void ItemTile::SetSelected(bool selected) {
@@ -40,7 +41,8 @@ void ItemTile::SetAnimation(bool selected) {
 void ItemTile::ScaleContent(bool selected, float selectedScale, float unselectedScale) {
   if (!contentTransform) return;
   Tween::CancelTarget(contentTransform, CancelMode::Complete);
-  foundation::TransformExtend::DOLocalScale(*contentTransform, selected ? selectedScale : unselectedScale, selected ? 0.25f : 0.125f, {}, Ease::InCubic);
+  foundation::TransformExtend::DOLocalScale(*contentTransform, selected ? selectedScale : unselectedScale,
+                                            selected ? 0.25f : 0.125f, {}, Ease::InCubic);
 }
 
 void ItemTile::SetActive(bool active) {

@@ -25,7 +25,8 @@ bool TryPay(int price) {
 }
 
 void WatchVideo(Component& owner, const std::string& itemId, Callback onWatched) {
-  const auto onEvent = [owner = Ref(owner), onWatched = std::move(onWatched)](ads::AdEvent event, ads::AdType) {
+  const auto onEvent = [owner = Ref(owner), onWatched = std::move(onWatched)](ads::AdEvent event,
+                                                                              ads::AdType) {
     if (event == ads::AdEvent::ShowSuccess && owner) onWatched();
   };
   ads::AdsManager::ShowVideoReward(onEvent, owner.GetNode().Name(), itemId);

@@ -33,7 +33,8 @@ void EdgeEffect::FadeAtEdges(Node& cell, CanvasGroup& group, Node& content) cons
   const float x = cell.Position().x;
   const float beyond = x - Clamp(x, startTransform->Position().x, endTransform->Position().x);
   group.alpha = 1.f - std::min(1.f, std::abs(beyond));
-  if (minScale < 1.f || beyond == 0.f) cell.SetLocalScale({Vec2(Clamp(group.alpha, std::min(minScale, 1.f), 1.f)), 1.f});
+  if (minScale < 1.f || beyond == 0.f)
+    cell.SetLocalScale({Vec2(Clamp(group.alpha, std::min(minScale, 1.f), 1.f)), 1.f});
   content.SetLocalPosition(kRight * (kContentShift * beyond));
   content.SetActive(cell.LocalScale().x != 0.f && group.alpha != 0.f);
 }

@@ -11,7 +11,7 @@ using ads::AdsManager;
 
 ads::AdCallback PayIfRewarded(Ref<Node> from) {
   return [from](AdEvent event, ads::AdType type) {
-    if (event == AdEvent::ShowSuccess && IsRewarded(type))
+    if (event == AdEvent::ShowSuccess && ads::IsRewarded(type))
       data::CurrencyManager::AddSoft(AdsManager::SoftCurrencyByReward(), from);
   };
 }

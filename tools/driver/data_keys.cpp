@@ -40,7 +40,9 @@ const Key kCoins("coins", [] {
   return DataManager::UserData() ? ToText(DataManager::UserData()->TotalSoftCurrency()) : "none";
 });
 /// `grant COINS`, for scripts that go shopping.
-const Command kGrant("grant", [](Player&, const Arguments& arguments) { data::CurrencyManager::AddSoft(RoundToInt(arguments.Number(0))); });
+const Command kGrant("grant", [](Player&, const Arguments& arguments) {
+  data::CurrencyManager::AddSoft(RoundToInt(arguments.Number(0)));
+});
 /// `wearing:SLOT`, as in `wearing:body-color`: what the player's own bike has in that slot.
 const Key kWearing("wearing:", [](Player&, const std::string& slot) {
   const data::SpecialItem* item = data::FindById(DataManager::VehicleDatas()->Current()->specialList, slot);

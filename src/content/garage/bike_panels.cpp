@@ -13,14 +13,16 @@ constexpr int kMostLevels = 5;
 
 garage::UIVehicleStats::Performance AddPerformance(Node& panel, int row, Rgba color) {
   Node& line = Box(panel, "Performance", TopBand(16.f + 62.f * static_cast<float>(row), 58, 28));
-  return {.typeText = Title(line, "Type", "", TopLeft(0, 0, 270, 34), {.size = 26, .align = kAlignLeft}),
-          .processImage = Bar(line, "Bar", BottomBand(2, 22), color),
-          .valueText = Number(line, "Value", "", TopRight(0, 0, 140, 34), {.size = 28, .align = kAlignRight})};
+  return {
+      .typeText = Title(line, "Type", "", TopLeft(0, 0, 270, 34), {.size = 26, .align = kAlignLeft}),
+      .processImage = Bar(line, "Bar", BottomBand(2, 22), color),
+      .valueText = Number(line, "Value", "", TopRight(0, 0, 140, 34), {.size = 28, .align = kAlignRight})};
 }
 
 garage::UIVehicleStats::TechnicalData AddTechnical(Node& panel, int row) {
   Node& line = Box(panel, "Technical", TopBand(278.f + 34.f * static_cast<float>(row), 34, 28));
-  return {.typeText = Label(line, "Type", "", Left(0, 0, 220, 34), {.size = 26, .color = kMuted, .align = kAlignLeft}),
+  return {.typeText = Label(line, "Type", "", Left(0, 0, 220, 34),
+                            {.size = 26, .color = kMuted, .align = kAlignLeft}),
           .valueText = Label(line, "Value", "", Right(0, 0, 220, 34), {.size = 26, .align = kAlignRight})};
 }
 
@@ -38,7 +40,8 @@ garage::UIUpgradeItem& AddUpgradeRow(Node& rows, int index) {
   Node& row = Panel(rows, fmt::format("Upgrade{}", index), Sized(590, 124));
   auto& item = row.Add<garage::UIUpgradeItem>();
   item.nameLabel = Title(row, "Name", "", TopLeft(36, 14, 220, 46), {.size = 30, .align = kAlignLeft});
-  item.changeLabel = Number(row, "Change", "", TopLeft(256, 14, 84, 46), {.size = 28, .color = kReward, .align = kAlignRight});
+  item.changeLabel = Number(row, "Change", "", TopLeft(256, 14, 84, 46),
+                            {.size = 28, .color = kReward, .align = kAlignRight});
   Node& pips = Row(row, "Pips", BottomLeft(28, 22, 300, 28), 6.f, kAlignLeft);
   for (int level = 0; level < kMostLevels; ++level) item.upgradeSteps.emplace_back(AddPip(pips));
 
@@ -72,9 +75,11 @@ garage::UIVehicleInfo& AddVehicleInfo(Node& parent) {
   Node& panel = UprightPanel(page.GetNode(), "Panel", TopLeft(40, 150, kPanelWidth, 170));
   info.rankImage = Plate(panel, "Class", TopLeft(28, 22, 76, 84), kWhite);
   info.rankText = Title(info.rankImage->GetNode(), "Letter", "", Fill(), {.size = 64});
-  info.brandText = Title(panel, "Brand", "", TopLeft(128, 16, 320, 34), {.size = 26, .color = kMuted, .align = kAlignLeft});
+  info.brandText = Title(panel, "Brand", "", TopLeft(128, 16, 320, 34),
+                         {.size = 26, .color = kMuted, .align = kAlignLeft});
   info.nameText = Title(panel, "BikeName", "", TopLeft(124, 46, 326, 66), {.size = 54, .align = kAlignLeft});
-  info.typeText = Title(panel, "Type", "", BottomRight(28, 14, 220, 38), {.size = 26, .color = kMuted, .align = kAlignRight});
+  info.typeText = Title(panel, "Type", "", BottomRight(28, 14, 220, 38),
+                        {.size = 26, .color = kMuted, .align = kAlignRight});
   info.starImage = Picture(panel, "Stars", "", BottomLeft(24, 16, 180, 36));
   info.starSprites = StarRows(2);
   return info;
@@ -109,9 +114,11 @@ void AddPlayerLevel(Node& parent, const At& at) {
   bar.pivot.x = 0.f;
   bar.position.x = 3.f;
   level.processTransform = Picture(track, "Progress", "", bar, kNitro).GetRect();
-  level.curentProcessLabel = Number(chip, "Points", "", TopRight(128, 6, 90, 36), {.size = 26, .align = kAlignRight});
+  level.curentProcessLabel =
+      Number(chip, "Points", "", TopRight(128, 6, 90, 36), {.size = 26, .align = kAlignRight});
   Label(chip, "Of", "/", TopRight(108, 6, 20, 36), {.size = 26, .color = kMuted});
-  level.processCompleteLabel = Number(chip, "Goal", "", TopRight(18, 6, 90, 36), {.size = 26, .color = kMuted, .align = kAlignLeft});
+  level.processCompleteLabel =
+      Number(chip, "Goal", "", TopRight(18, 6, 90, 36), {.size = 26, .color = kMuted, .align = kAlignLeft});
   Node& star = Picture(chip, "Star", "disc", Left(-16, 0, 80, 80), kNitro).GetNode();
   level.currentLevelLabel = Number(star, "Level", "", Fill(8), {.size = 42, .outlined = true});
 }

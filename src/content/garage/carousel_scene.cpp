@@ -36,7 +36,8 @@ void BuildCard(Node& root) {
   card.nameLabel = Title(content, "Name", "", BottomBand(4, 40, 8), {.size = 26});
   card.priceGroup = Box(content, "Price", TopLeft(6, 6, 150, 34));
   card.priceIcon = Picture(*card.priceGroup, "Icon", "", Left(0, 0, 32, 32));
-  card.priceLabel = Number(*card.priceGroup, "Amount", "", Fill(38, 0, 0, 0), {.size = 26, .align = kAlignLeft, .outlined = true});
+  card.priceLabel = Number(*card.priceGroup, "Amount", "", Fill(38, 0, 0, 0),
+                           {.size = 26, .align = kAlignLeft, .outlined = true});
   card.soft = card.hard = SpriteNamed("coin");
   card.ad = SpriteNamed("video");
   card.level = SpriteNamed("star");
@@ -74,24 +75,30 @@ void AddVehiclePopup(Node& root) {
   popup.currentDescriptionLabel = Title(parts.body, "Stage", "", TopLeft(0, 350, 540, 60), {.size = 40});
   popup.playButton = AccentButton(parts.body, "VehiclePlay", "RIDE", BottomLeft(70, 20, 400, 108)).button;
   AddUpgradeRows(parts.body, TopRight(0, 10, 590, 540), popup);
-  IconButton(parts.frame, "CloseVehicle", "close", TopRight(-20, -30, 96, 96)).boundClick.Add([&popup] { popup.HideClick(); });
+  IconButton(parts.frame, "CloseVehicle", "close", TopRight(-20, -30, 96, 96)).boundClick.Add([&popup] {
+    popup.HideClick();
+  });
 }
 
 void ShowGift() {
-  garage::PopupReward::Show(garage::CurrentBike(), {.onClamp = [] { data::CurrencyManager::AddSoft(kGiftCoins); },
-                                                    .title = ToText(kGiftCoins),
-                                                    .description = "Spend it well",
-                                                    .spriteReward = SpriteNamed("coin"),
-                                                    .spriteBox = SpriteNamed("gift")});
+  garage::PopupReward::Show(garage::CurrentBike(),
+                            {.onClamp = [] { data::CurrencyManager::AddSoft(kGiftCoins); },
+                             .title = ToText(kGiftCoins),
+                             .description = "Spend it well",
+                             .spriteReward = SpriteNamed("coin"),
+                             .spriteBox = SpriteNamed("gift")});
 }
 
 void AddLaunchers(Node& screen) {
   Node& column = Column(screen, "Launchers", TopLeft(40, 30, 340, 420), 8.f);
   const auto launcher = [&column](const std::string& name, Callback action) {
-    SecondaryButton(column, "Open" + name, ToUpper(name), Sized(340, kMinTouchSize)).button.onClick.Add(std::move(action));
+    SecondaryButton(column, "Open" + name, ToUpper(name), Sized(340, kMinTouchSize))
+        .button.onClick.Add(std::move(action));
   };
   launcher("Gift", ShowGift);
-  launcher("Review", [] { (*garage::PopupReview::instance)->Show({}, [] { garage::PopupFeedback::ShowFeedback(0); }); });
+  launcher("Review", [] {
+    (*garage::PopupReview::instance)->Show({}, [] { garage::PopupFeedback::ShowFeedback(0); });
+  });
   launcher("Vehicle", [] { (*garage::PopupVehicle::instance)->ShowClick(); });
 
   Toggle& remembered = Switch(column, "Remembered", "", Sized(340, kMinTouchSize));
@@ -128,8 +135,12 @@ class CarouselFiller : public Component {
 
 void BuildCarousels(Node& scene) {
   const std::pair<const char*, void (*)(Node&)> parts[] = {
-      {"GameStateManager", BuildGameStateManager}, {"DataManager", BuildDataManager}, {"SoundManager", BuildSoundManager},
-      {"ObjectPool", BuildObjectPool},             {"UIManager", BuildUIManager},     {"MenuPopups", BuildMenuPopups},
+      {"GameStateManager", BuildGameStateManager},
+      {"DataManager", BuildDataManager},
+      {"SoundManager", BuildSoundManager},
+      {"ObjectPool", BuildObjectPool},
+      {"UIManager", BuildUIManager},
+      {"MenuPopups", BuildMenuPopups},
       {"CurrencyManager", BuildWallet},
   };
   for (const auto& [name, build] : parts) build(scene.AddChild(name));

@@ -64,9 +64,11 @@ TemplateRef PlainCell() {
 
 garage::Strip AddStrip(Node& parent, std::string name, const At& at, Vec2 cellSize) {
   // A list glides by local position, which is counted from this pivot.
-  Node& node = Box(Box(parent, std::move(name), at), "View", {.anchorMin = Vec2(0.f), .anchorMax = Vec2(1.f), .pivot = {0.f, 0.5f}});
+  Node& node = Box(Box(parent, std::move(name), at), "View",
+                   {.anchorMin = Vec2(0.f), .anchorMax = Vec2(1.f), .pivot = {0.f, 0.5f}});
   node.Add<RectMask>();
-  Node& content = Box(node, "Content", {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 1.f}, .pivot = {0.f, 1.f}});
+  Node& content =
+      Box(node, "Content", {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 1.f}, .pivot = {0.f, 1.f}});
   auto& grid = content.Add<GridLayout>();
   grid.cellSize = cellSize;
   grid.spacing = Vec2(kCellGap);

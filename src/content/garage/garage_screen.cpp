@@ -18,7 +18,13 @@ using garage::PopupGarage;
 constexpr int kScreenOrder = 10;
 constexpr float kStripHeight = kCellSize.y + 28.f;
 
-At StripPlace() { return {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.f, 0.f}, .position = {26.f, 20.f}, .size = {-486.f, kStripHeight}}; }
+At StripPlace() {
+  return {.anchorMin = {0.f, 0.f},
+          .anchorMax = {1.f, 0.f},
+          .pivot = {0.f, 0.f},
+          .position = {26.f, 20.f},
+          .size = {-500.f, kStripHeight}};
+}
 At RidePlace() { return BottomRight(40, 36, 400, 116); }
 
 /// Opens the garage once everything in it has started, and again if the game comes back to it.
@@ -29,9 +35,10 @@ class GarageEntry : public Component {
  private:
   void OnStart() override {
     using foundation::GameState;
-    foundation::GameStateManager::OnGameStateChanged->Add(this, [this](GameState current, GameState, const foundation::Payload&) {
-      if (current == GameState::Main) StartRoutine(Open());
-    });
+    foundation::GameStateManager::OnGameStateChanged->Add(
+        this, [this](GameState current, GameState, const foundation::Payload&) {
+          if (current == GameState::Main) StartRoutine(Open());
+        });
     StartRoutine(Open());
   }
 
@@ -50,7 +57,8 @@ Button& AboutOwnBike(Button& button, PopupGarage& screen) {
 }
 
 void AddRaceButton(Node& page, PopupGarage& screen, const Callback& onRide) {
-  AboutOwnBike(AccentButton(page, "Race", "RIDE", RidePlace(), "sports_score"), screen).boundClick.Add(onRide);
+  AboutOwnBike(AccentButton(page, "Race", "RIDE", RidePlace(), "sports_score"), screen)
+      .boundClick.Add(onRide);
 }
 
 void AddMainPage(Node& area, PopupGarage& screen, const Callback& onRide) {
@@ -60,13 +68,16 @@ void AddMainPage(Node& area, PopupGarage& screen, const Callback& onRide) {
   screen.listController->vehicleStrip = AddStrip(page, "Bikes", StripPlace(), kCellSize);
 
   Node& menu = Column(page, "Menu", TopRight(40, 150, 340, 620), 10.f);
-  const auto entry = [&menu](const char* name, std::string_view text, std::string_view symbol, Rgba color = kSteel) -> Button& {
+  const auto entry = [&menu](const char* name, std::string_view text, std::string_view symbol,
+                             Rgba color = kSteel) -> Button& {
     return ColoredButton(menu, name, text, Sized(340, 92), color, symbol);
   };
   screen.buttonCustom = AboutOwnBike(entry("Customize", "CUSTOMIZE", "palette"), screen);
   screen.buttonCharacter = AboutOwnBike(entry("Racer", "RACER", "sports_motorsports"), screen);
   screen.buttonItemPack = AboutOwnBike(entry("Packs", "PACKS", "redeem"), screen);
-  AboutOwnBike(entry("Tracks", "TRACKS", "flag"), screen).boundClick.Add([] { garage::PopupStageLevel::Show(); });
+  AboutOwnBike(entry("Tracks", "TRACKS", "flag"), screen).boundClick.Add([] {
+    garage::PopupStageLevel::Show();
+  });
   screen.upgradeButton = entry("Upgrade", "UPGRADE", "keyboard_double_arrow_up");
   screen.repairButton = entry("Repair", "REPAIR", "build", kDamage);
   AddRaceButton(page, screen, onRide);
@@ -78,14 +89,19 @@ void AddCustomPage(Node& area, PopupGarage& screen) {
   garage::UIListViewController& list = *screen.listController;
   list.sharedStrip = AddStrip(page, "Items", StripPlace(), kCellSize);
 
-  const auto addTabs = [&page](const char* name, std::initializer_list<std::pair<const char*, const char*>> tabs) {
+  const auto addTabs = [&page](const char* name,
+                               std::initializer_list<std::pair<const char*, const char*>> tabs) {
     Node& row = Row(page, name, BottomLeft(44, kStripHeight + 16.f, 1400, kMinTouchSize), 4.f, kAlignLeft);
     std::vector<Ref<Toggle>> toggles;
     for (const auto& [tab, text] : tabs) toggles.emplace_back(Tab(row, tab, text, Sized(226, kMinTouchSize)));
     return toggles;
   };
-  list.bikeToggles = addTabs("BikeTabs", {{"TabColor", "COLOR"}, {"TabDecal", "DECAL"}, {"TabRim", "RIMS"},
-                                          {"TabTyre", "TYRES"}, {"TabUnderglow", "NEON"}, {"TabSmoke", "SMOKE"}});
+  list.bikeToggles = addTabs("BikeTabs", {{"TabColor", "COLOR"},
+                                          {"TabDecal", "DECAL"},
+                                          {"TabRim", "RIMS"},
+                                          {"TabTyre", "TYRES"},
+                                          {"TabUnderglow", "NEON"},
+                                          {"TabSmoke", "SMOKE"}});
   list.characterToggles = addTabs("RacerTabs", {{"TabRider", "RIDER"}, {"TabPassenger", "PASSENGER"}});
   screen.buttonPlay = AccentButton(page, "Play", "RIDE", RidePlace(), "sports_score").button;
 }
@@ -101,7 +117,8 @@ void AddUpgradePage(Node& area, PopupGarage& screen, const Callback& onRide) {
 void AddHeader(Node& area, PopupGarage& screen) {
   Node& heading = Row(area, "Heading", TopLeft(40, 28, 620, 96), 24.f, kAlignLeft);
   screen.backButton = IconButton(heading, "GarageBack", "arrow_back", Sized(96, 96));
-  screen.title = Title(heading, "GarageTitle", "", Sized(480, 96), {.size = 72, .align = kAlignLeft, .outlined = true});
+  screen.title =
+      Title(heading, "GarageTitle", "", Sized(480, 96), {.size = 72, .align = kAlignLeft, .outlined = true});
   AddPlayerLevel(area, TopRight(810, 40, 300, 72));
   AddWatchAdButton(area, "CoinsForVideo", "garage", TopRight(480, 30, 300, 92));
 }

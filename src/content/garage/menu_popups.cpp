@@ -29,13 +29,18 @@ void BuildFeedback(Node& root) {
   popup.anim = AddPopupAnim(root);
   popup.message = Label(parts.body, "Message", "", TopBand(0, 100), {.size = 36});
   popup.contentFeedback = Field(parts.body, "FeedbackText", "Write here...", Fill(0, 0, 110, 130), true);
-  popup.submitFeedbackButton = AccentButton(parts.body, "SendFeedback", "SEND", Bottom(0, 0, 400, 108), "send").button;
-  IconButton(parts.frame, "CloseFeedback", "close", TopRight(-20, -30, 96, 96)).boundClick.Add([&popup] { popup.Hide(); });
+  popup.submitFeedbackButton =
+      AccentButton(parts.body, "SendFeedback", "SEND", Bottom(0, 0, 400, 108), "send").button;
+  IconButton(parts.frame, "CloseFeedback", "close", TopRight(-20, -30, 96, 96)).boundClick.Add([&popup] {
+    popup.Hide();
+  });
 }
 
 UiAnimator& AddThrob(Node& box) {
   UiAnimator& animator = box.Add<UiAnimator>();
-  animator.clips["Highlight"] = {.length = 0.5f, .tracks = {{box, UiClip::Property::Scale, Curve::Eased({{0.f, 1.f}, {0.2f, 1.15f}, {0.5f, 1.f}})}}};
+  animator.clips["Highlight"] = {
+      .length = 0.5f,
+      .tracks = {{box, UiClip::Property::Scale, Curve::Eased({{0.f, 1.f}, {0.2f, 1.15f}, {0.5f, 1.f}})}}};
   return animator;
 }
 

@@ -58,7 +58,8 @@ garage::UISelectVehicle& AddBikeCard(Node& parent, std::string name) {
 }
 
 void BuildFirstBikeOffer(Node& root) {
-  Node& cards = AddCardRow(root, "CHOOSE YOUR BIKE", "The first one is on us: we have put its price in your wallet.");
+  Node& cards =
+      AddCardRow(root, "CHOOSE YOUR BIKE", "The first one is on us: we have put its price in your wallet.");
   auto& popup = root.Add<garage::PopupSelectFTUE>();
   popup.anim = AddPopupAnim(root);
   // It must show even while another popup is on its way in, for it is offered only once.

@@ -32,17 +32,18 @@ constexpr CloseUp kCloseUps[] = {
 
 void AddLighting(Node& root) {
   const Rgba dark = Rgba::Hex(0x1a2038);
-  root.AddChild("Lighting").Add<Environment>(Atmosphere{.sunElevation = 58.f,
-                                                        .sunHeading = 70.f,
-                                                        .sunColor = Rgba::Hex(0xfff3e2),
-                                                        .sunStrength = 1.05f,
-                                                        .shadowStrength = 0.85f,
-                                                        .ambientSky = Rgba::Hex(0xa8b2d4),
-                                                        .ambientGround = Rgba::Hex(0x6d7290),
-                                                        .zenith = dark,
-                                                        .horizon = Rgba::Hex(0x3c4a7c),
-                                                        .sunGlow = Rgba::Hex(0x56649a),
-                                                        .studioLights = 1.f});
+  root.AddChild("Lighting")
+      .Add<Environment>(Atmosphere{.sunElevation = 58.f,
+                                   .sunHeading = 70.f,
+                                   .sunColor = Rgba::Hex(0xfff3e2),
+                                   .sunStrength = 1.05f,
+                                   .shadowStrength = 0.85f,
+                                   .ambientSky = Rgba::Hex(0xa8b2d4),
+                                   .ambientGround = Rgba::Hex(0x6d7290),
+                                   .zenith = dark,
+                                   .horizon = Rgba::Hex(0x3c4a7c),
+                                   .sunGlow = Rgba::Hex(0x56649a),
+                                   .studioLights = 1.f});
   root.AddChild("CoolRim", {{-1.6f, 1.9f, -1.8f}}).Add<Light>(theme::kNitro, 1.1f, 4.5f);
   root.AddChild("WarmRim", {{-1.2f, 1.4f, 2.2f}}).Add<Light>(theme::kAccent, 0.9f, 4.f);
 }
@@ -52,9 +53,9 @@ FreeLookCamera& AddFreeLook(Node& views, Node& focus) {
   camera.follow = camera.lookAt = focus;
   camera.lens = kLens;
   camera.heading = FreeLookCamera::Heading::WorldForward;
-  camera.bottom = {-0.45f, 4.5f};
-  camera.middle = {0.55f, 4.5f};
-  camera.top = {2.6f, 3.8f};
+  camera.bottom = {-0.45f, 4.8f};
+  camera.middle = {0.55f, 4.8f};
+  camera.top = {2.6f, 4.2f};
   camera.xAxis.value = -118.f;
   camera.xAxis.speed = 125.f;
   camera.yAxis.speed = -1.f;
@@ -66,13 +67,13 @@ void AddCameras(Node& root) {
   Camera& camera = eye.Add<Camera>();
   camera.farClipPlane = 40.f;
   camera.shadowDistance = 7.f;
-  camera.lensShift = {0.07f, 0.14f};  // Into the space that the panels and the list leave.
+  camera.lensShift = {0.07f, 0.1f};  // Into the space that the panels and the list leave.
   eye.Add<CameraBrain>();
 
   Node& views = root.AddChild("Views");
   auto& driven = views.Add<StateDrivenCamera>();
   driven.blend.time = 0.7f;
-  driven.views.push_back({"FreeLook", AddFreeLook(views, root.AddChild("Focus", {kUp * 0.76f}))});
+  driven.views.push_back({"FreeLook", AddFreeLook(views, root.AddChild("Focus", {kUp * 0.82f}))});
   for (const CloseUp& closeUp : kCloseUps) {
     auto& view = views.AddChild(closeUp.state, {closeUp.from}).Add<VirtualCamera>();
     view.lookAt = root.AddChild("Aim", {closeUp.at});
@@ -101,10 +102,11 @@ void BuildShowroom(Node& root) {
   manager.vehicleSpot = root.AddChild("VehicleSpot");
   manager.fxOnChanged = AddSparkle(root, "NewBike", theme::kNitro);
   manager.fxOnUpgrade = AddSparkle(root, "Upgrade", theme::kGold);
-  garage::GarageStateManager::OnStateChanged->Add(&manager, [&manager](garage::GarageState state, garage::GarageState) {
-    manager.Redress();
-    manager.StateChanged(state);
-  });
+  garage::GarageStateManager::OnStateChanged->Add(&manager,
+                                                  [&manager](garage::GarageState state, garage::GarageState) {
+                                                    manager.Redress();
+                                                    manager.StateChanged(state);
+                                                  });
 }
 
 }  // namespace ks::content

@@ -30,7 +30,9 @@ void ItemCard::FillPrice() {
     SetPicture(priceIcon, level);
     SetLabel(priceLabel, FormatNumber(data->unlockPrice, "00"));
   } else {
-    SetPicture(priceIcon, data->currencyType == CurrencyType::Soft ? soft : data->currencyType == CurrencyType::Hard ? hard : ad);
+    SetPicture(priceIcon, data->currencyType == CurrencyType::Soft   ? soft
+                          : data->currencyType == CurrencyType::Hard ? hard
+                                                                     : ad);
     SetLabel(priceLabel, ToText(data->price));
   }
 }
@@ -43,7 +45,8 @@ void ItemCard::AnimateSelection(bool selected) {
     SetShown(checkmark, true);
     checkmark->SetAlpha(0.f);
   }
-  UiTween::Fade(Ref<Graphic>(checkmark), selected ? 1.f : 0.f, 0.25f).OnComplete([mark = checkmark, selected] { SetShown(mark, selected); });
+  UiTween::Fade(Ref<Graphic>(checkmark), selected ? 1.f : 0.f, 0.25f)
+      .OnComplete([mark = checkmark, selected] { SetShown(mark, selected); });
 }
 
 template <class T>

@@ -58,7 +58,8 @@ void Carousel::ScrollToIndex(int index, Callback onDone) {
 }
 
 void Carousel::OnLateUpdate() {
-  for (const Ref<ItemCard>& card : uiList) FadeAtEdges(card->GetNode(), *card->canvasGroup, *card->contentTransform);
+  for (const Ref<ItemCard>& card : uiList)
+    FadeAtEdges(card->GetNode(), *card->canvasGroup, *card->contentTransform);
 }
 
 void Carousel::BuyWithCash() {

@@ -83,7 +83,8 @@ void UIVehicleListView::ScrollToCurrrent(Callback onDone) {
 void UIVehicleListView::ScrollToIndex(int index, Callback onDone) {
   Carousel::ScrollToIndex(index, [self = Ref(this), index, onDone] {
     if (!self) return;
-    const auto match = std::ranges::find(self->uiList, index, [](const auto& card) { return card->data->index; });
+    const auto match =
+        std::ranges::find(self->uiList, index, [](const auto& card) { return card->data->index; });
     if (match != self->uiList.end()) {
       self->SetCurrent(*match);
       (*match)->SetAnimation(true);

@@ -20,7 +20,8 @@ std::unique_ptr<ListController> ListController::For(TabType tab, Ref<ItemData> r
   }
 }
 
-void ListController::UpdateData(const std::vector<Ref<UIGarageItemBase>>& cells, const UIGarageItemBase::OnSelectedDelegate& onSelected) const {
+void ListController::UpdateData(const std::vector<Ref<UIGarageItemBase>>& cells,
+                                const UIGarageItemBase::OnSelectedDelegate& onSelected) const {
   for (size_t i = 0; i < cells.size(); ++i) {
     cells[i]->OnSelected = onSelected;
     cells[i]->data = records_.at(i);
@@ -44,7 +45,9 @@ void VehicleListController::SetCurrentItem(Ref<UIGarageItemBase> cell) {
   if (changed) GetShelf().Announce(*bike);
 }
 
-void VehicleListController::HandOver(ItemData& item) { DataManager::VehicleDatas()->SetOwner(dynamic_cast<VehicleBase&>(item)); }
+void VehicleListController::HandOver(ItemData& item) {
+  DataManager::VehicleDatas()->SetOwner(dynamic_cast<VehicleBase&>(item));
+}
 
 int SlotListController::GetCurrentIndex() const {
   const data::SpecialItem* slot = GetShelf().Slot();
@@ -78,8 +81,9 @@ void ItemPackListController::AddData(ItemData& item) {
 }
 
 void ItemPackListController::SetPackDetail(ItemPack& pack) {
-  pack.price = static_cast<int>(
-      std::ranges::count_if(pack.items, [](const ItemPack::Data& entry) { return !Shelf::Of(entry.itemType).GetById(entry.id)->isOwner; }));
+  pack.price = static_cast<int>(std::ranges::count_if(pack.items, [](const ItemPack::Data& entry) {
+    return !Shelf::Of(entry.itemType).GetById(entry.id)->isOwner;
+  }));
   if (pack.isOwnerPay >= pack.price) pack.Grant();
 }
 
@@ -97,7 +101,8 @@ void ItemPackListController::HandOver(ItemData& item) { Apply(dynamic_cast<ItemP
 void ItemPackListController::Apply(ItemPack& pack) const {
   Ref<VehicleBase> bike;
   for (const ItemPack::Data& entry : pack.items) {
-    if (entry.itemType == data::ItemPackType::Bike && !entry.id.empty()) bike = DataManager::VehicleDatas()->GetById(entry.id);
+    if (entry.itemType == data::ItemPackType::Bike && !entry.id.empty())
+      bike = DataManager::VehicleDatas()->GetById(entry.id);
   }
   if (bike && pack.isOwner) DataManager::VehicleDatas()->SetOwner(*bike);
   if (bike && (pack.isOwner || bike->id != currentBikeId_)) DataManager::VehicleDatas()->SetChanged(bike);

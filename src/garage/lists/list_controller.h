@@ -27,7 +27,8 @@ class ListController {
   /// Gives the player an item that has been paid for, and equips it. The caller saves.
   virtual void HandOver(ItemData& item) = 0;
   /// Deals the records out to the cells.
-  void UpdateData(const std::vector<Ref<UIGarageItemBase>>& cells, const UIGarageItemBase::OnSelectedDelegate& onSelected) const;
+  void UpdateData(const std::vector<Ref<UIGarageItemBase>>& cells,
+                  const UIGarageItemBase::OnSelectedDelegate& onSelected) const;
 
  protected:
   const Shelf& GetShelf() const { return Shelf::Of(tabType); }

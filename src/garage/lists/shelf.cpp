@@ -12,7 +12,9 @@ template <auto Catalogue, data::SpecialItem* (VehicleBase::*SlotOf)() = nullptr>
 class CatalogueShelf : public Shelf {
   using Item = typename decltype(Catalogue()->list)::value_type;
 
-  std::vector<Ref<ItemData>> Items() const override { return {Catalogue()->list.begin(), Catalogue()->list.end()}; }
+  std::vector<Ref<ItemData>> Items() const override {
+    return {Catalogue()->list.begin(), Catalogue()->list.end()};
+  }
   bool Holds(const ItemData& item) const override { return dynamic_cast<const Item*>(&item) != nullptr; }
   Ref<ItemData> GetById(std::string_view id) const override { return Catalogue()->GetById(id); }
   void Select(ItemData& item) const override { Catalogue()->SetCurrent(dynamic_cast<Item&>(item)); }
@@ -32,7 +34,8 @@ const Shelf& Shelf::Of(TabType tab) {
   switch (tab) {
     case TabType::Vehicle: return kShelf<DataManager::VehicleDatas>;
     case TabType::Character: return kShelf<DataManager::CharacterDatas, &VehicleBase::CharacterMain>;
-    case TabType::CharacterFriend: return kShelf<DataManager::CharacterFriendDatas, &VehicleBase::CharacterFriend>;
+    case TabType::CharacterFriend:
+      return kShelf<DataManager::CharacterFriendDatas, &VehicleBase::CharacterFriend>;
     case TabType::BodyColor: return kShelf<DataManager::BodyColorDatas, &VehicleBase::Paint>;
     case TabType::BodyDecal: return kShelf<DataManager::BodyDecalDatas, &VehicleBase::BodyDecal>;
     case TabType::LazangColor: return kShelf<DataManager::LazangColorDatas, &VehicleBase::LazangPaint>;
@@ -46,7 +49,8 @@ const Shelf& Shelf::Of(TabType tab) {
 
 const Shelf& Shelf::Of(data::ItemPackType entry) {
   using enum TabType;
-  constexpr TabType kTabs[] = {Vehicle, BodyColor, SmokeColor, UnderglowColor, Character, CharacterFriend, TireTexture};
+  constexpr TabType kTabs[] = {Vehicle,   BodyColor,       SmokeColor, UnderglowColor,
+                               Character, CharacterFriend, TireTexture};
   return Of(kTabs[static_cast<int>(entry)]);
 }
 

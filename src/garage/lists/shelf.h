@@ -7,7 +7,18 @@
 
 namespace ks::garage {
 
-enum class TabType { Vehicle, Character, BodyColor, BodyDecal, LazangColor, TireTexture, SmokeColor, UnderglowColor, CharacterFriend, Itempacks };
+enum class TabType {
+  Vehicle,
+  Character,
+  BodyColor,
+  BodyDecal,
+  LazangColor,
+  TireTexture,
+  SmokeColor,
+  UnderglowColor,
+  CharacterFriend,
+  Itempacks
+};
 
 /// Which tabs the showroom's bike has any use for.
 using TabShowable = std::map<TabType, bool>;

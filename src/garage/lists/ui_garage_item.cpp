@@ -40,7 +40,9 @@ void UIGarageVehicleItem::FillPicture() {
   if (color && rankImage && background) rankImage->color = background->color = *color;
 }
 
-void UIGarageCharacterItem::FillPicture() { SetPicture(thumbnail, data.As<data::CharacterData>()->Thumbnail()); }
+void UIGarageCharacterItem::FillPicture() {
+  SetPicture(thumbnail, data.As<data::CharacterData>()->Thumbnail());
+}
 
 void UIGaragePaintItem::FillPicture() { SetPicture(thumbnail, data.As<data::ItemBase>()->Thumbnail()); }
 

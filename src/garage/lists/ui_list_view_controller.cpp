@@ -11,9 +11,12 @@ constexpr int kPoolMaxSize = 10'000;
 
 /// The bike's tabs, in the order of their toggles.
 constexpr std::pair<TabType, GarageState> kBikeTabs[] = {
-    {TabType::BodyColor, GarageState::CustomBodyColor},           {TabType::BodyDecal, GarageState::CustomBodyDecal},
-    {TabType::LazangColor, GarageState::CustomLazangColor},       {TabType::TireTexture, GarageState::CustomTireTexture},
-    {TabType::UnderglowColor, GarageState::CustomUnderglowColor}, {TabType::SmokeColor, GarageState::CustomSmokeColor}};
+    {TabType::BodyColor, GarageState::CustomBodyColor},
+    {TabType::BodyDecal, GarageState::CustomBodyDecal},
+    {TabType::LazangColor, GarageState::CustomLazangColor},
+    {TabType::TireTexture, GarageState::CustomTireTexture},
+    {TabType::UnderglowColor, GarageState::CustomUnderglowColor},
+    {TabType::SmokeColor, GarageState::CustomSmokeColor}};
 
 bool IsBikeTab(int index) { return index >= 0 && index < std::ssize(kBikeTabs); }
 
@@ -44,14 +47,17 @@ void UIListViewController::Init() {
 
 void UIListViewController::CreatePools() {
   for (ListViewItemData& kind : cellKinds) {
-    const Placement placement{.parent = (kind.tabType == TabType::Vehicle ? vehicleStrip : sharedStrip).contentView, .active = false};
-    kind.pool.emplace(
-        Pool<UIGarageItemBase>::Hooks{
-            .create = [source = kind.cellTemplate, placement]() -> UIGarageItemBase& { return *Instantiate(source, placement).Get<UIGarageItemBase>(); },
-            .take = [](UIGarageItemBase& cell) { cell.SetActive(true); },
-            .give = [](UIGarageItemBase& cell) { cell.SetActive(false); },
-            .discard = [](UIGarageItemBase& cell) { cell.GetNode().Destroy(); }},
-        kPoolCapacity, kPoolMaxSize);
+    const Placement placement{
+        .parent = (kind.tabType == TabType::Vehicle ? vehicleStrip : sharedStrip).contentView,
+        .active = false};
+    kind.pool.emplace(Pool<UIGarageItemBase>::Hooks{
+                          .create = [source = kind.cellTemplate, placement]() -> UIGarageItemBase& {
+                            return *Instantiate(source, placement).Get<UIGarageItemBase>();
+                          },
+                          .take = [](UIGarageItemBase& cell) { cell.SetActive(true); },
+                          .give = [](UIGarageItemBase& cell) { cell.SetActive(false); },
+                          .discard = [](UIGarageItemBase& cell) { cell.GetNode().Destroy(); }},
+                      kPoolCapacity, kPoolMaxSize);
   }
 }
 
@@ -87,16 +93,19 @@ void UIListViewController::ActiveList(TabType tab, Ref<ItemData> currentItem) {
     current_->ClearData();
     for (const Ref<ItemData>& record : records) current_->AddData(*record);
     const bool reuse = previous && PoolKindOf(previous->tabType) == PoolKindOf(tab);
-    ReuseUIContent(isBikes ? vehicleitems_ : items_, reuse ? records.size() : 0, records.size(), isBikes ? tab : std::exchange(itemsTab_, tab));
+    ReuseUIContent(isBikes ? vehicleitems_ : items_, reuse ? records.size() : 0, records.size(),
+                   isBikes ? tab : std::exchange(itemsTab_, tab));
   }
   // A pack may have left its own bike in the showroom; with no selection, the equipped one is announced anew.
   current_->ForgetCurrentItem();
-  current_->UpdateData(isBikes ? vehicleitems_ : items_, [this](UIGarageItemBase& cell) { OnItemSelected(cell); });
+  current_->UpdateData(isBikes ? vehicleitems_ : items_,
+                       [this](UIGarageItemBase& cell) { OnItemSelected(cell); });
   ScrollToCurrrent();
   if (!CurrentItem()) currentItemChanged(nullptr, tab);
 }
 
-void UIListViewController::ReuseUIContent(Cells& cells, size_t reuseCount, size_t dataCount, TabType poolType) {
+void UIListViewController::ReuseUIContent(Cells& cells, size_t reuseCount, size_t dataCount,
+                                          TabType poolType) {
   for (; cells.size() > reuseCount; cells.pop_back()) PoolOf(poolType).Release(*cells.back());
   while (cells.size() < dataCount) cells.emplace_back(PoolOf(current_->tabType).Get());
 }
@@ -105,7 +114,8 @@ void UIListViewController::ScrollToCurrrent(Callback onDone) {
   const int index = current_ ? current_->GetCurrentIndex() : -1;
   if (index >= 0) {
     const bool isBikes = current_->tabType == TabType::Vehicle;
-    ScrollToIndex(isBikes ? vehicleitems_ : items_, isBikes ? vehicleStrip : sharedStrip, index, std::move(onDone));
+    ScrollToIndex(isBikes ? vehicleitems_ : items_, isBikes ? vehicleStrip : sharedStrip, index,
+                  std::move(onDone));
   } else if (onDone) {
     onDone();
   }
@@ -167,7 +177,8 @@ void UIListViewController::SwitchBikeData(int index) {
 }
 
 void UIListViewController::SwitchCharacterData(int index) {
-  GarageStateManager::SetState(index == 1 ? GarageState::CustomFriendCharacter : GarageState::CustomCharacter);
+  GarageStateManager::SetState(index == 1 ? GarageState::CustomFriendCharacter
+                                          : GarageState::CustomCharacter);
 }
 
 void UIListViewController::SetTabIndex(int index) {

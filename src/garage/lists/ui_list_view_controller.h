@@ -29,7 +29,9 @@ class UIListViewController : public Component {
   void Init();
   /// Shows a catalogue, scrolled to what is equipped. `currentItem` is the screen's selection until now.
   void ActiveList(TabType tab, Ref<ItemData> currentItem = {});
-  std::optional<TabType> CurrentTab() const { return current_ ? std::optional(current_->tabType) : std::nullopt; }
+  std::optional<TabType> CurrentTab() const {
+    return current_ ? std::optional(current_->tabType) : std::nullopt;
+  }
 
   Ref<UIGarageItemBase> CurrentItem() const { return current_ ? current_->GetCurrentItem() : nullptr; }
   void SetCurrentItem(Ref<UIGarageItemBase> cell);

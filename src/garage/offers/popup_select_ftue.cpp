@@ -27,7 +27,9 @@ void PopupSelectFTUE::SetIsShowed(bool showed) {
   Preferences::Save();
 }
 
-int PopupSelectFTUE::FTUEPrice() { return DataManager::GameConfig() ? 3 * DataManager::GameConfig()->RewardLevel() : 900; }
+int PopupSelectFTUE::FTUEPrice() {
+  return DataManager::GameConfig() ? 3 * DataManager::GameConfig()->RewardLevel() : 900;
+}
 
 void PopupSelectFTUE::OnWake() {
   instance = this;

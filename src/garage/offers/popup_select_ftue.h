@@ -25,7 +25,9 @@ class PopupSelectFTUE : public Component {
  private:
   void OnWake() override;
   void Show();
-  std::array<Ref<UISelectVehicle>, 3> Cards() const { return {newVehicleSelect_00, newVehicleSelect_01, newVehicleSelect_02}; }
+  std::array<Ref<UISelectVehicle>, 3> Cards() const {
+    return {newVehicleSelect_00, newVehicleSelect_01, newVehicleSelect_02};
+  }
 
   Callback actionOnDone_;
   bool isSettled_ = false;

@@ -11,7 +11,9 @@ namespace {
 using data::DataManager;
 using data::VehicleBase;
 
-void Report(std::string_view event, const ItemData& bike) { services::FirebaseManager::LogEvent(event, {{"id", bike.id}}); }
+void Report(std::string_view event, const ItemData& bike) {
+  services::FirebaseManager::LogEvent(event, {{"id", bike.id}});
+}
 
 void FillOffer(UISelectVehicle& card, bool mayBeFree) {
   card.Fill();
@@ -48,13 +50,16 @@ void PopupSelectNewUnlock::OnWake() {
   });
 }
 
-bool PopupSelectNewUnlock::IsTimeToShow() { return DataManager::VehicleDatas() && DataManager::VehicleDatas()->IsShowSuggestion(); }
+bool PopupSelectNewUnlock::IsTimeToShow() {
+  return DataManager::VehicleDatas() && DataManager::VehicleDatas()->IsShowSuggestion();
+}
 
 void PopupSelectNewUnlock::Show() {
   if (!PopupSelectFTUE::IsShowed() || !IsTimeToShow()) return;
   InitData();
   // With fewer than two bikes left to buy, the stored pair is an old one.
-  if (newVehicleSelect_00->data->isOwner || newVehicleSelect_01->data->isOwner) return DataManager::VehicleDatas()->ResetSuggestionUnlock();
+  if (newVehicleSelect_00->data->isOwner || newVehicleSelect_01->data->isOwner)
+    return DataManager::VehicleDatas()->ResetSuggestionUnlock();
   FillData();
   Report("PurchaseVehicleOffers", CurrentBike());
   isSettled_ = false;

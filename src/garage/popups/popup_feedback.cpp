@@ -30,7 +30,8 @@ void PopupFeedback::OnWake() {
     submitFeedbackButton->SetInteractable(CountCharacters(text) >= kLeastCharacters);
   });
   contentFeedback->onEndEdit.Add(this, [](const std::string& text) {
-    if (!text.empty() && CountCharacters(text) < kLeastCharacters) UIToast::ShowNotice("Feedback should be more than 12 characters");
+    if (!text.empty() && CountCharacters(text) < kLeastCharacters)
+      UIToast::ShowNotice("Feedback should be more than 12 characters");
   });
 }
 
@@ -51,10 +52,11 @@ void PopupFeedback::SubmitFeedback(int star) {
   const std::string text = contentFeedback->GetText();
   if (text.empty()) return anim->Hide();
 
-  services::FirebaseManager::LogEvent("ad_init_exception", {{"appBundleID", Engine::Settings().identifier},
-                                                            {"platform", ToText(platform::Get().Phone().Kind())},
-                                                            {"content", text},
-                                                            {"star", star}});
+  services::FirebaseManager::LogEvent("ad_init_exception",
+                                      {{"appBundleID", Engine::Settings().identifier},
+                                       {"platform", ToText(platform::Get().Phone().Kind())},
+                                       {"content", text},
+                                       {"star", star}});
   foundation::MainThreadDispatcher::Enqueue(PostFeeback(text, DataManager::UserData()->user_id, "", {}));
   anim->Hide([] { UIToast::ShowLoading("Thank you for taking out the time!"); });
 }
@@ -63,7 +65,8 @@ void PopupFeedback::Hide() {
   if (anim->Status() == foundation::UIAnimStatus::IsShow) anim->Hide();
 }
 
-Routine PopupFeedback::PostFeeback(std::string feedback, std::string userId, std::string facebookeId, ResultCallback result) {
+Routine PopupFeedback::PostFeeback(std::string feedback, std::string userId, std::string facebookeId,
+                                   ResultCallback result) {
   bool posted = false;
   if (!entryFeedbackId.empty() && !googleFormID.empty() && !formHost.empty()) {
     FormFields fields = {{entryFeedbackId, feedback},
@@ -71,10 +74,12 @@ Routine PopupFeedback::PostFeeback(std::string feedback, std::string userId, std
                          {entryFacebookeId, facebookeId},
                          {entryUserData, foundation::ToJson(*DataManager::UserData()).Dump()}};
     std::erase_if(fields, [](const auto& field) { return field.first.empty(); });
-    const HttpRequest request = HttpRequest::PostForm(formHost + ReplaceAll(urlGoogleForm, "{0}", PercentEncode(googleFormID)), fields);
+    const HttpRequest request = HttpRequest::PostForm(
+        formHost + ReplaceAll(urlGoogleForm, "{0}", PercentEncode(googleFormID)), fields);
     co_await request.Finished();
     posted = static_cast<bool>(request.Reply());
-    Log::Write(posted ? LogLevel::Info : LogLevel::Error, posted ? std::string("Form upload complete!") : request.Reply().Message());
+    Log::Write(posted ? LogLevel::Info : LogLevel::Error,
+               posted ? std::string("Form upload complete!") : request.Reply().Message());
   }
   if (result) result(posted);
 }

@@ -32,7 +32,8 @@ class PopupFeedback : public Component {
   void SubmitFeedback(int star);
   /// Hides it, if it is fully shown.
   void Hide();
-  Routine PostFeeback(std::string feedback, std::string userId, std::string facebookeId, ResultCallback result);
+  Routine PostFeeback(std::string feedback, std::string userId, std::string facebookeId,
+                      ResultCallback result);
 
  private:
   void OnWake() override;

@@ -19,7 +19,9 @@ constexpr int kFirstThreshold = 3;
 constexpr int kLastThreshold = 5;
 constexpr int64_t kSecondsPerWin = 100;
 
-void Report(std::string_view event) { services::FirebaseManager::LogEvent(event, {{"total_play", DataManager::UserData()->TotalPlay()}}); }
+void Report(std::string_view event) {
+  services::FirebaseManager::LogEvent(event, {{"total_play", DataManager::UserData()->TotalPlay()}});
+}
 
 }  // namespace
 
@@ -28,9 +30,10 @@ void PopupReview::OnWake() {
   instance = this;
   if (!anim) anim = GetNode().Get<foundation::UIAnim>();
   SetLabel(message, messageContent);
-  foundation::GameStateManager::OnGameStateChanged->Add(this, [this](GameState current, GameState last, const foundation::Payload&) {
-    if (current == GameState::Main && last == GameState::Complete) CheckToShow();
-  });
+  foundation::GameStateManager::OnGameStateChanged->Add(
+      this, [this](GameState current, GameState last, const foundation::Payload&) {
+        if (current == GameState::Main && last == GameState::Complete) CheckToShow();
+      });
   OnClick(submitButton, this, [this] { Submit(); });
   OnClick(closeButton, this, [this] { Close(); });
 }

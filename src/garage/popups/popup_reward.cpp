@@ -26,11 +26,13 @@ void PopupReward::Hide() {
 
 void PopupReward::Open(const std::string& itemId, Gift gift) {
   gift_ = std::move(gift);
-  for (const auto& [label, text] : {std::tie(titleReward, gift_.title), std::tie(descriptionReward, gift_.description)}) {
+  for (const auto& [label, text] :
+       {std::tie(titleReward, gift_.title), std::tie(descriptionReward, gift_.description)}) {
     SetLabel(label, text);
     SetShown(label, !text.empty());
   }
-  for (const auto& [image, sprite] : {std::tie(imageReward, gift_.spriteReward), std::tie(imageBox, gift_.spriteBox)}) {
+  for (const auto& [image, sprite] :
+       {std::tie(imageReward, gift_.spriteReward), std::tie(imageBox, gift_.spriteBox)}) {
     SetPicture(image, sprite);
     SetShown(image, sprite != nullptr);
   }
@@ -38,7 +40,8 @@ void PopupReward::Open(const std::string& itemId, Gift gift) {
   SetShown(rewardCanvas, false);
 
   ReplaceClick(claimButton, this, [this] { Claim(kClaimTime); });
-  ReplaceClick(claimByAdsButton, this, [this, itemId] { WatchVideo(*this, itemId, [this] { Claim(kClaimTime); }); });
+  ReplaceClick(claimByAdsButton, this,
+               [this, itemId] { WatchVideo(*this, itemId, [this] { Claim(kClaimTime); }); });
   for (const Ref<Button>& button : {claimButton, claimByAdsButton, closeButton}) SetShown(button, false);
   anim->Show({}, [this] { gift_.autoClaim ? Claim(kClaimTime) : OfferClaims(); });
 }
@@ -54,7 +57,9 @@ void PopupReward::Claim(float timeAnimation) {
   SetShown(claimButton, false);
   SetShown(claimByAdsButton, false);
   Tween::CancelTarget(giftTransform);
-  const auto shake = [box = giftTransform, rest = giftTransform->LocalPosition()](Vec3 offset) { box->SetLocalPosition(rest + glm::round(offset)); };
+  const auto shake = [box = giftTransform, rest = giftTransform->LocalPosition()](Vec3 offset) {
+    box->SetLocalPosition(rest + glm::round(offset));
+  };
   Tween::Shake({kShakeStrength, kShakeStrength, 0.f}, 3.f * timeAnimation, kShakeVibrato, shake)
       .Target(giftTransform)
       .Owner(this)

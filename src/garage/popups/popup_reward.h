@@ -13,7 +13,7 @@ namespace ks::garage {
 class PopupReward : public Component {
  public:
   struct Gift {
-    Callback onClamp;      ///< Runs when the box has burst, however it was claimed. Without it, no claim button.
+    Callback onClamp;  ///< Runs when the box has burst, however it was claimed. Without it, no claim button.
     Callback onClampByAd;  ///< Only its presence counts: it brings the video and close buttons.
     std::string title, description;
     SpriteRef spriteReward, spriteBox;
@@ -37,7 +37,9 @@ class PopupReward : public Component {
   static void Hide();
   static Ref<Node> GiftTransform() { return instance ? instance->giftTransform : nullptr; }
   static Ref<Node> RewardTransform() { return instance ? instance->rewardTransform : nullptr; }
-  static foundation::UIAnimStatus AnimStatus() { return instance ? instance->anim->Status() : foundation::UIAnimStatus::IsHide; }
+  static foundation::UIAnimStatus AnimStatus() {
+    return instance ? instance->anim->Status() : foundation::UIAnimStatus::IsHide;
+  }
 
   void Claim(float timeAnimation);
 

@@ -42,7 +42,9 @@ void SetShowing(foundation::UIAnim& panel, bool showing) {
 void PopupGarage::OnWake() {
   using enum garage::TabType;
   instance = this;
-  for (const TabType tab : {BodyColor, BodyDecal, TireTexture, LazangColor, SmokeColor, UnderglowColor, CharacterFriend, Character}) tabShowable_[tab] = true;
+  for (const TabType tab : {BodyColor, BodyDecal, TireTexture, LazangColor, SmokeColor, UnderglowColor,
+                            CharacterFriend, Character})
+    tabShowable_[tab] = true;
 
   GarageStateManager::OnStateChanged->Add(this, &PopupGarage::GarageManager_OnStateChanged);
   GarageStateManager::OnVehicleChanged->Add(this, &PopupGarage::OnVehicleChanged);
@@ -109,7 +111,8 @@ void PopupGarage::GarageManager_OnStateChanged(GarageState current, GarageState)
 }
 
 void PopupGarage::ShowPanels(Ref<foundation::UIAnim> contents, bool withBikeInfo) {
-  for (const Ref<foundation::UIAnim>& panel : {mainContents, customContents, upgradeContents}) SetShowing(*panel, panel == contents);
+  for (const Ref<foundation::UIAnim>& panel : {mainContents, customContents, upgradeContents})
+    SetShowing(*panel, panel == contents);
   SetShowing(*vehicleInfo->anim, withBikeInfo);
   SetShowing(*vehicleStats->anim, withBikeInfo);
 }
@@ -134,7 +137,8 @@ void PopupGarage::OnItemChanged(Ref<ItemData> item, TabType tab) {
 
 void PopupGarage::UpdateButtons() {
   const bool owned = currentItem_ && currentItem_->isOwner;
-  const bool upgrading = GarageStateManager::instance && GarageStateManager::instance->State() == GarageState::Upgrade;
+  const bool upgrading =
+      GarageStateManager::instance && GarageStateManager::instance->State() == GarageState::Upgrade;
   SetShown(buttonPlay, owned);
   SetShown(upgradeButton, owned && !upgrading);
   Offer(currentItem_);
@@ -142,7 +146,8 @@ void PopupGarage::UpdateButtons() {
 
 float PopupGarage::GetCurrentCarHPPercent(bool& isBreakAnyWheel) {
   isBreakAnyWheel = false;
-  return instance && instance->currentController_ ? instance->currentController_->VehicleStats().HpPercent() : 1.f;
+  return instance && instance->currentController_ ? instance->currentController_->VehicleStats().HpPercent()
+                                                  : 1.f;
 }
 
 void PopupGarage::UpdateRepairButton(bike::ICharacterController&) {
@@ -157,11 +162,12 @@ void PopupGarage::ShowRepair(Callback OnRepaired) {
 void PopupGarage::ShowCrashUp(Callback OnRepaired) {
   using hud::PopupCrashedUp;
   if (!currentController_) return;
-  PopupCrashedUp::Show(*currentController_, "gara-repair-bike", [bike = currentController_, OnRepaired](PopupCrashedUp::RepairResult result) {
-    if (result != PopupCrashedUp::RepairResult::Success || !bike) return;
-    bike->Repair();
-    if (OnRepaired) OnRepaired();
-  });
+  PopupCrashedUp::Show(*currentController_, "gara-repair-bike",
+                       [bike = currentController_, OnRepaired](PopupCrashedUp::RepairResult result) {
+                         if (result != PopupCrashedUp::RepairResult::Success || !bike) return;
+                         bike->Repair();
+                         if (OnRepaired) OnRepaired();
+                       });
 }
 
 void PopupGarage::CheckHPToCustomBiker(GarageState state) {

@@ -13,7 +13,8 @@ void PopupVehicle::OnWake() {
   data::ItemDatas<data::VehicleBase>::OnChanged->Add(this, &PopupVehicle::UpdateInfo);
   OnClick(playButton, this, [this] {
     anim->Hide([] {
-      if (data::DataManager::GameConfig()->gameFlowMode == data::GameFlowMode::StageList) return PopupStageLevel::Show();
+      if (data::DataManager::GameConfig()->gameFlowMode == data::GameFlowMode::StageList)
+        return PopupStageLevel::Show();
       foundation::GameStateManager::Init();
     });
   });
@@ -22,8 +23,10 @@ void PopupVehicle::OnWake() {
 void PopupVehicle::UpdateInfo(Ref<data::VehicleBase> bike) {
   if (!bike) return;
   FillHeader(*bike, bike->star);
-  for (int i = 0; i < std::min<int>(std::ssize(upgradeSteps), bike->TotalMaxUpgradeLevel()); ++i) SetShown(upgradeSteps[i], true);
-  SetLabel(currentDescriptionLabel, fmt::format("STAGE {:02}/{:02}", bike->TotalUpgradeLevel() + 1, bike->TotalMaxUpgradeLevel() + 1));
+  for (int i = 0; i < std::min<int>(std::ssize(upgradeSteps), bike->TotalMaxUpgradeLevel()); ++i)
+    SetShown(upgradeSteps[i], true);
+  SetLabel(currentDescriptionLabel,
+           fmt::format("STAGE {:02}/{:02}", bike->TotalUpgradeLevel() + 1, bike->TotalMaxUpgradeLevel() + 1));
 }
 
 void PopupVehicleCustomization::OnWake() {

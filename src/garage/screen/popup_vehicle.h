@@ -43,7 +43,9 @@ class UIManager : public Component {
   Ref<garage::PopupVehicleCustomization> popupVehicleCustomization;
 
   static Ref<garage::PopupVehicle> PopupVehicle() { return instance ? instance->popupVehicle : nullptr; }
-  static Ref<garage::PopupVehicleCustomization> PopupVehicleCustomization() { return instance ? instance->popupVehicleCustomization : nullptr; }
+  static Ref<garage::PopupVehicleCustomization> PopupVehicleCustomization() {
+    return instance ? instance->popupVehicleCustomization : nullptr;
+  }
 
  private:
   void OnWake() override { instance = this; }

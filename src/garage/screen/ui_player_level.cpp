@@ -28,12 +28,16 @@ void UIProcess::FillData(float process, float complete, int level, Callback onCo
   Tween::CancelTarget(processTransform, CancelMode::CompleteSilently);
 
   const float share = complete > 0.f ? Clamp01(process / complete) : 0.f;
-  UiTween::AnchoredPosition(processTransform, {processTransform->AnchoredPosition().x, kBarRestingHeight}, share);
+  UiTween::AnchoredPosition(processTransform, {processTransform->AnchoredPosition().x, kBarRestingHeight},
+                            share);
   foundation::TransformExtend::DOLocalScaleX(bar, share, share, std::move(onComplete), Ease::InCubic);
 
-  if (process != curentProcess) TextExtension::DONumber(curentProcessLabel, std::exchange(curentProcess, process), process);
-  if (complete != processComplete) TextExtension::DONumber(processCompleteLabel, std::exchange(processComplete, complete), complete);
-  if (std::exchange(currentLevel, level) != level) TextExtension::DONumber(currentLevelLabel, static_cast<float>(level), static_cast<float>(level));
+  if (process != curentProcess)
+    TextExtension::DONumber(curentProcessLabel, std::exchange(curentProcess, process), process);
+  if (complete != processComplete)
+    TextExtension::DONumber(processCompleteLabel, std::exchange(processComplete, complete), complete);
+  if (std::exchange(currentLevel, level) != level)
+    TextExtension::DONumber(currentLevelLabel, static_cast<float>(level), static_cast<float>(level));
 }
 
 void UIPlayerLevel::OnWake() {
@@ -43,7 +47,9 @@ void UIPlayerLevel::OnWake() {
   OnDataManagerLoaded();
 }
 
-float UIPlayerLevel::Process() { return DataManager::UserData() ? DataManager::UserData()->levelData.process : 0.f; }
+float UIPlayerLevel::Process() {
+  return DataManager::UserData() ? DataManager::UserData()->levelData.process : 0.f;
+}
 
 void UIPlayerLevel::SetProcess(float process) {
   if (!DataManager::UserData() || process == Process()) return;

@@ -10,8 +10,10 @@ void UIVehicleInfo::SetInfo(data::VehicleBase& vehicle) {
   nameText->SetText(ToUpper(vehicle.detail.bikeName));
   brandText->SetText(ToUpper(vehicle.detail.brandName));
   typeText->SetText(ToUpper(vehicle.detail.type));
-  if (const std::optional<Rgba> color = Rgba::Parse("#" + vehicle.rankColor); color && rankImage) rankImage->color = *color;
-  if (!starSprites.empty()) starImage->sprite = starSprites[std::max(vehicle.star - 2, 0) % starSprites.size()];
+  if (const std::optional<Rgba> color = Rgba::Parse("#" + vehicle.rankColor); color && rankImage)
+    rankImage->color = *color;
+  if (!starSprites.empty())
+    starImage->sprite = starSprites[std::max(vehicle.star - 2, 0) % starSprites.size()];
 }
 
 void UIVehicleStats::Performance::Update(std::string_view title, float process, float value) const {
@@ -36,7 +38,8 @@ void UIVehicleStats::Init() {
 
 void UIVehicleStats::SetInfo(data::VehicleBase& vehicle) const {
   topSpeed.Update("TOP SPEED", vehicle.TopSpeedValue() / maxSpeed, vehicle.TopSpeedValue());
-  acceleration.Update("ACCELERATION", vehicle.AccelerationValue() / maxAcceleration, vehicle.AccelerationValue());
+  acceleration.Update("ACCELERATION", vehicle.AccelerationValue() / maxAcceleration,
+                      vehicle.AccelerationValue());
   brake.Update("BRAKE", vehicle.BrakeValue() / maxBrake, vehicle.BrakeValue());
   nitro.Update("NITRO", vehicle.NitroValue() / maxNitro, vehicle.NitroValue());
   displacement.Update("DISPLACEMENT", ToText(vehicle.detail.engineCC) + " cc");

@@ -19,7 +19,8 @@ std::string_view ViewOf(GarageState state) {
 
 bool CanOrbitIn(GarageState state) {
   using enum GarageState;
-  return state == Free || state == CustomCharacter || state == CustomFriendCharacter || state == CustomBiker || state == CustomItemPack;
+  return state == Free || state == CustomCharacter || state == CustomFriendCharacter ||
+         state == CustomBiker || state == CustomItemPack;
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void GarageManager::ShowBike(Ref<VehicleBase> bike) {
   if (!bike || bike == currentVehicleBase_) return;
   currentVehicleBase_ = bike;
   const TemplateRef model = bike->GetTemplate();
-  if (!model) return Log::Error("[GARAGE] The model template of {} was not found; check the bike catalogue", bike->id);
+  if (!model)
+    return Log::Error("[GARAGE] The model template of {} was not found; check the bike catalogue", bike->id);
 
   // At once, or its body would shove the new one off the spot.
   if (currentBike_) currentBike_->DestroyNow();
@@ -118,7 +119,8 @@ void GarageManager::OnFixedUpdate() {
   body.freezeRotation = kAllAxes;
 
   bike::ArcadeBikeInputConnect& input = *connecter->input;
-  const bool choosingSmoke = GarageStateManager::instance && GarageStateManager::instance->State() == GarageState::CustomSmokeColor;
+  const bool choosingSmoke =
+      GarageStateManager::instance && GarageStateManager::instance->State() == GarageState::CustomSmokeColor;
   if (choosingSmoke && !connecter->bikeController->frontWheelBroken) {
     input.Acceleration = input.BrakeReverse = 1.f;
     body.SetVelocity(kZero);

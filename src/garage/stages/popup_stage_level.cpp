@@ -17,8 +17,12 @@ constexpr std::string_view kFilterKey = "gameMode";
 }  // namespace
 
 PopupStageLevel::Tabs PopupStageLevel::ListTabs() const {
-  return {{{timeToggle, Mode::Time}, {trialToggle, Mode::Trial}, {destroyToggle, Mode::Destroy},
-           {jumpToggle, Mode::JumpDistance}, {pvpToggle, Mode::Racing}, {allToggle, Mode::All}}};
+  return {{{timeToggle, Mode::Time},
+           {trialToggle, Mode::Trial},
+           {destroyToggle, Mode::Destroy},
+           {jumpToggle, Mode::JumpDistance},
+           {pvpToggle, Mode::Racing},
+           {allToggle, Mode::All}}};
 }
 
 void PopupStageLevel::OnWake() {
@@ -34,9 +38,10 @@ void PopupStageLevel::OnWake() {
     });
   }
   MeasurePitch();
-  foundation::GameStateManager::OnGameStateChanged->Add(this, [this](GameState current, GameState, const foundation::Payload&) {
-    if (current == GameState::Init) anim->Hide();
-  });
+  foundation::GameStateManager::OnGameStateChanged->Add(
+      this, [this](GameState current, GameState, const foundation::Payload&) {
+        if (current == GameState::Init) anim->Hide();
+      });
 }
 
 void PopupStageLevel::OnEnable() {
@@ -53,7 +58,8 @@ void PopupStageLevel::Show(Callback onShowStart, Callback onShowCompelte) {
       ((*popup).*step)();
     };
   };
-  instance->anim->Show(thenRun(std::move(onShowStart), &PopupStageLevel::InitData), thenRun(std::move(onShowCompelte), &PopupStageLevel::FillData));
+  instance->anim->Show(thenRun(std::move(onShowStart), &PopupStageLevel::InitData),
+                       thenRun(std::move(onShowCompelte), &PopupStageLevel::FillData));
 }
 
 void PopupStageLevel::Hide(Callback onHide) {
@@ -62,7 +68,8 @@ void PopupStageLevel::Hide(Callback onHide) {
 
 Mode PopupStageLevel::GameMode() {
   SetShown(toggleGroup, showTab);
-  return showTab ? static_cast<Mode>(Preferences::GetInt(kFilterKey, static_cast<int>(Mode::Racing))) : Mode::All;
+  return showTab ? static_cast<Mode>(Preferences::GetInt(kFilterKey, static_cast<int>(Mode::Racing)))
+                 : Mode::All;
 }
 
 void PopupStageLevel::SetGameMode(Mode mode) {
@@ -88,15 +95,18 @@ void PopupStageLevel::FillData() {
     if (listed) cell->FillData(true);
   }
 
-  const Ref<data::StageLevel> level = DataManager::StageDatas() ? DataManager::StageDatas()->CurrentLevel() : nullptr;
+  const Ref<data::StageLevel> level =
+      DataManager::StageDatas() ? DataManager::StageDatas()->CurrentLevel() : nullptr;
   if (!level) return;
   Hold();
-  foundation::TransformExtend::SetLocalX(*contentView, gridItemWidth * static_cast<float>(level->index) * 5.f);
+  foundation::TransformExtend::SetLocalX(*contentView,
+                                         gridItemWidth * static_cast<float>(level->index) * 5.f);
   GlideTo(level->index, {}, 0.125f);
 }
 
 void PopupStageLevel::OnLateUpdate() {
-  for (const Ref<UISelectStageLevel>& cell : uiList) FadeAtEdges(cell->GetNode(), *cell->canvasGroup, *cell->contentTransform);
+  for (const Ref<UISelectStageLevel>& cell : uiList)
+    FadeAtEdges(cell->GetNode(), *cell->canvasGroup, *cell->contentTransform);
 }
 
 }  // namespace ks::garage

@@ -29,7 +29,8 @@ class StageCell : public Component {
     SetLabel(title, data->name);
     if (SpriteRef picture = data->Thumbnail()) SetPicture(thumbnail, std::move(picture));
     const int playerLevel = data::DataManager::UserData()->levelData.Level();
-    if (data->unlock == foundation::CurrencyType::Level && data->unlockPrice < playerLevel) data->isUnlocked = true;
+    if (data->unlock == foundation::CurrencyType::Level && data->unlockPrice < playerLevel)
+      data->isUnlocked = true;
     SetShown(iconNotice, data->count < 0);
     SetShown(iconLock, !data->isUnlocked);
   }

@@ -20,7 +20,8 @@ std::string BestRecordText(const StageLevel& level) {
   if (level.bestRecord <= 0.f) return "LET'S CREATE NEW RECORD!";
   if (level.mode == GameMode::Time || level.mode == GameMode::Trial) {
     const int milliseconds = RoundToInt(level.bestRecord * 1000.f);
-    return fmt::format("BEST TIME: {:02}:{:02}:{:03}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
+    return fmt::format("BEST TIME: {:02}:{:02}:{:03}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60,
+                       milliseconds % 1000);
   }
   return (level.mode == GameMode::Destroy ? "BEST SCORE: " : "POSITION: ") + ToText(level.bestRecord);
 }
@@ -43,11 +44,13 @@ void UISelectStageLevel::FillData(bool showGameModeInfo) {
   GetNode().SetName(data->name);
   FillLock();
   if (SpriteRef picture = data->Thumbnail()) SetPicture(thumbnail, std::move(picture));
-  if (const int rank = Clamp(data->currentRank, 0, 3); rank < std::ssize(iconRanks)) SetPicture(iconRank, iconRanks[rank]);
+  if (const int rank = Clamp(data->currentRank, 0, 3); rank < std::ssize(iconRanks))
+    SetPicture(iconRank, iconRanks[rank]);
   SetLabel(bestScore, BestRecordText(*data));
   SetLabel(levelName, "TRACK " + FormatNumber(data->index + 1, "000"));
   FillMode(showGameModeInfo);
-  if (data->totalPlay > 0) SetLabel(winRate, fmt::format("WIN/PLAY: {:02}/{:02}", data->totalComplete, data->totalPlay));
+  if (data->totalPlay > 0)
+    SetLabel(winRate, fmt::format("WIN/PLAY: {:02}/{:02}", data->totalComplete, data->totalPlay));
   onFilled();
 }
 

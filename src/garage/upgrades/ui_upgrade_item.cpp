@@ -58,9 +58,11 @@ void UIUpgradeItem::FillData(Ref<data::UpgradeItem> item, data::VehicleBase& bik
 
 void UIUpgradeItem::UpgradeClick(CurrencyType currency) {
   if (!data) return;
-  const int total = currency == CurrencyType::Hard ? CurrencyManager::TotalHard() : CurrencyManager::TotalSoft();
+  const int total =
+      currency == CurrencyType::Hard ? CurrencyManager::TotalHard() : CurrencyManager::TotalSoft();
   const bool affordable = total >= data->Price();
-  services::FirebaseManager::LogEvent(affordable ? "UpgradeClick" : "UpgradeClickNotEnought", {{"upgrade_id", data->id}, {"vehicle_id", CurrentBike().id}});
+  services::FirebaseManager::LogEvent(affordable ? "UpgradeClick" : "UpgradeClickNotEnought",
+                                      {{"upgrade_id", data->id}, {"vehicle_id", CurrentBike().id}});
   if (affordable) {
     Buy(currency);
   } else {

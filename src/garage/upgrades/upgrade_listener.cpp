@@ -18,7 +18,8 @@ void BikeHeader::FillHeader(data::VehicleBase& bike, int starIndex) const {
 
   SetLabel(currentDescriptionLabel, ToUpper(bike.description));
   SetLabel(currentUpgradeStep, FormatNumber(bike.TotalUpgradeLevel() + 1, "#00"));
-  SetLabel(maxUpgradeStep, bike.IsUpgradeMax() ? "MAX" : FormatNumber(bike.TotalMaxUpgradeLevel() + 1, "#00"));
+  SetLabel(maxUpgradeStep,
+           bike.IsUpgradeMax() ? "MAX" : FormatNumber(bike.TotalMaxUpgradeLevel() + 1, "#00"));
 }
 
 void UpgradeListener::OnWake() {
@@ -26,7 +27,8 @@ void UpgradeListener::OnWake() {
     if (bike) vehicleBase_ = bike;
     UpdateInfo(vehicleBase_);
   });
-  data::VehicleBase::OnUpgradeChanged->Add(this, [this](Ref<data::UpgradeItem>) { UpdateInfo(vehicleBase_); });
+  data::VehicleBase::OnUpgradeChanged->Add(this,
+                                           [this](Ref<data::UpgradeItem>) { UpdateInfo(vehicleBase_); });
 }
 
 void UpgradeListener::UpdateInfo(Ref<data::VehicleBase> bike) const {
