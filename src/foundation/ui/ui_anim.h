@@ -13,7 +13,7 @@ enum class MovePosition { ParentPosition, TopScreenEdge, RightScreenEdge, Bottom
 enum class NavigationType { None, Screen, Popup };
 
 /// Shows and hides a panel, on real time. A panel slides between a screen edge and the anchored position (0,
-/// 0); one that has a CanvasGroup fades instead, and stays at `positionStart`, which should then be
+/// 0); one set to FadeIn or FadeOut fades instead, and stays at `positionStart`, which should then be
 /// ParentPosition.
 ///
 /// Build panels active: they deactivate themselves when they start.
