@@ -5,6 +5,7 @@
 #include "content/bikes/riding_bike.h"
 #include "content/city/city.h"
 #include "content/garage/garage_content.h"
+#include "content/levels/levels.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/riders/riders.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
   Scenes::Register(YardScene());
   Scenes::Register(ObjectsScene());
   city::RegisterCity();
+  RegisterLevels();
   SetUpPhysicsLayers();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/city/city.h"
 #include "content/city/layout.h"
+#include "content/hazards/hazards.h"
 #include "content/modelling/palette.h"
 #include "content/world/gates.h"
 #include "content/world/pickups.h"
@@ -21,7 +22,9 @@ struct Offer {
   GameMode mode;
 };
 constexpr Offer kOffers[] = {
-    {"racing", GameMode::Racing},
+    {"racing", GameMode::Racing},       {"megaRamp", GameMode::Megaramp},
+    {"stunt", GameMode::Stunt},         {"delivery", GameMode::Grab},
+    {"jumpCrash", GameMode::JumpCrash}, {"timeChallenge", GameMode::TimeChallenge},
 };
 
 /// Near the middle of the street that each of these points lies on.
@@ -119,6 +122,19 @@ void AddPickups(Node& parent) {
   }
 }
 
+/// A taste of the stunt courses, in the yard.
+void AddHazards(Node& parent) {
+  const auto at = [&](std::string name, float x, float z) -> Node& {
+    return parent.AddChild(std::move(name),
+                           {city::AtHeight(Vec2(city::kHazardStrip.x + x, city::kHazardStrip.y + z))});
+  };
+  BuildSweeper(at("Sweeper", 17.f, 12.f), 8.f, 1.2f);
+  BuildRam(at("Ram", 12.f, 36.f), 1.f, false);
+  BuildRam(at("Ram", 22.f, 48.f), -1.f, true);
+  BuildCrateStack(at("Crates", 17.f, 68.f), 4);
+  for (const float x : {14.f, 16.f, 18.f, 20.f}) BuildExplosiveBarrel(at("Barrel", x, 86.f));
+}
+
 void AddSeaRescue(Node& parent) {
   constexpr Vec3 kSize{8000.f, 40.f, 8000.f};
   BuildTeleportZone(parent.AddChild("TeleportZone", {kUp * (city::kSeaLevel - 0.5f - kSize.y / 2.f)}), kSize);
@@ -138,7 +154,8 @@ void AddGuidance(Node& cityRoot) {
 
 void AddCityObjects(Node& city) {
   Node& objects = city.AddChild("Objects");
-  for (const auto add : {AddPoints, AddSafePoints, AddSpeedTraps, AddPickups, AddSeaRescue}) add(objects);
+  for (const auto add : {AddPoints, AddSafePoints, AddSpeedTraps, AddPickups, AddHazards, AddSeaRescue})
+    add(objects);
   AddGuidance(city);
 }
 
