@@ -44,8 +44,9 @@ void AddPiston(Node& root, Vec3 middle, Vec3 size, Vec3 out, float stroke, bool 
   // A piston pushes along its own y axis, so one that is turned over runs half a beat late.
   Node& head = root.AddChild("Piston", {middle, FromToRotation(kUp, isOffBeat ? -out : out)});
   Node& level = head.AddChild("Head", {kZero, Inverse(head.LocalRotation())});
-  ShowNearby(level, WarningStripes(shapes::Box(size, 0.15f), 0.7f) +
-                        shapes::Rod(kZero, out * -(stroke + thickness / 2.f), 0.5f).Paint(palette::kWhite));
+  ShowNearby(level,
+             WarningStripes(shapes::Box(size, 0.15f), 0.7f) +
+                 shapes::Rod(kZero, out * -(stroke + thickness / 2.f), 0.62f).Paint(palette::kAsphalt));
   level.SetLayer(foundation::layers::kProp);
   level.Add<BoxCollider>(size);
   auto& piston = head.Add<world::PistonItem>();

@@ -23,7 +23,7 @@ constexpr int kCoin = 5;
 Course::Course(Node& level, foundation::GameMode mode, const Pose& start, const CourseLook& look, float width)
     : level_(level), look_(look), head_{.width = width}, nextWidth_(width) {
   MakeLevel(level, mode, {start.position + kUp * 0.3f, start.rotation});
-  Resume(start).Straight(16.f).Banner("START");
+  Resume(start).Straight(26.f).Banner("START");
 }
 
 Course& Course::Width(float width) {
@@ -110,11 +110,12 @@ Course& Course::Leap(float degrees, float gap, float hill) {
   constexpr float kWiderLanding = 8.f;
   const float width = head_.width;
   const bool rails = head_.rails;
+  const float descent = -0.75f * degrees;
   Kicker(degrees, 14.f).TraceFlight(gap);
   const Station lip = head_;
   decor_ +=
       course_props::Hoop(width * 0.5f + 5.f, look_).Transform(Facing(lip.At(0.f, 0.f, gap / 2.f), lip.yaw));
-  Width(width + kWiderLanding).Rails(true).Gap(gap, -gap * std::tan(degrees * kDegToRad), -degrees);
+  Width(width + kWiderLanding).Rails(true).Gap(gap, gap * std::tan(descent * kDegToRad), descent);
   return Straight(hill).Width(width).Slope(0.f, 200.f).Rails(rails);
 }
 
@@ -167,7 +168,7 @@ void Course::Finish() {
   auto& line = level_.Add<RidingLine>();
   for (const Stretch& stretch : stretches_) {
     model += DeckModel(stretch, look_) + DeckSupports(stretch, look_);
-    paint += DeckPaint(stretch, look_);
+    paint += DeckPaint(stretch);
     solid += DeckSolid(stretch);
     for (const Station& station : stretch) line.points.push_back({station.At(station.line), station.kmh});
   }

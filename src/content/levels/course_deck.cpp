@@ -68,7 +68,7 @@ Shape DeckModel(const Stretch& stretch, const CourseLook& look) {
   return model;
 }
 
-Shape DeckPaint(const Stretch& stretch, const CourseLook& /*look*/) {
+Shape DeckPaint(const Stretch& stretch) {
   Shape paint;
   for (size_t i = 1; i < stretch.size(); ++i) {
     const Station& station = stretch[i];
@@ -77,8 +77,8 @@ Shape DeckPaint(const Stretch& stretch, const CourseLook& /*look*/) {
       return Lerp(stretch[i - 1].At(right, 0.03f), station.At(right, 0.03f), along);
     };
     const float arm = station.width * (station.isKicker ? 0.36f : 0.14f);
-    paint += shapes::Quad(at(0.f, 0.6f), at(0.f, 1.f), at(arm, 0.4f), at(arm, 0.f)) +
-             shapes::Quad(at(-arm, 0.f), at(-arm, 0.4f), at(0.f, 1.f), at(0.f, 0.6f));
+    paint += shapes::Quad(at(0.f, 0.5f), at(0.f, 0.72f), at(arm, 0.22f), at(arm, 0.f)) +
+             shapes::Quad(at(-arm, 0.f), at(-arm, 0.22f), at(0.f, 0.72f), at(0.f, 0.5f));
   }
   return paint.Paint(palette::kWhite);
 }

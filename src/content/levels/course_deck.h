@@ -39,7 +39,7 @@ using Stretch = std::vector<Station>;
 
 Shape DeckModel(const Stretch& stretch, const CourseLook& look);
 /// Chevrons, which lie on the model.
-Shape DeckPaint(const Stretch& stretch, const CourseLook& look);
+Shape DeckPaint(const Stretch& stretch);
 Shape DeckSupports(const Stretch& stretch, const CourseLook& look);
 Shape DeckSolid(const Stretch& stretch);
 

@@ -70,9 +70,10 @@ Shape BalloonYoke(const CourseLook& look, float width, int variant) {
 Shape Jets(const CourseLook& look, float width) {
   const Vec3 pod(width / 2.f + 5.f, -1.f, 0.f);
   Shape half = shapes::Beam({0.f, kUnderside - 0.6f, 0.f}, pod, {2.f, 0.7f}).Paint(look.frame);
-  half += shapes::Lathe({{1.5f, -3.f}, {2.2f, -1.5f}, {2.2f, 1.f}, {1.2f, 2.6f}, {0.f, 3.f}}, 10)
-              .Paint(palette::kWhite)
-              .PaintBeyond(kDown * 0.6f, kDown, look.frame)
+  half += shapes::Lathe({{1.5f, -3.f}, {2.2f, -1.5f}, {2.2f, 1.f}, {1.2f, 2.6f}, {0.f, 3.f}}, 12)
+              .Paint(palette::kWhite, kSignage)
+              .PaintBeyond(kUp * 1.f, kDown, look.accent)
+              .PaintBeyond(kUp * 0.4f, kDown, look.frame)
               .Move(pod);
   half += shapes::Cone(pod + kDown * 10.f, pod + kDown * 3.f, 0.1f, 1.4f)
               .Paint(Rgba::Hex(0x6fe6ff), finishes::kLamp);
@@ -93,6 +94,22 @@ Shape Gantry(std::string_view text, float width, const CourseLook& look) {
   gantry += shapes::Box({2.f * leg, 2.3f, 0.6f}).Move(kUp * kMiddle).Paint(palette::kNavy);
   Shape words = shapes::Lettering(text, 1.3f, 0.22f).Paint(palette::kWhite, finishes::kLamp);
   return gantry + words.Scale(std::min(1.f, (leg - 1.f) / words.Max().x)).Move({0.f, kMiddle, -0.38f});
+}
+
+Shape ContainerGate(float width) {
+  constexpr Vec3 kSize = clutter::kContainerSize;
+  const float x = (width + kSize.x) / 2.f + 0.5f;
+  Shape gate = shapes::Block({-x - 1.5f, kUnderside, -6.f}, {x + 1.5f, -0.1f, 6.f}).Paint(palette::kCharcoal);
+  for (int i = 0; i < 6; ++i)
+    gate +=
+        clutter::Container(Bright(i)).Move({i % 2 ? x : -x, kSize.y * static_cast<float>(i / 2) - 0.1f, 0.f});
+  for (int i = 0; i < 2; ++i) {
+    gate += clutter::Container(Bright(5 + i))
+                .Scale({1.f, 1.f, (2.f * x + kSize.x) / kSize.z})
+                .Rotate(Vec3(0.f, 90.f, 0.f))
+                .Move({0.f, 3.f * kSize.y - 0.1f, i ? 4.f : -4.f});
+  }
+  return gate;
 }
 
 Shape Buffer(float width, const CourseLook& look) {

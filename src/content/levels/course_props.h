@@ -9,6 +9,8 @@
 namespace ks::content::course_props {
 
 Shape Gantry(std::string_view text, float width, const CourseLook& look);
+/// A short tunnel of shipping containers.
+Shape ContainerGate(float width);
 /// The striped board at a dead end.
 Shape Buffer(float width, const CourseLook& look);
 /// A striped ring about the z axis.

@@ -56,7 +56,7 @@ void BuildGullRun(Node& root) {
 
 /// A narrow ribbon on jets that winds down around the towers, mostly without rails.
 void BuildEdgeOfTheSky(Node& root) {
-  const CourseLook look{Rgba::Hex(0x2c2358), Rgba::Hex(0xff4fb4), palette::kNavy, Support::Jets, 0.9f};
+  const CourseLook look{Rgba::Hex(0x2c2358), Rgba::Hex(0xe8248f), palette::kNavy, Support::Jets, 0.45f};
   Course course(root, GameMode::Megaramp, Facing({1050.f, 560.f, 420.f}, -90.f), look, 12.f);
   Plunge(course, 42.f, 130.f, 35.f).SafePoint().Rails(false).Nitro().Coins(7).Straight(40.f);
   course.Decorate(Airship("NO LIMITS", palette::kPink).Rotate(Vec3(0.f, 90.f, 0.f)), {0.f, 34.f, 75.f});

@@ -107,20 +107,35 @@ void Finale(Course& course, float gap) {
 void BuildContainerHop(Node& root) {
   const CourseLook look{Rgba::Hex(0x9a7550), palette::kBlue, palette::kCharcoal, Support::Containers};
   Course course(root, GameMode::Stunt, Facing({735.f, 13.f, -420.f}, 0.f), look, 13.f);
-  course.Pace(95.f).Coins(4);
+  const Shape gateway = course_props::ContainerGate(13.f);
+  course.Pace(95.f).Coins(4).Decorate(gateway, kForward * 10.f);
   Crates(course, "hop/first");
-  course.Hop(10.f).Straight(60.f).SafePoint().Straight(55.f).Hop(13.f, 1.f).Straight(60.f).SafePoint().Pace(
-      70.f);
+  course.Hop(10.f)
+      .Straight(60.f)
+      .SafePoint()
+      .Straight(55.f)
+      .Hop(13.f, 1.f)
+      .Straight(60.f)
+      .Decorate(gateway)
+      .SafePoint()
+      .Pace(70.f);
   for (const float side : {kLeft, kRightSide, kLeft}) Barrels(course, side);
-  course.Keep(0.f).Bend(90.f, 50.f).SafePoint().Pace(95.f).Straight(55.f).Hop(14.f).Straight(50.f);
+  course.Keep(0.f)
+      .Bend(90.f, 50.f)
+      .SafePoint()
+      .Pace(95.f)
+      .Straight(55.f)
+      .Hop(14.f)
+      .Straight(50.f)
+      .Decorate(gateway);
   Crates(course, "hop/second");
   course.Bend(-90.f, 55.f).SafePoint().Slope(8.f, 80.f).Straight(55.f).Slope(0.f, 120.f).Pace(70.f);
   for (const float side : {kRightSide, kLeft}) Barrels(course, side);
   course.Keep(0.f)
-      .Bend(-180.f, 55.f)
-      .Decorate(course_props::Gulls(8, 5), {-14.f, 10.f, 60.f})
-      .Bend(-45.f, 60.f)
-      .Bend(45.f, 60.f);
+      .Bend(45.f, 60.f)
+      .Decorate(gateway)
+      .Bend(-135.f, 55.f)
+      .Decorate(course_props::Gulls(8, 5), {-14.f, 10.f, 60.f});
   Finale(course, 28.f);
   AddPostcard(root, {760.f, 24.f, -385.f}, {715.f, 10.f, -280.f});
 }
@@ -149,7 +164,7 @@ void BuildPistonAlley(Node& root) {
 
 /// Everything at once, with few rails, a ferry and a portal.
 void BuildGauntlet(Node& root) {
-  const CourseLook look{palette::kCharcoal, palette::kRed, palette::kRubber, Support::Towers, 0.7f};
+  const CourseLook look{palette::kCharcoal, palette::kRed, palette::kRubber, Support::Towers, 0.3f};
   Course course(root, GameMode::Stunt, Facing({420.f, 30.f, -730.f}, -90.f), look, 12.f);
   course.Pace(60.f).Rails(false).Straight(10.f);
   for (const float side : {kLeft, kRightSide}) Windmill(course, side);
