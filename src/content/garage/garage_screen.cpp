@@ -91,9 +91,9 @@ void AddCustomPage(Node& area, PopupGarage& screen) {
 
   const auto addTabs = [&page](const char* name,
                                std::initializer_list<std::pair<const char*, const char*>> tabs) {
-    Node& row = Row(page, name, BottomLeft(44, kStripHeight + 16.f, 1400, kMinTouchSize), 4.f, kAlignLeft);
+    Node& column = Column(page, name, TopLeft(40, 150, 300, 580), 2.f);
     std::vector<Ref<Toggle>> toggles;
-    for (const auto& [tab, text] : tabs) toggles.emplace_back(Tab(row, tab, text, Sized(226, kMinTouchSize)));
+    for (const auto& [tab, text] : tabs) toggles.emplace_back(Tab(column, tab, text, Sized(300, kMinTouchSize)));
     return toggles;
   };
   list.bikeToggles = addTabs("BikeTabs", {{"TabColor", "COLOR"},

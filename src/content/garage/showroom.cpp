@@ -22,12 +22,12 @@ struct CloseUp {
 
 /// The bike faces +z.
 constexpr CloseUp kCloseUps[] = {
-    {"BodyColor", {3.7f, 1.5f, 2.3f}, {0.f, 0.72f, 0.f}},
+    {"BodyColor", {3.8f, 1.6f, 2.9f}, {0.f, 0.82f, 0.f}},
     {"BodyDecal", {3.f, 1.35f, 0.7f}, {0.f, 0.7f, 0.1f}},
     {"LazangColor", {2.5f, 0.55f, 1.5f}, {0.f, 0.36f, 0.45f}},
     {"TireTexture", {1.8f, 0.6f, -2.2f}, {0.f, 0.36f, -0.5f}},
     {"UnderglowColor", {4.f, 1.9f, -0.6f}, {0.f, 0.45f, 0.f}},
-    {"SmokeColor", {4.2f, 1.3f, -2.4f}, {0.f, 0.65f, -0.5f}},
+    {"SmokeColor", {4.6f, 1.3f, -2.f}, {0.f, 0.8f, -0.4f}},
 };
 
 void AddLighting(Node& root) {
@@ -67,7 +67,7 @@ void AddCameras(Node& root) {
   Camera& camera = eye.Add<Camera>();
   camera.farClipPlane = 40.f;
   camera.shadowDistance = 7.f;
-  camera.lensShift = {0.07f, 0.1f};  // Into the space that the panels and the list leave.
+  camera.lensShift = {0.02f, 0.1f};  // Into the space that the panels and the list leave.
   eye.Add<CameraBrain>();
 
   Node& views = root.AddChild("Views");

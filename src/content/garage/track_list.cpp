@@ -58,9 +58,6 @@ void BuildTrackList(Node& root) {
   };
   popup.allToggle = tab("TabAll", "ALL");
   popup.pvpToggle = tab("TabRacing", "RACING");
-  popup.timeToggle = tab("TabTime", "TIME");
-  popup.trialToggle = tab("TabStunt", "STUNT");
-  popup.jumpToggle = tab("TabJump", "JUMP");
   popup.toggleGroup = tabs.Get<ToggleGroup>();
 
   static_cast<garage::Strip&>(popup) =

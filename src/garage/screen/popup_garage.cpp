@@ -30,10 +30,10 @@ void SetShowing(foundation::UIAnim& panel, bool showing) {
   // A panel refuses to show while it is on its way out, which a quick tap on "back" would run into.
   if (showing && panel.Status() == foundation::UIAnimStatus::IsHiding) {
     panel.Hide([&panel] { panel.Show(); }, true);
-  } else if (showing) {
-    panel.Show();
-  } else {
+  } else if (!showing) {
     panel.Hide();
+  } else if (panel.Status() == foundation::UIAnimStatus::IsHide) {
+    panel.Show();
   }
 }
 
