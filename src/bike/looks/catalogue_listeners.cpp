@@ -24,9 +24,9 @@ void PaintDatasListener::FlashColor() {
   }
   for (const MaterialPtr& material : materials) {
     if (!material || !material->HasProperty(colorName)) continue;
-    Fade(material, kWhite, 0.25f).OnComplete([this, material, before = material->GetColor(colorName)] {
-      Fade(material, applied_ ? currentColor : before, 0.5f);
-    });
+    // The bike may have been dressed anew since the last paint was announced, as when a preview is undone.
+    currentColor = material->GetColor(colorName);
+    Fade(material, kWhite, 0.25f).OnComplete([this, material] { Fade(material, currentColor, 0.5f); });
   }
 }
 

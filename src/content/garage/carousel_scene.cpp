@@ -112,6 +112,7 @@ void AddLaunchers(Node& screen) {
 /// Deals the catalogues out to the widgets once they are loaded.
 class CarouselFiller : public Component {
  public:
+  Ref<Node> showroom;
   Ref<garage::UIVehicleListView> bikes;
   Ref<garage::UIPaintListView> paints;
   Ref<garage::UIStage> stage;
@@ -122,7 +123,7 @@ class CarouselFiller : public Component {
 
   Routine Fill() {
     while (!DataManager::GameData()) co_await NextFrame();
-    BuildShowroom(GetNode().AddChild("Showroom"));
+    showroom->SetActive(true);
     bikes->InitData(&DataManager::VehicleDatas()->list);
     bikes->FillData();
     paints->InitData(&DataManager::BodyColorDatas()->list);
@@ -148,6 +149,9 @@ void BuildCarousels(Node& scene) {
   Node& screen = scene.AddChild("Carousels");
   ScreenCanvas(screen);
   auto& filler = scene.AddChild("Filler").Add<CarouselFiller>();
+  filler.showroom = scene.AddChild("Showroom");
+  filler.showroom->SetActive(false);
+  BuildShowroom(*filler.showroom);
   filler.bikes = AddCarousel<garage::UIVehicleListView, garage::UISelectVehicle>(screen, "Bikes", 10);
   filler.paints = AddCarousel<garage::UIPaintListView, garage::UISelectPaint>(screen, "Paints", 230);
   Node& stages = Column(screen, "Stages", TopRight(40, 150, 340, 200));

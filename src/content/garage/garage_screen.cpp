@@ -1,3 +1,4 @@
+#include "ads/placements/admob_native_ui.h"
 #include "content/ads/ads_content.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_parts.h"
@@ -110,7 +111,8 @@ void AddUpgradePage(Node& area, PopupGarage& screen, const Callback& onRide) {
   screen.upgradeContents = AddPage(area, "UpgradeContents", MovePosition::RightScreenEdge);
   Node& page = screen.upgradeContents->GetNode();
   AddUpgradeRows(page, TopRight(40, 150, 590, 540), screen.GetNode().Add<garage::UpgradeListener>());
-  AddNativeAdCard(page, "garage", BottomLeft(40, 36, 760, 200));
+  auto& ad = *AddNativeAdCard(page, "garage", BottomLeft(40, 20, 760, 200)).Get<ads::AdmobNativeUI>();
+  screen.upgradeContents->onShowCompleted.Add(&ad, [&ad] { ad.LoadAd(); });  // An ad draws only on an open page.
   AddRaceButton(page, screen, onRide);
 }
 

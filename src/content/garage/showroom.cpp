@@ -23,10 +23,10 @@ struct CloseUp {
 /// The bike faces +z.
 constexpr CloseUp kCloseUps[] = {
     {"BodyColor", {3.8f, 1.6f, 2.9f}, {0.f, 0.82f, 0.f}},
-    {"BodyDecal", {3.f, 1.35f, 0.7f}, {0.f, 0.7f, 0.1f}},
+    {"BodyDecal", {2.9f, 1.3f, 1.2f}, {0.f, 0.62f, 0.05f}},
     {"LazangColor", {2.5f, 0.55f, 1.5f}, {0.f, 0.36f, 0.45f}},
     {"TireTexture", {1.8f, 0.6f, -2.2f}, {0.f, 0.36f, -0.5f}},
-    {"UnderglowColor", {4.f, 1.9f, -0.6f}, {0.f, 0.45f, 0.f}},
+    {"UnderglowColor", {4.7f, 2.f, -0.6f}, {0.f, 0.72f, 0.f}},
     {"SmokeColor", {4.6f, 1.3f, -2.f}, {0.f, 0.8f, -0.4f}},
 };
 
