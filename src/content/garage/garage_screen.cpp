@@ -94,7 +94,8 @@ void AddCustomPage(Node& area, PopupGarage& screen) {
                                std::initializer_list<std::pair<const char*, const char*>> tabs) {
     Node& column = Column(page, name, TopLeft(40, 150, 300, 580), 2.f);
     std::vector<Ref<Toggle>> toggles;
-    for (const auto& [tab, text] : tabs) toggles.emplace_back(Tab(column, tab, text, Sized(300, kMinTouchSize)));
+    for (const auto& [tab, text] : tabs)
+      toggles.emplace_back(Tab(column, tab, text, Sized(300, kMinTouchSize)));
     return toggles;
   };
   list.bikeToggles = addTabs("BikeTabs", {{"TabColor", "COLOR"},
@@ -112,7 +113,8 @@ void AddUpgradePage(Node& area, PopupGarage& screen, const Callback& onRide) {
   Node& page = screen.upgradeContents->GetNode();
   AddUpgradeRows(page, TopRight(40, 150, 590, 540), screen.GetNode().Add<garage::UpgradeListener>());
   auto& ad = *AddNativeAdCard(page, "garage", BottomLeft(40, 20, 760, 200)).Get<ads::AdmobNativeUI>();
-  screen.upgradeContents->onShowCompleted.Add(&ad, [&ad] { ad.LoadAd(); });  // An ad draws only on an open page.
+  screen.upgradeContents->onShowCompleted.Add(&ad,
+                                              [&ad] { ad.LoadAd(); });  // An ad draws only on an open page.
   AddRaceButton(page, screen, onRide);
 }
 

@@ -48,7 +48,7 @@ void BuildTrackList(Node& root) {
   const PopupParts parts = MakePopup(root, "TRACKS", kListSize);
   auto& popup = root.Add<garage::PopupStageLevel>();
   popup.anim = AddPopupAnim(root);
-  IconButton(parts.frame, "CloseTracks", "close", TopRight(-20, -30, 96, 96)).boundClick.Add([] {
+  IconButton(parts.frame, "CloseTracks", "close", TopRight(24, 24, 96, 96)).boundClick.Add([] {
     garage::PopupStageLevel::Hide();
   });
 
