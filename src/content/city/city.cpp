@@ -2,6 +2,7 @@
 
 #include "content/baked_texture.h"
 #include "content/city/city_scene.h"
+#include "content/city/landmarks.h"
 #include "content/city/scenery_nodes.h"
 #include "content/city/streets.h"
 #include "content/sky/sky.h"
@@ -36,6 +37,7 @@ void BuildCity(Node& root) {
 
   const Scenery scenery = MakeScenery();
   AddRenderers(root.AddChild("Scenery"), scenery);
+  AddBigWheel(root);
   AddColliders(root.AddChild("Colliders"), scenery);
   AddNavigation(root);
 

@@ -1,7 +1,10 @@
 #include "content/city/landmarks.h"
 
 #include "content/city/architecture.h"
+#include "content/modelling/materials.h"
 #include "content/modelling/shapes.h"
+#include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace ks::content::city {
 namespace {
@@ -46,22 +49,28 @@ void AddClockTower(Building tower) {
                       .Paint(palette::kTeal));
 }
 
-void AddBigWheel(Building wheel) {
+constexpr float kWheelRadius = 34.f;
+constexpr Vec3 kHub{0.f, kWheelRadius + 7.f, 0.f};
+
+/// About its hub. The cabins are round about their own axles, so they look upright all the way round.
+Shape WheelRotor() {
   static constexpr Rgba kCabins[] = {palette::kRed, palette::kYellow, palette::kTeal, palette::kOrange};
-  constexpr float kRadius = 34.f;
   constexpr int kSpokes = 16;
-  constexpr Vec3 kHub{0.f, kRadius + 7.f, 0.f};
+  const auto onRim = [](int spoke, float share) {
+    return Vec3(OnCircle(360.f * Fraction(spoke, kSpokes)) * kWheelRadius * share, 0.f);
+  };
+  const Shape cabin = shapes::Lathe({{0.f, -2.2f}, {2.4f, 0.f}, {0.f, 2.2f}}, 8).Rotate(Vec3(90.f, 0.f, 0.f));
+  Shape rotor;
   for (int i = 0; i < kSpokes; ++i) {
-    const auto onRim = [&](int spoke, float share) {
-      return kHub + Vec3(OnCircle(360.f * Fraction(spoke, kSpokes)) * kRadius * share, 0.f);
-    };
-    wheel.Structure(shapes::Rod(kHub, onRim(i, 1.f), 0.3f, 3).Paint(palette::kWhite));
-    wheel.Structure(shapes::Rod(onRim(i, 1.f), onRim(i + 1, 1.f), 0.6f, 3).Paint(palette::kPink));
-    wheel.Structure(shapes::Rod(onRim(i, 0.7f), onRim(i + 1, 0.7f), 0.35f, 3).Paint(palette::kWhite));
-    wheel.Structure(shapes::Lathe({{0.f, -4.2f}, {2.1f, -3.6f}, {2.2f, -1.2f}, {0.f, 0.f}}, 5)
-                        .Move(onRim(i, 1.f))
-                        .Paint(kCabins[i % 4]));
+    rotor += shapes::Rod(kZero, onRim(i, 1.f), 0.3f, 3).Paint(palette::kWhite);
+    rotor += shapes::Rod(onRim(i, 1.f), onRim(i + 1, 1.f), 0.6f, 3).Paint(palette::kPink);
+    rotor += shapes::Rod(onRim(i, 0.7f), onRim(i + 1, 0.7f), 0.35f, 3).Paint(palette::kWhite);
+    rotor += cabin.Copy().Move(onRim(i, 1.f)).Paint(kCabins[i % 4]);
   }
+  return rotor;
+}
+
+void AddWheelStand(Building wheel) {
   wheel.Structure(shapes::Rod(kHub - kForward * 3.5f, kHub + kForward * 3.5f, 2.4f).Paint(palette::kYellow));
   for (const Vec2& foot : outlines::Rectangle({32.f, 14.f})) {
     wheel.Structure(shapes::Rod(AtHeight(foot, -0.5f), kHub + kForward * (foot.y * 0.4f), 0.8f, 5)
@@ -115,12 +124,23 @@ void AddFarShore(Scenery& scenery, RandomStream& random) {
 
 }  // namespace
 
+void AddBigWheel(Node& parent) {
+  constexpr float kSecondsATurn = 75.f;
+  Node& rotor = parent.AddChild("BigWheel", {AtHeight(kBigWheel) + kHub});
+  rotor.Add<MeshRenderer>(WheelRotor().BuildMesh(), materials::Matt());
+  Tween::Value(0.f, 360.f, kSecondsATurn,
+               [node = Ref(rotor)](float roll) { node->SetLocalEuler({0.f, 0.f, roll}); })
+      .Ease(Ease::Linear)
+      .Loops(Tween::kForever)
+      .Target(rotor);
+}
+
 void AddLandmarks(Scenery& scenery) {
   RandomStream random(41);
   const auto site = [&](Vec2 place) { return Building(scenery, random, {AtHeight(place)}); };
   AddSpire(site(kSpire));
   AddClockTower(site(kClockTower));
-  AddBigWheel(site(kBigWheel));
+  AddWheelStand(site(kBigWheel));
   AddLighthouse(site(kLighthouse));
   AddFarShore(scenery, random);
   AddYachts(scenery, random);

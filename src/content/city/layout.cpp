@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/assert.h"
+#include "engine/core/assets.h"
 
 namespace ks::content::city {
 namespace {
@@ -19,27 +20,15 @@ struct RingLeg {
   float swing = 0.f;  ///< Metres out to sea at its middle.
   StreetKind kind = StreetKind::Ring;
 };
-constexpr Vec2i kRingStart{0, 4};
-constexpr RingLeg kRingLegs[] = {
-    {{1, 4}},   {{3, 4}, 18.f},  {{4, 3}},        {{4, 2}},         {{4, -2}, 0.f, StreetKind::Flyover},
-    {{4, -3}},  {{3, -4}},       {{2, -4}},       {{-2, -4}, 75.f}, {{-3, -4}},
-    {{-4, -3}}, {{-4, -2}},      {{-4, 0}, 20.f}, {{-4, 2}, 20.f},  {{-4, 3}},
-    {{-3, 4}},  {{-1, 4}, 18.f}, {{0, 4}}};
 
-/// Quiet corners. Cars lock an unlit junction now and then, so all the others have lights.
-constexpr Vec2i kUnlit[] = {{-3, 4}, {-4, 3}, {3, 4}, {4, 3}, {4, -3}, {3, -4}, {-3, -4}, {-4, -3}};
+/// A place on the grid, in junctions from the middle.
+Vec2i PlaceOf(const Json& json) { return Vec2i(json.AsVec2()); }
 
-struct PlotSite {
-  std::string_view name;
-  Vec2i junction;
-  Vec2i corner;
-};
-constexpr PlotSite kPlotSites[] = {
-    {"garage", {1, -2}, {-1, -1}},     {"racing", {0, -2}, {1, 1}},     {"megaRamp", {3, -1}, {-1, 1}},
-    {"stunt", {2, -2}, {1, 1}},        {"delivery", {-1, -1}, {-1, 1}}, {"jumpCrash", {-2, -2}, {1, -1}},
-    {"timeChallenge", {0, 0}, {1, 1}}, {"spare1", {-3, 1}, {1, -1}},    {"spare2", {-1, 3}, {-1, -1}},
-    {"spare3", {1, 2}, {1, 1}},        {"spare4", {3, 3}, {-1, -1}},    {"spare5", {-3, -1}, {-1, -1}},
-    {"spare6", {2, -3}, {1, 1}}};
+RingLeg ReadLeg(const Json& json) {
+  json.AllowOnly({"to", "swing", "flyover"});
+  return {PlaceOf(json["to"]), json.Get("swing", 0.f),
+          json.Get("flyover", false) ? StreetKind::Flyover : StreetKind::Ring};
+}
 
 Vec3 PositionOf(Vec2i place) { return AtHeight(Vec2(place) * kPitch, 0.f); }
 
@@ -95,10 +84,11 @@ Path CourseOf(Vec2i from, const RingLeg& leg) {
   });
 }
 
-void AddRingRoad(Layout& layout) {
-  Vec2i from = kRingStart;
+void AddRingRoad(Layout& layout, const Json& ring) {
+  Vec2i from = PlaceOf(ring["start"]);
   layout.ring = {PositionOf(from)};
-  for (const RingLeg& leg : kRingLegs) {
+  for (const Json& entry : ring["legs"].Items()) {
+    const RingLeg leg = ReadLeg(entry);
     const Path line = AddStreet(layout, from, leg.to, leg.kind, CourseOf(from, leg)).centreLine;
     layout.ring.insert(layout.ring.end(), line.begin() + 1, line.end());
     if (leg.kind == StreetKind::Flyover) {
@@ -128,19 +118,28 @@ void AddTownStreets(Layout& layout) {
       }
     }
   }
-  for (Junction& junction : layout.junctions) junction.hasLights = junction.hasTraffic;
-  for (const Vec2i& place : kUnlit) layout.junctions[FindJunction(layout, place)].hasLights = false;
 }
 
-void AddPlots(Layout& layout) {
-  for (const PlotSite& site : kPlotSites) {
-    const Vec3 offset = AtHeight(Vec2(site.corner) * (kFrontage + Plot::kSize / 2.f));
-    layout.plots.push_back(
-        {site.name, {PositionOf(site.junction) + offset, LookRotation(kRight * -Sign(offset.x))}});
+/// Cars lock an unlit junction now and then, so only quiet corners go without.
+void AddLights(Layout& layout, const Json& unlit) {
+  for (Junction& junction : layout.junctions) junction.hasLights = junction.hasTraffic;
+  for (const Json& place : unlit.Items()) {
+    const int junction = FindJunction(layout, PlaceOf(place));
+    if (junction < 0) place.Fail("no junction lies here");
+    layout.junctions[junction].hasLights = false;
   }
 }
 
-void AddRamps(Layout& layout) {
+void AddPlots(Layout& layout, const Json& sites) {
+  for (const Json& site : sites.Members()) {
+    const Vec3 offset = AtHeight(site["corner"].AsVec2() * (kFrontage + Plot::kSize / 2.f));
+    layout.plots.push_back(
+        {site.Key(),
+         {PositionOf(PlaceOf(site["junction"])) + offset, LookRotation(kRight * -Sign(offset.x))}});
+  }
+}
+
+void AddStreetRamps(Layout& layout) {
   // On a pavement that leads away from every other junction, so that one is in sight from all of them.
   constexpr float kFromJunction = 24.f;
   for (int z = 1 - kRim; z < kRim; ++z) {
@@ -155,20 +154,24 @@ void AddRamps(Layout& layout) {
            {PositionOf({x, z}) + heading * Vec3(11.f, kKerbHeight, kFromJunction), heading}});
     }
   }
-  const auto inYard = [&](Ramp ramp, Vec2 foot, float yaw) {
-    layout.ramps.push_back({ramp, {AtHeight(foot), Euler(0.f, yaw, 0.f)}});
-  };
-  inYard({.width = 10.f, .angle = 20.f, .straight = 6.f}, {600.f, -70.f}, 180.f);
-  inYard({.width = 8.f, .angle = 15.f}, {565.f, -190.f}, 0.f);
-  inYard({.width = 8.f, .angle = 17.5f, .straight = 4.f}, {640.f, -200.f}, 0.f);
-  inYard({.width = 8.f, .angle = 12.5f}, {520.f, -40.f}, 90.f);
 }
 
-Layout Describe() {
+void AddYardRamps(Layout& layout, const Json& ramps) {
+  for (const Json& ramp : ramps.Items()) {
+    layout.ramps.push_back({{ramp["width"].AsFloat(), ramp["angle"].AsFloat(), ramp["straight"].AsFloat()},
+                            {AtHeight(ramp["foot"].AsVec2()), Euler(0.f, ramp["yaw"].AsFloat(), 0.f)}});
+  }
+}
+
+Layout ReadLayout(const Json& plan) {
   Layout layout;
-  for (const auto add : {AddRingRoad, AddTownStreets, AddPlots, AddRamps}) add(layout);
-  // Between the lanes, where a first burst of throttle meets no queue at the lights.
-  layout.playerSpot = {{0.f, 0.f, -315.f}};
+  AddRingRoad(layout, plan["ring"]);
+  AddTownStreets(layout);
+  AddLights(layout, plan["unlit"]);
+  AddPlots(layout, plan["plots"]);
+  AddStreetRamps(layout);
+  AddYardRamps(layout, plan["yardRamps"]);
+  layout.playerSpot = {plan["playerSpot"].AsVec3()};
   return layout;
 }
 
@@ -186,7 +189,7 @@ int Layout::NearestJunction(Vec3 position) const {
 }
 
 const Layout& TheLayout() {
-  static const Layout kLayout = Describe();
+  static const Layout kLayout = Assets::RequireJson("data/city.json", ReadLayout);
   return kLayout;
 }
 

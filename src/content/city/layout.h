@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +60,7 @@ struct Street {
 struct Plot {
   static constexpr float kSize = 30.f;
 
-  std::string_view name;
+  std::string name;
   Pose pose;
 };
 
@@ -74,8 +75,8 @@ struct Layout {
   /// The ring road's centre line, flyover included: a loop of 3.7 km, clockwise from the north end of x = 0,
   /// with no bend under 100 m in radius.
   Path ring;
-  Path flyover;  ///< From north to south.
-  Pose playerSpot;
+  Path flyover;     ///< From north to south.
+  Pose playerSpot;  ///< Between the lanes, where a first burst of throttle meets no queue at the lights.
   /// "garage", "racing", "megaRamp", "stunt", "delivery", "jumpCrash", "timeChallenge", and "spare1" to
   /// "spare6".
   std::vector<Plot> plots;
@@ -85,6 +86,7 @@ struct Layout {
   int NearestJunction(Vec3 position) const;
 };
 
+/// Read once, from assets/data/city.json.
 const Layout& TheLayout();
 District DistrictAt(Vec3 position);
 

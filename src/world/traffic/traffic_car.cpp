@@ -70,7 +70,8 @@ void TrafficCar::Init() {
   brake_ = brake2_ = 0.f;
   behind_ = nullptr;
   countC_ = 0;
-  for (const Ref<Node>& lamp : {LightLeft, LightRight, BreakLight}) Show(lamp, false);
+  ShowSignals();
+  Show(BreakLight, false);
   SetEngineSound(device::SoundManager::Volume());
 }
 
@@ -103,8 +104,12 @@ void TrafficCar::Blink() {
   if (!LightLeft || !LightRight || ++countTimeToSignal_ <= kFramesPerBlink) return;
   countTimeToSignal_ = 0;
   toSignal_ = !toSignal_;
-  LightLeft->SetActive(toSignal_ && toSignalLeft_);
-  LightRight->SetActive(toSignal_ && toSignalRight_ && !toSignalLeft_);
+  ShowSignals();
+}
+
+void TrafficCar::ShowSignals() {
+  Show(LightLeft, toSignal_ && toSignalLeft_);
+  Show(LightRight, toSignal_ && toSignalRight_ && !toSignalLeft_);
 }
 
 void TrafficCar::Steer() {

@@ -101,6 +101,7 @@ class TrafficCar : public Component {
   // Driving: traffic_car.cpp.
   void MoveCar();
   void Blink();
+  void ShowSignals();
   void Steer();
   /// False when the car has stood for so long that it was recycled.
   bool LookAhead();

@@ -28,6 +28,7 @@ void TrafficCar::LeaveEntry() {
   ReleaseEntries();
   status = StatusCar::transitingNormally;
   nodeSteerCarefully = toSignalLeft_ = toSignalRight_ = false;
+  ShowSignals();
 }
 
 void TrafficCar::ReleaseEntries() {
