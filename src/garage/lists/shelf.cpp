@@ -20,7 +20,7 @@ class CatalogueShelf : public Shelf {
   void Select(ItemData& item) const override { Catalogue()->SetCurrent(dynamic_cast<Item&>(item)); }
   void Announce(ItemData& item) const override { Catalogue()->SetChanged(dynamic_cast<Item&>(item)); }
   data::SpecialItem* Slot() const override {
-    if constexpr (SlotOf == nullptr) return nullptr;
+    if constexpr (std::is_null_pointer_v<decltype(SlotOf)>) return nullptr;
     return (CurrentBike().*SlotOf)();
   }
 };
