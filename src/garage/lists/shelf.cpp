@@ -8,7 +8,7 @@ namespace {
 using data::DataManager;
 using data::VehicleBase;
 
-template <auto Catalogue, data::SpecialItem* (VehicleBase::*SlotOf)() = nullptr>
+template <auto Catalogue, auto SlotOf = nullptr>
 class CatalogueShelf : public Shelf {
   using Item = typename decltype(Catalogue()->list)::value_type;
 
@@ -20,8 +20,11 @@ class CatalogueShelf : public Shelf {
   void Select(ItemData& item) const override { Catalogue()->SetCurrent(dynamic_cast<Item&>(item)); }
   void Announce(ItemData& item) const override { Catalogue()->SetChanged(dynamic_cast<Item&>(item)); }
   data::SpecialItem* Slot() const override {
-    if constexpr (std::is_null_pointer_v<decltype(SlotOf)>) return nullptr;
-    return (CurrentBike().*SlotOf)();
+    if constexpr (std::is_null_pointer_v<decltype(SlotOf)>) {
+      return nullptr;
+    } else {
+      return (CurrentBike().*SlotOf)();
+    }
   }
 };
 
