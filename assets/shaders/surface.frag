@@ -189,6 +189,9 @@ void main() {
   vec3 mirrored = Surroundings(ray, gloss);
   float glint = Lobe(clamp(dot(ray, uToSun.xyz), 0.0, 1.0), 6.0 + 160.0 * gloss * gloss);
   vec3 highlight = uSunColor.rgb * (glint * glint * gloss * gloss * 1.6 * sunlit * min(facing * 8.0, 1.0));
+#ifdef WATER
+  highlight *= 0.22;  // Seen from high up, the full glint is a sheet of white.
+#endif
   float coat = gloss * (0.045 + 0.5 * gloss * grazing * grazing);
   color = mix(color, albedo * (mirrored * 1.15 + light * 0.22), uFinish.y * vFinish.y * min(gloss * 2.0, 1.0));
   color = mix(color, mirrored, coat) + highlight;

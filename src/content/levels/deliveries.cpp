@@ -85,8 +85,8 @@ void BuildDelivery(Node& root, Vec2 start, const Stop& first, std::initializer_l
     }
     previous = dropOff;
   }
-  AddPostcard(root, first.pose.TransformPoint({9.f, 4.f, 15.f}),
-              first.pose.TransformPoint({0.f, 4.5f, -5.f}));
+  AddPostcard(root, first.pose.TransformPoint({14.f, 3.f, 11.f}),
+              first.pose.TransformPoint({0.f, 4.5f, -4.f}));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ namespace ks::content {
 namespace {
 
 constexpr float kRunwayWidth = 9.f;
-constexpr float kFieldWidth = 26.f;
+constexpr float kFieldWidth = 22.f;
 constexpr float kCatchWidth = 70.f;  ///< Of the triggers: a crooked jump counts too.
-constexpr float kLastBand = 60.f;
-constexpr float kFieldBeyondLip = 14.f;
+constexpr float kLastBand = 45.f;
+constexpr float kFieldBeyondLip = 2.f;
 
 struct Jump {
   Pose start;
@@ -60,10 +60,20 @@ void AddRunway(Node& site, const Jump& jump) {
   const Shape chevron =
       shapes::Quad({0.f, 1.f, 0.f}, {0.f, 2.5f, 0.f}, {2.f, 0.f, 0.f}, {2.f, -1.5f, 0.f}).Mirror();
   Show(site, OnFloor(chevron, 6.f).Repeat(posts, kForward * 10.f), materials::Marking());
-  BuildNitro(site.AddChild("ItemNitro", {kForward * (jump.runUp - 35.f)}));
+  BuildNitro(site.AddChild("ItemNitro", {kForward * (jump.runUp - 8.f)}));
+}
 
-  BuildSlowMotionZone(site.AddChild("SlowMotion", {jump.Lip() + Vec3(0.f, -1.f, 6.f)}), {16.f, 16.f, 11.f},
-                      0.05f);
+/// The moment beyond the lip in which to jump off. Whoever lets it pass is tipped off, with less of a throw.
+void AddTakeOff(Node& site, const Jump& jump) {
+  constexpr Vec3 kWindow{16.f, 16.f, 11.f};
+  Node& window = site.AddChild("SlowMotion", {jump.Lip() + Vec3(0.f, -1.f, kWindow.z / 2.f)});
+  BuildSlowMotionZone(window, kWindow, 0.05f);
+
+  Node& tooLate = site.AddChild("TooLate", {jump.Lip() + kForward * (kWindow.z + 3.f)});
+  AddTrigger<BoxCollider>(tooLate, Vec3(kCatchWidth, 100.f, 1.f));
+  auto& trip = tooLate.Add<world::ForceCrashItem>();
+  trip.useTrigger = true;
+  trip.extraForce = 0.2f;
 }
 
 /// A band of colour for each marker, from cold to hot, with its number on the ground and on two flags.
@@ -82,7 +92,7 @@ void AddFieldModel(Node& site, const Jump& jump) {
         Slab(kFieldWidth, from, from + (marker < jump.markers ? jump.markerSpacing : kLastBand)).Paint(color);
     const Shape number =
         shapes::Lettering(std::to_string(marker), 1.f, 0.22f).Paint(palette::kWhite, finishes::kLamp);
-    paint += OnFloor(number.Copy().Scale(jump.markerSpacing * 0.55f), from + jump.markerSpacing / 2.f);
+    paint += OnFloor(number.Copy().Scale(jump.markerSpacing * 0.6f), from + jump.markerSpacing / 2.f);
     paint += shapes::Floor(outlines::Rectangle({kFieldWidth, 0.6f}), 0.03f)
                  .Move(kForward * from)
                  .Paint(palette::kWhite);
@@ -114,15 +124,13 @@ void AddMarkers(Node& site, const Jump& jump) {
   }
 }
 
-/// Throws a rider who comes down still on the bike, and ends the run when they have stopped tumbling.
+/// Ends the run when the rider has stopped tumbling.
 void AddFinish(Node& site, const Jump& jump) {
   const float from = jump.Lip().z;
   const float length = jump.MarkerAt(jump.markers) + 2.f * kLastBand - from;
   Node& node = site.AddChild("Finish", {kForward * (from + length / 2.f)});
   AddTrigger<BoxCollider>(node, Vec3(kCatchWidth, 3.f, length));
-  auto& trip = node.Add<world::ForceCrashItem>();
-  trip.useTrigger = true;
-  trip.extraForce = 0.3f;
+
   auto& finish = node.Add<world::MissionSummeryPoint>();
   finish.type = foundation::MissionType::JumpCrash;
   finish.isComplete = finish.skipExit = true;
@@ -133,14 +141,14 @@ void AddFinish(Node& site, const Jump& jump) {
 Node& BuildJump(Node& root, const Jump& jump) {
   MakeLevel(root, foundation::GameMode::JumpCrash, {jump.start.position + kUp * 0.3f, jump.start.rotation});
   Node& site = root.AddChild("Site", jump.start);
-  for (const auto add : {AddRunway, AddFieldModel, AddMarkers, AddFinish}) add(site, jump);
+  for (const auto add : {AddRunway, AddTakeOff, AddFieldModel, AddMarkers, AddFinish}) add(site, jump);
   return site;
 }
 
 /// About the last, straight part of a ramp.
 Shape Cannon(const Jump& jump) {
   constexpr float kBore = 5.2f;
-  const float length = jump.ramp.straight - 3.f;
+  const float length = jump.ramp.straight * 0.7f;
   const Vec3 aim = Euler(-jump.ramp.angle, 0.f, 0.f) * kForward;
   const Vec3 muzzle = jump.Lip() + kUp * 2.f;
   Shape barrel =
@@ -164,25 +172,25 @@ Shape Cannon(const Jump& jump) {
 void BuildLongShot(Node& root) {
   const Jump jump{.start = Facing({512.f, 0.16f, -126.f}, 0.f),
                   .runUp = 135.f,
-                  .ramp = {.width = kRunwayWidth, .angle = 15.f, .straight = 10.f},
+                  .ramp = {.width = kRunwayWidth, .angle = 12.5f, .straight = 30.f},
                   .markers = 8,
-                  .firstMarker = 30.f,
-                  .markerSpacing = 14.f,
+                  .firstMarker = 20.f,
+                  .markerSpacing = 6.f,
                   .look = {palette::kNavy, palette::kYellow, palette::kSteel},
                   .title = "LONG SHOT"};
   Node& site = BuildJump(root, jump);
   Show(site, course_props::Hoop(8.f, jump.look).Move(jump.Lip() + Vec3(0.f, 4.f, 1.f)));
-  AddPostcard(root, site.TransformPoint({13.f, 16.f, 128.f}), site.TransformPoint({-2.f, 0.f, 195.f}));
+  AddPostcard(root, site.TransformPoint({15.f, 20.f, 150.f}), site.TransformPoint({-2.f, 2.f, 205.f}));
 }
 
 /// A circus on the north beach.
 void BuildHumanCannonball(Node& root) {
-  const Jump jump{.start = Facing({240.f, 0.16f, 540.f}, -90.f),
+  const Jump jump{.start = Facing({240.f, 0.16f, 529.f}, -90.f),
                   .runUp = 150.f,
-                  .ramp = {.width = 8.f, .angle = 20.f, .straight = 26.f},
+                  .ramp = {.width = 8.f, .angle = 17.5f, .straight = 36.f},
                   .markers = 10,
-                  .firstMarker = 30.f,
-                  .markerSpacing = 12.f,
+                  .firstMarker = 18.f,
+                  .markerSpacing = 5.f,
                   .look = {palette::kBlue, palette::kRed, palette::kSteel},
                   .title = "CANNONBALL"};
   Node& site = BuildJump(root, jump);
@@ -190,7 +198,7 @@ void BuildHumanCannonball(Node& root) {
   for (int i = 0; i < 6; ++i) {
     const auto step = static_cast<float>(i);
     circus += course_props::Balloon(i).Move(
-        {i % 2 ? 34.f : -30.f, 30.f + 5.f * step, jump.MarkerAt(1) + 26.f * step});
+        {i % 2 ? 34.f : -30.f, 30.f + 5.f * step, jump.MarkerAt(1) + 18.f * step});
   }
   Show(site, circus);
   AddPostcard(root, site.TransformPoint({24.f, 14.f, 148.f}), site.TransformPoint({-4.f, 10.f, 200.f}));

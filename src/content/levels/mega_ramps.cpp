@@ -51,7 +51,7 @@ void BuildGullRun(Node& root) {
   course.Rails(true).SafePoint().Bend(90.f, 95.f).SafePoint().Rails(false);
   course.Slope(4.f, 200.f).Coins(5).Slope(0.f, 400.f).Straight(35.f);
   course.Decorate(Gulls(14, 4), {15.f, 9.f, 80.f}).Leap(12.f, 54.f, 170.f).Finish();
-  AddPostcard(root, {575.f, 200.f, -850.f}, {330.f, 150.f, -700.f});
+  AddPostcard(root, {545.f, 216.f, -848.f}, {330.f, 180.f, -765.f});
 }
 
 /// A narrow ribbon on jets that winds down around the towers, mostly without rails.

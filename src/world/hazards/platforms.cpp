@@ -53,9 +53,18 @@ void PlatformMoveTrigger::OnTriggerStay(Collider& other) {
 
 void PlatformMoveTrigger::OnTriggerExit(Collider& other) {
   if (!other.GetNode().HasTag(tagCollider) || !other.AttachedBody()) return;
+  SetDown(*other.AttachedBody());
+}
+
+// A crash holds the bike still and switches its collider off, which then never leaves the trigger.
+void PlatformMoveTrigger::OnFixedUpdate() {
+  if (carried_ && carried_->IsKinematic()) SetDown(*carried_);
+}
+
+void PlatformMoveTrigger::SetDown(Rigidbody& body) {
   isMoving_ = false;
   staytimeLeft_ = stayTime;
-  other.AttachedBody()->GetNode().SetParent(nullptr);
+  body.GetNode().SetParent(nullptr);
   carried_ = nullptr;
   MoveTo(*platformRB, *startPosition);
 }

@@ -47,6 +47,9 @@ class PlatformMoveTrigger : public MovingPlatform {
   void OnDestroy() override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  void OnFixedUpdate() override;
+
+  void SetDown(Rigidbody& body);
 
   float staytimeLeft_ = 0.f;
   bool isMoving_ = false;

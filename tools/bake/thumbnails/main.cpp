@@ -1,8 +1,10 @@
-// Renders a picture of every item of the catalogues from its real model.
+// Renders a picture of every item of the catalogues from its real model, and of every level.
 #include <iostream>
 
 #include "bake/thumbnails/photographer.h"
+#include "bake/thumbnails/postcards.h"
 #include "content/bikes/show_bike.h"
+#include "content/content.h"
 #include "content/modelling/shapes.h"
 #include "content/riders/riders.h"
 #include "engine/core/assets.h"
@@ -151,13 +153,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Engine engine;
-  content::RegisterBikeTextures();
-  content::RegisterRiders();
+  content::RegisterAll();
   Guarded("the thumbnails", [folder = std::string(argv[1]) + "/thumbnails"] {
     bake::Photographer photographer(folder);
     bake::ShootBikes(photographer);
     bake::ShootCosmetics(photographer);
     bake::ShootPeople(photographer);
+    bake::ShootLevels(photographer);
   });
   return Log::ErrorCount() == 0 ? 0 : 1;
 }

@@ -37,8 +37,8 @@ void Photographer::Shoot(const std::string& path, const Framing& framing, const 
   Node& tripod = set.AddChild("Camera", {framing.eye, LookRotation(framing.subject - framing.eye)});
   Camera& camera = tripod.Add<Camera>();
   camera.fieldOfView = framing.fieldOfView;
-  camera.background = kClear;
-  camera.shadows = false;
+  if (!framing.isOutdoors) camera.background = kClear;
+  camera.shadows = framing.isOutdoors;
   camera.target = Texture::CreateTarget(framing.size.x, framing.size.y);
   const Result<> saved =
       WriteWholeFile(folder_ + "/" + path + "_thumb.png", window_->Capture(camera).EncodePng());

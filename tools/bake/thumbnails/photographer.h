@@ -12,6 +12,7 @@ struct Framing {
   Vec3 subject;
   float fieldOfView = 20.f;
   Vec2i size{256, 256};
+  bool isOutdoors = false;  ///< With the sky and shadows.
 };
 
 /// Takes pictures of models against nothing, in the light of a studio. Throws when it cannot.
