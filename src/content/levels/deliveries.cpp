@@ -20,14 +20,18 @@ struct Stop {
   Rgba color;
 };
 
-Pose OnPlot(std::string_view plot) { return city::TheLayout().PlotNamed(plot).pose; }
+/// At the front of it, where it shows from down the street.
+Pose OnPlot(std::string_view name) {
+  const Pose plot = city::TheLayout().PlotNamed(name).pose;
+  return {plot.TransformPoint(kForward * 8.f), plot.rotation};
+}
 
 Shape Stall(const Stop& stop) {
   constexpr int kStripes = 9;
-  Shape stall = shapes::Block({-3.8f, 0.f, -1.6f}, {3.8f, 1.1f, 1.f}, 0.06f).Paint(stop.color);
+  Shape stall = shapes::Block({-3.8f, -1.f, -1.6f}, {3.8f, 1.1f, 1.f}, 0.06f).Paint(stop.color);
   stall += shapes::Block({-4.f, 1.1f, 0.2f}, {4.f, 1.22f, 1.3f}).Paint(palette::kWood);
   stall += shapes::Block({-3.8f, 1.1f, -1.6f}, {3.8f, 3.6f, -1.3f}).Paint(palette::kCream);
-  stall += shapes::Rod({3.9f, 0.f, 1.8f}, {3.9f, 2.9f, 1.8f}, 0.07f, 5).Mirror().Paint(palette::kWhite);
+  stall += shapes::Rod({3.9f, -1.f, 1.8f}, {3.9f, 2.9f, 1.8f}, 0.07f, 5).Mirror().Paint(palette::kWhite);
   for (int i = 0; i < kStripes; ++i) {
     const Vec3 place = kRight * static_cast<float>(i - kStripes / 2) * 0.95f;
     const Rgba stripe = i % 2 ? palette::kWhite : stop.color;
@@ -42,7 +46,7 @@ Shape Stall(const Stop& stop) {
   stall += shapes::Box({8.f, 1.4f, 0.25f}, 0.06f).Move({0.f, 4.3f, -1.2f}).Paint(palette::kNavy);
   Shape words = shapes::Lettering(stop.name, 0.7f, 0.22f).Paint(palette::kWhite, finishes::kLamp);
   words.Scale(std::min(1.f, 3.7f / words.Max().x)).Move(kForward * -0.16f).Radial(2);
-  return stall.DarkenFeet(0.6f) + words.Move({0.f, 4.3f, -1.2f});
+  return stall.DarkenFeet(1.6f) + words.Move({0.f, 4.3f, -1.2f});
 }
 
 /// The stall stays when its zone is hidden.
@@ -85,25 +89,25 @@ void BuildDelivery(Node& root, Vec2 start, const Stop& first, std::initializer_l
     }
     previous = dropOff;
   }
-  AddPostcard(root, first.pose.TransformPoint({14.f, 3.f, 11.f}),
+  AddPostcard(root, first.pose.TransformPoint({15.f, 3.f, 9.f}),
               first.pose.TransformPoint({0.f, 4.5f, -4.f}));
 }
 
 }  // namespace
 
 void BuildLiftToTheBeach(Node& root) {
-  BuildDelivery(root, {4.f, -340.f}, {"SURF SHOP", OnPlot("racing"), palette::kTeal},
+  BuildDelivery(root, {4.f, -350.f}, {"SURF SHOP", OnPlot("racing"), palette::kTeal},
                 {{"BEACH BAR", Facing({-240.f, 0.f, -516.f}, 0.f), palette::kPink}});
 }
 
 void BuildErrandRun(Node& root) {
   BuildDelivery(
-      root, {-124.f, 40.f}, {"FLOWERS", OnPlot("delivery"), palette::kPink},
+      root, {-124.f, 90.f}, {"FLOWERS", OnPlot("delivery"), palette::kPink},
       {{"BAKERY", OnPlot("spare1"), palette::kOrange}, {"BOOKSHOP", OnPlot("spare2"), palette::kGreen}});
 }
 
 void BuildRushHour(Node& root) {
-  BuildDelivery(root, {4.f, -100.f}, {"COFFEE", OnPlot("timeChallenge"), palette::kRed},
+  BuildDelivery(root, {4.f, -150.f}, {"COFFEE", OnPlot("timeChallenge"), palette::kRed},
                 {{"NEWSSTAND", OnPlot("spare3"), palette::kBlue},
                  {"FISH MARKET", OnPlot("spare6"), palette::kTeal},
                  {"NOODLES", OnPlot("spare5"), palette::kYellow}});
