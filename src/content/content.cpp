@@ -8,6 +8,7 @@
 #include "content/levels/levels.h"
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
+#include "content/racing/racing.h"
 #include "content/riders/riders.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
   Scenes::Register(ObjectsScene());
   city::RegisterCity();
   RegisterLevels();
+  RegisterRaces();
   SetUpPhysicsLayers();
 }
 

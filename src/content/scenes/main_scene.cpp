@@ -1,6 +1,7 @@
 #include "content/ads/ads_content.h"
 #include "content/garage/garage_content.h"
 #include "content/managers/managers.h"
+#include "content/racing/racing.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
 #include "device/vibration_manager.h"
@@ -22,6 +23,7 @@ void BuildManagers(Node& scene) {
   scene.AddChild("SceneHelper").Add<flow::SceneHelper>();
   scene.AddChild("GameStats").Add<flow::GameStats>();
   scene.AddChild("EventDispatcher").Add<foundation::EventDispatcher>();
+  BuildAIGameLevel(scene.AddChild("AIGameLevel"));
   BuildObjectPool(scene.AddChild("ObjectPool"));
   BuildGameSettings(scene.AddChild("GameSettings"));
   BuildQualityManager(scene.AddChild("QualityManager"));

@@ -1,5 +1,6 @@
 #include "bike/camera/camera_controller.h"
 #include "content/effects/effects_manager.h"
+#include "content/racing/racing.h"
 #include "content/riding/riding_controls.h"
 #include "content/scenes/scenes.h"
 #include "content/theme/theme.h"
@@ -48,6 +49,7 @@ void BuildGameplay(Node& scene) {
   // Read as a place on the screen: up and to the right, clear of the road ahead.
   controller.payOutOrigin = controller.GetNode().AddChild("PayOutOrigin", {{4.f, 2.5f, 0.f}});
   controller.player = AddPlayer(scene.AddChild("Player"));
+  controller.racingManager = AddRacingManager(scene.AddChild("RacingManager"));
   controller.autoRequestTypies = {};
   BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));
 }

@@ -8,6 +8,7 @@
 #include "flow/input/player_input_controller.h"
 #include "widgets/ui_toast.h"
 #include "world/missions/time_challenge/time_challenger_mission.h"
+#include "world/racing/racing_manager.h"
 
 namespace ks::flow {
 namespace {
@@ -59,10 +60,14 @@ void GameplayController::OnGameStateChanged(GameState current, GameState, const 
   switch (current) {
     case GameState::Main: LeaveForGarage(); break;
     case GameState::Init: InitGameplay(data); break;
-    case GameState::Ready: PlayerInputController::Enable(true); break;
+    case GameState::Ready:
+      racingManager->Ready();
+      PlayerInputController::Enable(true);
+      break;
     case GameState::Play:
       if (const world::RiderRef rider = player->currentController)
         player->SetState(rider->VehicleStats().Hp() > 0.f ? CharacterState::Running : CharacterState::Death);
+      racingManager->Run();
       break;
     case GameState::WaitGameOver: WaitGameOver(data); break;
     case GameState::WaitComplete: WaitGameComplete(data); break;
@@ -119,6 +124,7 @@ void GameplayController::RepairBike() {
 void GameplayController::SkipMission() {
   const world::TimeLimitedMissionPtr mission = std::exchange(currentMission, nullptr);
   if (!mission) return;
+  racingManager->SkipMission();
   player->SkipMisson(mission->missionType);
   Clear();
 

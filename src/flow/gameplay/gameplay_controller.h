@@ -9,8 +9,9 @@ class Stage;
 class StageLevel;
 }  // namespace ks::data
 namespace ks::world {
+class RacingManager;
 class TrafficSystem;
-}
+}  // namespace ks::world
 
 namespace ks::flow {
 
@@ -26,6 +27,7 @@ class GameplayController : public Component {
   static constexpr auto& GameplayStateChanged = world::GameplaySeam::GameplayStateChanged;
 
   Ref<Player> player;
+  Ref<world::RacingManager> racingManager;
   std::vector<foundation::GameMode> autoRequestTypies;  ///< Suggested in turn during free ride.
   Ref<Node> payOutOrigin;  ///< Where paid coins fly from; its own node when not set.
   std::string completeSound = "sfx-complete";

@@ -2,6 +2,7 @@
 #include "device/audio/sound_manager.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
+#include "world/racing/racing_manager.h"
 
 namespace ks::flow {
 namespace {
@@ -41,6 +42,7 @@ void GameplayController::WaitGameComplete(const foundation::Payload& data) {
     WaitGameOver(payload);
     return;
   }
+  racingManager->SumaryRaceResult(*result, levelState);
   device::SoundManager::Play(completeSound);
   ChangeStateAfter(kResultDelay, [result] { GameStateManager::Complete(*result); });
   Save();
@@ -53,6 +55,7 @@ void GameplayController::WaitGameOver(const foundation::Payload& data) {
   const bool finishedTooLate = result->status == MissionStatus::Completed && IsOffThePodium(*result);
   if (levelState == MissionStatus::InCompleted || finishedTooLate)
     result->status = MissionStatus::InCompleted;
+  racingManager->SumaryRaceResult(*result, levelState);
   ChangeStateAfter(kResultDelay, [result] { GameStateManager::GameOver(*result); });
   Save();
 }

@@ -9,6 +9,7 @@
 #include "world/guidance/realtime_path_finding.h"
 #include "world/missions/mission_controller.h"
 #include "world/missions/mission_data_component.h"
+#include "world/racing/racing_manager.h"
 #include "world/traffic/traffic_system.h"
 
 namespace ks::flow {
@@ -90,7 +91,11 @@ Routine GameplayController::EnterMission(world::TimeLimitedMissionPtr mission) {
   const world::RiderRef rider = player->currentController;
   world::MissionController::Of(*rider).RegisterMission(mission, true);
   rider->pathStats->InitPath(currentMissionObject->path);
-  co_return;
+
+  const int tier = device::QualityManager::QualityInt();
+  co_await racingManager->IEInitRace(currentMissionObject,
+                                     DataManager::GameConfig()->TotalCarRace() * (tier + 1));
+  if (currentMission) racingManager->controllers.push_back(rider);
 }
 
 Routine GameplayController::SetUpTraffic() {

@@ -1,0 +1,45 @@
+// How computer riders ride, and how strong they are.
+#include "content/racing/racing.h"
+#include "foundation/layers.h"
+#include "world/racing/ai_arc_bike_controller.h"
+#include "world/racing/ai_game_level.h"
+
+namespace ks::content {
+namespace {
+
+void BuildBotControl(Node& root) {
+  auto& hands = root.Add<world::AIARCBikeController>();
+  hands.useAutoChangeLand = true;
+  hands.changLandTimeRange = 5.f;
+  hands.steeringSpeed = 12.f;
+  // Quick off the line and a little tired at the end, so that the player has somebody to chase and catch.
+  hands.boostAccelerationByPath = Curve::Linear({{0.f, 1.15f}, {0.4f, 1.05f}, {1.f, 0.95f}});
+
+  hands.obstacleLayer = MaskOf(foundation::layers::kTraffic);
+  hands.rayLength = 8.f;
+  hands.rayLengthBySpeed = 0.5f;
+  hands.rayAngle = 2.5f;
+  hands.rayCount = 3;
+
+  // At this gain the bars turn just enough to reach the point ahead; more would cut bends into the traffic.
+  hands.navigator = root.AddChild("Navigator").Add<NavAgent>(hands.agentID);
+  hands.navigator->speed = 1.7f;
+}
+
+}  // namespace
+
+world::RacingManager& AddRacingManager(Node& root) {
+  auto& manager = root.Add<world::RacingManager>();
+  manager.botControlTemplate = MakeTemplate("BotControl", BuildBotControl);
+  return manager;
+}
+
+void BuildAIGameLevel(Node& root) {
+  auto& levels = root.Add<world::AIGameLevel>();
+  // Rivals are often a class above the player, so the scale runs from 0.83 at no rating to 1.06 at the top.
+  levels.scaleDown = 3.4f;
+  levels.levelHigh.pointExtra = 0.5f;
+  levels.levelLow.pointExtra = -0.5f;
+}
+
+}  // namespace ks::content

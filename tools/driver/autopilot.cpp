@@ -1,0 +1,139 @@
+// A rider who has only the keyboard, as a player would.
+#include <map>
+
+#include "content/city/layout.h"
+#include "driver/autopilot_route.h"
+#include "driver/command.h"
+#include "driver/player.h"
+#include "driver/player_bike.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "foundation/layers.h"
+
+namespace ks::driver {
+namespace {
+
+using content::Path;
+using content::city::PoseAlong;
+namespace layers = foundation::layers;
+
+constexpr float kGrip = 20.f;     ///< Metres a second squared that it allows itself in a bend,
+constexpr float kBraking = 12.f;  ///< and on the brakes.
+constexpr float kCrawl = 7.f;     ///< Metres a second: a touch at this speed throws nobody.
+constexpr float kStuckAfter = 2.f;
+constexpr float kBackOutUntil = 3.5f;
+constexpr LayerBits kObstacles = MaskOf(layers::kTraffic, layers::kBike, layers::kBuilding);
+
+/// The greatest speed from which every bend ahead can still be taken.
+float SpeedForBends(const Path& route) {
+  constexpr float kChord = 12.f;
+  float speed = kInfinity;
+  const float length = std::min(content::city::LengthOf(route), 150.f);
+  for (float at = 0.f; at + 2.f * kChord < length; at += kChord / 2.f) {
+    const Vec3 middle = PoseAlong(route, at + kChord).position;
+    const float turn = Angle(Flat(middle - PoseAlong(route, at).position),
+                             Flat(PoseAlong(route, at + 2.f * kChord).position - middle));
+    const float radius = kChord / std::max(turn * kDegToRad, 0.001f);
+    speed = std::min(speed, std::sqrt(kGrip * radius + 2.f * kBraking * at));
+  }
+  return speed;
+}
+
+/// How far the way is clear, `right` metres beside the route, up to `reach`.
+float ClearRun(const Path& route, float right, float reach) {
+  constexpr float kStretch = 8.f;
+  constexpr float kHalfWidth = 0.6f;
+  for (float at = 1.5f; at < reach; at += kStretch) {
+    for (const float edge : {right - kHalfWidth, right, right + kHalfWidth}) {
+      const auto point = [&](float distance) {
+        return PoseAlong(route, distance, edge).position + kUp * 0.7f;
+      };
+      if (const auto hit = Physics::Linecast(point(at), point(at + kStretch), kObstacles))
+        return at + hit->distance;
+    }
+  }
+  return reach;
+}
+
+class Autopilot {
+ public:
+  void Switch(Player& player, bool on) {
+    if (!std::exchange(isListening_, true)) player.beforeFrame.Add([this] { Ride(); });
+    isOn_ = on;
+    LetGo();
+  }
+
+ private:
+  void Ride() {
+    if (!isOn_) return;
+    const auto bike = FindPlayerBike();
+    const auto rider = bike ? bike->GetNode().Get<bike::ICharacterController>() : nullptr;
+    if (!rider || rider->State() != bike::CharacterState::Running || bike->InCrash()) return LetGo();
+
+    const Path route = route_.Ahead(*rider);
+    const float speed = rider->VehicleStats().velocityMagnitude;
+    const float reach = 15.f + 1.2f * speed;
+    const float clear = ChooseLane(route, reach);
+    const Vec3 aim = bike->bikeReferences.Rotator->InverseTransformPoint(
+        PoseAlong(route, 5.f + 0.5f * speed, lane_).position);
+    const float offCourse = Atan2Deg(aim.x, aim.z);
+
+    float limit = std::abs(offCourse) > 50.f ? kCrawl : SpeedForBends(route);
+    if (clear < reach) limit = std::min(limit, std::sqrt(Square(kCrawl) + 2.f * kBraking * clear));
+    stuckTime_ = speed < 1.f || stuckTime_ > kStuckAfter ? stuckTime_ + Time::Delta() : 0.f;
+    if (stuckTime_ > kBackOutUntil) stuckTime_ = 0.f;
+    const bool isBackingOut = stuckTime_ > kStuckAfter;
+
+    Hold("W", !isBackingOut && speed < limit);
+    Hold("S", isBackingOut || speed > limit + 2.f);
+    Steer(isBackingOut ? -Sign(offCourse) : Clamp(offCourse / 18.f, -1.f, 1.f),
+          rider->GetInputListenner().HorizontalInput());
+  }
+
+  /// Keeps to its lane unless another is plainly clearer. Gives how far that one is clear.
+  float ChooseLane(const Path& route, float reach) {
+    constexpr float kWorthAMove = 5.f;
+    const auto merit = [&](float lane) {
+      return ClearRun(route, lane, reach) - std::abs(lane) - std::abs(lane - lane_) * 0.5f;
+    };
+    float best = merit(lane_);
+    float chosen = lane_;
+    for (const float lane : {0.f, 1.2f, -1.2f, 2.2f, -2.2f, 4.f, -4.f}) {
+      const float value = merit(lane) - (lane == 0.f ? 0.f : kWorthAMove);
+      if (value > best) best = value, chosen = lane;
+    }
+    lane_ = chosen;
+    return ClearRun(route, lane_, reach);
+  }
+
+  /// Keys are all or nothing, so it dabs at them to hold a part lock.
+  void Steer(float wanted, float present) {
+    constexpr float kDeadZone = 0.04f;
+    Hold("D", wanted > kDeadZone && present < wanted);
+    Hold("A", wanted < -kDeadZone && present > wanted);
+  }
+
+  void Hold(const std::string& key, bool down) {
+    if (std::exchange(held_[key], down) != down) Input::Post(KeyEvent{key, down});
+  }
+
+  void LetGo() {
+    for (const auto& [key, down] : held_) Hold(key, false);
+    stuckTime_ = lane_ = 0.f;
+  }
+
+  AutopilotRoute route_;
+  std::map<std::string, bool> held_;
+  bool isListening_ = false;
+  bool isOn_ = false;
+  float lane_ = 0.f;  ///< Metres to the right of the route.
+  float stuckTime_ = 0.f;
+};
+
+const Command kAutopilot("autopilot", [](Player& player, const Arguments& arguments) {
+  static Autopilot autopilot;
+  autopilot.Switch(player, arguments.Choice(0, {"off", "on"}) == 1);
+});
+
+}  // namespace
+}  // namespace ks::driver
