@@ -22,7 +22,6 @@ Button& AddCloseButton(Node& frame, std::string name, foundation::UIAnim& anim);
 /// Rays that turn slowly behind something to be proud of.
 Image& AddRays(Node& parent, const theme::At& at, Rgba color);
 
-void AddDashboard(Node& screen, Node& area);
 void AddNotifications(Node& area);
 void AddSettings(Node& popups, Node& area);
 

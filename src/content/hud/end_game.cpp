@@ -1,0 +1,176 @@
+#include "content/hud/hud_content.h"
+#include "content/hud/hud_parts.h"
+#include "content/sound/sounds.h"
+#include "device/audio/sound_manager.h"
+#include "hud/end_game/ui_end_game.h"
+#include "hud/end_game/ui_result.h"
+#include "hud/end_game/ui_revice.h"
+#include "hud/end_game/ui_reward.h"
+
+namespace ks::content {
+namespace {
+
+using namespace theme;
+using namespace hud_parts;
+using hud::UIResult;
+
+constexpr float kStageWidth = 900.f;
+constexpr float kButtonHeight = 108.f;
+
+/// The medium rectangle takes the left of the screen, so each panel stands on the right.
+Node& AddStage(Node& panel) { return Box(AddClearArea(panel), "Stage", Right(70, 20, kStageWidth, 820)); }
+
+Text& AddBanner(Node& stage, std::string name, std::string_view text, Rgba color) {
+  Image& plate = Plate(stage, name + "Banner", Top(0, 0, 720, 104), color);
+  Enamel(plate, color);
+  return Title(plate.GetNode(), std::move(name), text, Fill(28, 28, 0, 0), {.size = 66});
+}
+
+Text& AddSum(Node& bill, std::string name, std::string_view caption, float y, float size, Rgba color) {
+  Title(bill, "Caption", caption, TopLeft(44, y, 220, 64), {.size = size * 0.75f, .color = kMuted, .align = kAlignLeft});
+  Picture(bill, "Coin", "coin", TopRight(40, y + 8, 48, 48));
+  return Number(bill, std::move(name), "0", TopRight(98, y, 190, 64), {.size = size, .color = color, .align = kAlignRight});
+}
+
+void AddRank(Node& stage, UIResult& result) {
+  Node& medal = Box(stage, "Rank", TopLeft(20, 206, 290, 290));
+  result.winObjs.emplace_back(AddRays(medal, Fill(-130), kGold.WithAlpha(0.5f)).GetNode());
+  Picture(medal, "Shadow", "halo", Fill(-40), kInk);
+  Image& disc = Picture(medal, "Medal", "disc", Fill());
+  disc.shadeTo = {0.62f, 0.5f, 0.42f, 1.f};
+  result.rankImage = disc;
+  Picture(medal, "Rim", "ring", Fill(14), kWhite.WithAlpha(0.5f));
+  result.rankText = Title(medal, "RankText", "", Fill(34), {.size = 104, .outlined = true});
+}
+
+void AddBill(Node& stage, UIResult& result) {
+  Node& bill = Panel(stage, "Bill", TopRight(0, 216, 540, 270));
+  result.levelReward = AddSum(bill, "LevelReward", "REWARD", 22, 44, kWhite);
+  result.bounusReward = AddSum(bill, "BonusReward", "BONUS", 90, 44, kWhite);
+  Picture(bill, "Rule", "", TopBand(166, 2, 40), kMuted.WithAlpha(0.35f));
+  result.totalReward = AddSum(bill, "TotalReward", "TOTAL", 184, 60, kGold);
+}
+
+void AddResultButtons(Node& stage, UIResult& result) {
+  const At main = Bottom(0, 150, 620, 124);
+  const ButtonParts video = VideoButton(stage, "TripleByVideo", "", main);
+  Picture(video.face, "Coin", "coin", Right(44, 0, 72, 72));
+  result.buttonScaleRewardByAds = video.button;
+  result.totalRewardScaledByAds = video.label;
+  result.scaleReward = Tag(video.face, "Times", "X3", TopLeft(-10, -22, 110, 60));
+  result.scaleReward->style.size = 46.f;
+  const ButtonParts free = RewardButton(stage, "TripleFree", "", main);
+  Tag(free.face, "Times", "FREE X3", TopLeft(-10, -22, 190, 56));
+  result.buttonScaleRewardFTUE = free.button;
+  result.totalRewardScaledFTUE = free.label;
+  result.buttonRestart = AccentButton(stage, "Restart", "RESTART", main, "replay").button;
+
+  result.buttonTryAgain = IconButton(stage, "TryAgain", "replay", Bottom(-310, 10, kButtonHeight, kButtonHeight));
+  Button& noScale = SecondaryButton(stage, "NoScale", "CONTINUE", Bottom(0, 10, 460, kButtonHeight));
+  result.buttonNoScale = noScale;
+  // As a child it comes and goes with that button. Unlike the screen's own Home, it pays.
+  Button& home = IconButton(noScale.GetNode(), "Home", "home", Centre(310, 0, kButtonHeight, kButtonHeight));
+  home.boundClick.Add(result, [&result] {
+    result.nextAction = UIResult::NextAction::Main;
+    result.Next();
+    result.nextAction = UIResult::NextAction::Next;
+  });
+}
+
+UIResult& AddResult(Node& root) {
+  auto& result = root.Add<UIResult>();
+  result.anim = AddFade(root);
+  result.titleDatas = {{"YOU WIN!", "1ST", kGold},
+                       {"GREAT RIDE!", "2ND", Rgba::Hex(0xd5e0f5)},
+                       {"WELL DONE!", "3RD", Rgba::Hex(0xe8904e)},
+                       {"MISSION FAILED", "OUT", kDamage}};
+  Node& stage = AddStage(root);
+  AddRank(stage, result);
+  result.titleText = AddBanner(stage, "ResultTitle", "", kAccent);
+  result.levelName = Title(Panel(stage, "LevelBanner", Top(0, 112, 560, 60)), "LevelName", "", Fill(24, 24, 0, 0),
+                           {.size = 34, .color = kMuted});
+  AddBill(stage, result);
+  AddResultButtons(stage, result);
+  result.anim->onShowStart.Add(result, [&result] {
+    for (const Ref<Text>& sum : {result.levelReward, result.bounusReward, result.totalReward}) sum->SetText("0");
+  });
+  return result;
+}
+
+hud::UIReward& AddPrize(Node& root) {
+  auto& prize = root.Add<hud::UIReward>();
+  prize.anim = AddFade(root);
+  Node& stage = AddStage(root);
+  AddRays(stage, Top(0, 0, 640, 640), kGold.WithAlpha(0.4f));
+  AddBanner(stage, "PrizeTitle", "NEXT PRIZE", kVideo);
+
+  Node& progress = Box(stage, "Progress", Top(0, 130, 400, 400));
+  prize.processReward = prize.processTransform = progress;
+  prize.defaultThumbnail = prize.defaultThumbnailBackground = SpriteNamed("gift");
+  prize.processImageBackround = Picture(progress, "Empty", "gift", Top(0, 0, 320, 320), Rgba::Hex(0x39446e));
+  prize.processImageFill = Picture(progress, "Full", "gift", Top(0, 0, 320, 320));
+  prize.processImageFill->fill = Image::Fill::FromBottom;
+  prize.processPercent =
+      Number(progress, "Percent", "", Bottom(-45, 0, 170, 80), {.size = 76, .align = kAlignRight, .outlined = true});
+  Number(progress, "Sign", "%", Bottom(80, 0, 70, 70), {.size = 54, .color = kGold, .outlined = true});
+  prize.rewardThumbnail = Picture(stage, "Prize", "gift", Top(0, 120, 400, 400));
+  prize.rewardThumbnail->preserveAspect = true;
+
+  const At main = Bottom(0, 140, 520, 120);
+  const At second = Bottom(0, 10, 420, 100);
+  prize.claimByAdButton = VideoButton(stage, "ClaimPrize", "CLAIM", main).button;
+  const ButtonParts more = VideoButton(stage, "AddProgress", "", main);
+  prize.addProcessByAdButton = more.button;
+  prize.addProcessByAdButtonContent = more.label;
+  prize.noThankButton = SecondaryButton(stage, "SkipPrize", "NO THANKS", second).button;
+  prize.selectButton = AccentButton(stage, "SelectPrize", "SELECT", second).button;
+  return prize;
+}
+
+hud::UIRevice& AddRevive(Node& root) {
+  auto& revive = root.Add<hud::UIRevice>();
+  revive.anim = AddFade(root);
+  Node& stage = AddStage(root);
+  AddBanner(stage, "ReviveTitle", "RIDE ON?", kReward);
+  Node& clock = Picture(stage, "Clock", "ride_button", Top(0, 160, 320, 320)).GetNode();
+  revive.reviceCountDownCircle = Picture(clock, "Circle", "ring", Fill(), kGold);
+  revive.reviceCountDownCircle->fill = Image::Fill::Clockwise;
+  revive.reviceCountDownNumber = Number(clock, "ReviveCount", "", Fill(), {.size = 170});
+  const At main = Bottom(0, 140, 520, 120);
+  revive.buttonReiceFree = AccentButton(stage, "ReviveFree", "REVIVE", main, "favorite").button;
+  revive.buttonReiceByAds = VideoButton(stage, "ReviveByVideo", "REVIVE", main).button;
+  revive.buttonReviceNoThanks = SecondaryButton(stage, "DeclineRevive", "NO THANKS", Bottom(0, 10, 420, 100)).button;
+  return revive;
+}
+
+/// The jingles play when the result shows its win or lose objects.
+void AddJingle(Node& parent, std::string_view sound, std::vector<Ref<Node>>& shownWith) {
+  Node& node = Box(parent, "Jingle");
+  auto& animator = node.Add<UiAnimator>();
+  animator.clips[animator.playOnEnable = "Play"] = {
+      .events = {{0.f, [clip = Resources::Load<AudioClip>(sound)] { device::SoundManager::PlayClip(clip); }}}};
+  shownWith.emplace_back(node);
+}
+
+}  // namespace
+
+void BuildEndGame(Node& root) {
+  ScreenCanvas(root, kEndGameOrder);
+  Node& screen = Box(root, "UIEndGame");
+  Image& shade = Picture(screen, "Shade", "", Fill(-2));
+  shade.raycastTarget = shade.shadeAcross = true;
+  shade.shadeFrom = kInk.WithAlpha(0.25f);
+  shade.shadeTo = kInk.WithAlpha(0.96f);
+
+  auto& end = screen.Add<hud::UIEndGame>();
+  end.anim = AddFade(screen);
+  end.soundFirework = Resources::Load<AudioClip>(sounds::kFirework);
+  end.uiReward = AddPrize(Box(screen, "UIReward"));
+  end.uiRevice = AddRevive(Box(screen, "UIRevice"));
+  Node& result = Box(screen, "UIResult");
+  end.uiResult = AddResult(result);
+  AddJingle(result, sounds::kWin, end.uiResult->winObjs);
+  AddJingle(result, sounds::kLose, end.uiResult->loseObjs);
+}
+
+}  // namespace ks::content

@@ -1,0 +1,127 @@
+#include "hud/end_game/ui_revice.h"
+
+#include "data/hub/data_manager.h"
+#include "device/audio/sound_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/state/game_state_manager.h"
+#include "foundation/ui/ui_anim_manager.h"
+#include "hud/ad_requests.h"
+#include "hud/set_shown.h"
+#include "widgets/ui_toast.h"
+
+namespace ks::hud {
+namespace {
+
+using data::DataManager;
+using foundation::CurrencyType;
+using foundation::UIAnimStatus;
+
+/// The configuration's, or these without one.
+struct Rules {
+  int noThanksCountDown = 2;
+  int free = 1;
+  int max = 5;
+  int countDownTime = 5;
+  CurrencyType type = CurrencyType::Level;
+};
+
+Rules CurrentRules() {
+  const Ref<data::GameConfig> config = DataManager::GameConfig();
+  if (!config) return {};
+  return {config->ReviceNoThankCountDown(), config->reviceFree, config->ReviceCountMax(), config->ReviceCountDown(),
+          config->reviceType};
+}
+
+bool IsCovered() {
+  using widgets::UIToast;
+  const auto isUp = [](const auto& popup) { return popup->Status() != UIAnimStatus::IsHide; };
+  return std::ranges::any_of(foundation::UIAnimManager::PopupList(), isUp) ||
+         (UIToast::Type() == UIToast::ToastType::Loading && UIToast::Status() != UIAnimStatus::IsHide);
+}
+
+}  // namespace
+
+void UIReviceBase::OnStart() {
+  if (buttonReiceFree) buttonReiceFree->onClick.Add(this, [this] { Revice(CurrencyType::Other); });
+  buttonReviceNoThanks->onClick.Add(this, &UIReviceBase::Hide);
+  buttonReiceByAds->onClick.Add(this, [this] {
+    WatchVideo(this, GetNode().Name(), DataManager::StageDatas()->CurrentLevel()->id,
+               [this] { Revice(CurrencyType::Ad); });
+  });
+}
+
+void UIReviceBase::Show(Callback actionNoRevice) {
+  actionNoRevice_ = std::move(actionNoRevice);
+  StopAllRoutines();
+  const Rules rules = CurrentRules();
+  if (reviceCount >= rules.max || rules.type == CurrencyType::Level) return ads::Answer(actionNoRevice_);
+  anim->Show([this] { InitData(); }, [this] { StartRoutine(DOReviceCountDown()); });
+}
+
+void UIReviceBase::InitData() {
+  reviceCountDownNumber->SetText({});
+  lastNumber_ = -1;
+  const bool isFree = CurrentRules().free > 0 && buttonReiceFree;
+  SetShown(buttonReiceFree, isFree);
+  SetShown(buttonReiceByAds, !isFree);
+  SetShown(buttonReviceNoThanks, false);
+}
+
+Routine UIReviceBase::DOReviceCountDown() {
+  co_await EndOfFrame();
+  const Rules rules = CurrentRules();
+  const auto length = static_cast<float>(rules.countDownTime);
+  for (float elapsed = 0.f; elapsed < length;) {
+    if (!IsCovered()) {
+      reviceCountDownCircle->fillAmount = 1.f - elapsed / length;
+      if (Time::Scale() == 1.f) elapsed += Time::Delta();
+      const int number = std::min(static_cast<int>(std::floor(length - elapsed)) + 1, rules.countDownTime);
+      if (rules.noThanksCountDown >= number) SetShown(buttonReviceNoThanks, true);
+      if (std::exchange(lastNumber_, number) != number) ShowNumber(number);
+    }
+    co_await NextFrame();
+  }
+  co_await Seconds(0.1f);
+  Hide();
+}
+
+void UIReviceBase::ShowNumber(int number) {
+  if (const auto& clip = number % 2 == 1 ? soundTock : soundTick) {
+    device::SoundManager::PlayClip(clip);
+  } else {
+    device::SoundManager::Play("sfx_timer_" + ToText(number % 2));
+  }
+  reviceCountDownNumber->SetText(FormatNumber(number, "#0"));
+  const Ref<Node> label = reviceCountDownNumber->GetNode();
+  Tween::CancelTarget(label);
+  label->SetLocalScale(kOne);
+  Tween::Scale(label, Vec3(1.35f), 0.125f).Ease(Ease::OutCubic).OnComplete([label] {
+    Tween::Scale(label, kOne, 0.25f).Ease(Ease::InBack);
+  });
+}
+
+void UIReviceBase::Revice(CurrencyType) {
+  ++reviceCount;
+  StopAllRoutines();
+  anim->Hide([] { foundation::GameStateManager::Revice(false); });
+}
+
+void UIReviceBase::Hide() {
+  reviceCount = 0;
+  StopAllRoutines();
+  anim->Hide(actionNoRevice_);
+}
+
+void UIRevice::OnStart() {
+  if (buttonReiceByHardCurrency) buttonReiceByHardCurrency->onClick.Add(this, [this] { Revice(CurrencyType::Hard); });
+  UIReviceBase::OnStart();
+}
+
+void UIRevice::InitData() {
+  SetShown(buttonReiceByHardCurrency, false);
+  UIReviceBase::InitData();
+}
+
+}  // namespace ks::hud
