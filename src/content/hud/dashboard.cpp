@@ -27,7 +27,8 @@ hud::UISpeedometer& AddDial(Node& area) {
   speedometer.engineRPMBar = revs;
   speedometer.RPMFillTo = kDialSweep;
   speedometer.textSpeed = Number(dial, "Speed", "0", Centre(-2, 8, 160, 84), {.size = 76});
-  speedometer.textMeasurement = Title(dial, "Unit", "KMH", Centre(0, -42, 100, 30), {.size = 26, .color = kMuted});
+  speedometer.textMeasurement =
+      Title(dial, "Unit", "KMH", Centre(0, -42, 100, 30), {.size = 26, .color = kMuted});
   speedometer.textRPM = Number(dial, "Thousands", "0", Centre(0, 60, 60, 30), {.size = 26, .color = kGold});
   speedometer.textGear = Tag(dial, "Gear", "N", Bottom(0, 12, 72, 48));
   speedometer.textGear->style.size = 38.f;
@@ -47,13 +48,16 @@ void AddTestPanel(Node& area, hud::UIDashboard& dashboard) {
   Node& panel = Row(area, "TestUI", TopLeft(40, 350, 470, kMinTouchSize), 12.f, kAlignLeft);
   dashboard.TestUI = panel;
   dashboard.dropdownPoints =
-      Choice(panel, "TestPoints", {"Go to...", "Jump crash", "Stunt", "Mega ramp", "Race", "Delivery", "Time challenge"},
+      Choice(panel, "TestPoints",
+             {"Go to...", "Jump crash", "Stunt", "Mega ramp", "Race", "Delivery", "Time challenge"},
              Sized(330, kMinTouchSize));
-  dashboard.GoLevelPointButton = SecondaryButton(panel, "GoLevelPoint", "GO", Sized(128, kMinTouchSize)).button;
+  dashboard.GoLevelPointButton =
+      SecondaryButton(panel, "GoLevelPoint", "GO", Sized(128, kMinTouchSize)).button;
 }
 
-void AddDashboard(Node& root) {
+void AddDashboard(Node& root, Node& quitButton) {
   auto& dashboard = root.Add<hud::UIDashboard>();
+  dashboard.skipMission = quitButton;
   dashboard.warning = Picture(root, "LowHealth", "vignette", Fill(), kClear);
   dashboard.warningColor = kDamage.WithAlpha(0.85f);
 
@@ -69,10 +73,10 @@ void AddDashboard(Node& root) {
 
 }  // namespace
 
-void BuildHud(Node& root) {
+void BuildHud(Node& root, Node& quitButton) {
   ScreenCanvas(root, hud_parts::kHudOrder);
   Node& dashboard = Box(root, "Dashboard");
-  AddDashboard(dashboard);
+  AddDashboard(dashboard, quitButton);
   ShowWhileRiding(root, dashboard);
   hud_parts::AddNotifications(hud_parts::AddClearArea(Box(root, "Notifications")));
 }

@@ -27,9 +27,11 @@ Text& AddBanner(Node& stage, std::string name, std::string_view text, Rgba color
 }
 
 Text& AddSum(Node& bill, std::string name, std::string_view caption, float y, float size, Rgba color) {
-  Title(bill, "Caption", caption, TopLeft(44, y, 220, 64), {.size = size * 0.75f, .color = kMuted, .align = kAlignLeft});
+  Title(bill, "Caption", caption, TopLeft(44, y, 220, 64),
+        {.size = size * 0.75f, .color = kMuted, .align = kAlignLeft});
   Picture(bill, "Coin", "coin", TopRight(40, y + 8, 48, 48));
-  return Number(bill, std::move(name), "0", TopRight(98, y, 190, 64), {.size = size, .color = color, .align = kAlignRight});
+  return Number(bill, std::move(name), "0", TopRight(98, y, 190, 64),
+                {.size = size, .color = color, .align = kAlignRight});
 }
 
 void AddRank(Node& stage, UIResult& result) {
@@ -65,7 +67,8 @@ void AddResultButtons(Node& stage, UIResult& result) {
   result.totalRewardScaledFTUE = free.label;
   result.buttonRestart = AccentButton(stage, "Restart", "RESTART", main, "replay").button;
 
-  result.buttonTryAgain = IconButton(stage, "TryAgain", "replay", Bottom(-310, 10, kButtonHeight, kButtonHeight));
+  result.buttonTryAgain =
+      IconButton(stage, "TryAgain", "replay", Bottom(-310, 10, kButtonHeight, kButtonHeight));
   Button& noScale = SecondaryButton(stage, "NoScale", "CONTINUE", Bottom(0, 10, 460, kButtonHeight));
   result.buttonNoScale = noScale;
   // As a child it comes and goes with that button. Unlike the screen's own Home, it pays.
@@ -87,12 +90,13 @@ UIResult& AddResult(Node& root) {
   Node& stage = AddStage(root);
   AddRank(stage, result);
   result.titleText = AddBanner(stage, "ResultTitle", "", kAccent);
-  result.levelName = Title(Panel(stage, "LevelBanner", Top(0, 112, 560, 60)), "LevelName", "", Fill(24, 24, 0, 0),
-                           {.size = 34, .color = kMuted});
+  result.levelName = Title(Panel(stage, "LevelBanner", Top(0, 112, 560, 60)), "LevelName", "",
+                           Fill(24, 24, 0, 0), {.size = 34, .color = kMuted});
   AddBill(stage, result);
   AddResultButtons(stage, result);
   result.anim->onShowStart.Add(result, [&result] {
-    for (const Ref<Text>& sum : {result.levelReward, result.bounusReward, result.totalReward}) sum->SetText("0");
+    for (const Ref<Text>& sum : {result.levelReward, result.bounusReward, result.totalReward})
+      sum->SetText("0");
   });
   return result;
 }
@@ -110,8 +114,8 @@ hud::UIReward& AddPrize(Node& root) {
   prize.processImageBackround = Picture(progress, "Empty", "gift", Top(0, 0, 320, 320), Rgba::Hex(0x39446e));
   prize.processImageFill = Picture(progress, "Full", "gift", Top(0, 0, 320, 320));
   prize.processImageFill->fill = Image::Fill::FromBottom;
-  prize.processPercent =
-      Number(progress, "Percent", "", Bottom(-45, 0, 170, 80), {.size = 76, .align = kAlignRight, .outlined = true});
+  prize.processPercent = Number(progress, "Percent", "", Bottom(-45, 0, 170, 80),
+                                {.size = 76, .align = kAlignRight, .outlined = true});
   Number(progress, "Sign", "%", Bottom(80, 0, 70, 70), {.size = 54, .color = kGold, .outlined = true});
   prize.rewardThumbnail = Picture(stage, "Prize", "gift", Top(0, 120, 400, 400));
   prize.rewardThumbnail->preserveAspect = true;
@@ -139,7 +143,8 @@ hud::UIRevice& AddRevive(Node& root) {
   const At main = Bottom(0, 140, 520, 120);
   revive.buttonReiceFree = AccentButton(stage, "ReviveFree", "REVIVE", main, "favorite").button;
   revive.buttonReiceByAds = VideoButton(stage, "ReviveByVideo", "REVIVE", main).button;
-  revive.buttonReviceNoThanks = SecondaryButton(stage, "DeclineRevive", "NO THANKS", Bottom(0, 10, 420, 100)).button;
+  revive.buttonReviceNoThanks =
+      SecondaryButton(stage, "DeclineRevive", "NO THANKS", Bottom(0, 10, 420, 100)).button;
   return revive;
 }
 
@@ -148,7 +153,8 @@ void AddJingle(Node& parent, std::string_view sound, std::vector<Ref<Node>>& sho
   Node& node = Box(parent, "Jingle");
   auto& animator = node.Add<UiAnimator>();
   animator.clips[animator.playOnEnable = "Play"] = {
-      .events = {{0.f, [clip = Resources::Load<AudioClip>(sound)] { device::SoundManager::PlayClip(clip); }}}};
+      .events = {
+          {0.f, [clip = Resources::Load<AudioClip>(sound)] { device::SoundManager::PlayClip(clip); }}}};
   shownWith.emplace_back(node);
 }
 

@@ -10,7 +10,8 @@ namespace ks::content {
 
 // Each of these makes `root` a screen of its own. The names of the popups' nodes are their ad placements.
 /// The map, the health bar, the dial, and the cards and count-down of tricks and missions.
-void BuildHud(Node& root);
+/// `quitButton` is shown during missions.
+void BuildHud(Node& root, Node& quitButton);
 /// The mission offer, the trick reward, the repair offer, and the settings with the button that opens them.
 void BuildRidePopups(Node& root);
 /// The repair offer alone, for the garage. Name its node "PopupCrashedUp".

@@ -32,15 +32,16 @@ hud::UIMiniMissionNotification& AddTrickCard(Node& area) {
   card.startPosition = at.position;
   // A finished trick lingers, so that its pay can be read.
   card.hideDuration = 1.f;
-  card.hideEase = Ease::InQuint;
+  card.hideEase = Ease::InQuart;
   Enamel(Plate(root, "Flash", Left(0, 0, 124, 112), kAccent), kAccent);
   card.missionIcon = Emblem(root, "TrickIcon", "star", Left(18, 0, 88, 88));
-  card.missionDescriptionText =
-      Title(root, "TrickName", "", TopLeft(146, 10, 210, 38), {.size = 30, .color = kMuted, .align = kAlignLeft});
-  card.missionProcessText = Number(root, "TrickValue", "", BottomLeft(140, 8, 210, 60), {.size = 52, .align = kAlignLeft});
+  card.missionDescriptionText = Title(root, "TrickName", "", TopLeft(146, 10, 210, 38),
+                                      {.size = 30, .color = kMuted, .align = kAlignLeft});
+  card.missionProcessText =
+      Number(root, "TrickValue", "", BottomLeft(140, 8, 210, 60), {.size = 52, .align = kAlignLeft});
   Emblem(root, "Coin", "coin", Right(22, 0, 48, 48));
-  card.totalRewardText =
-      Number(root, "TrickReward", "", Right(76, 0, 100, 60), {.size = 46, .color = kGold, .align = kAlignRight});
+  card.totalRewardText = Number(root, "TrickReward", "", Right(76, 0, 100, 60),
+                                {.size = 46, .color = kGold, .align = kAlignRight});
   return card;
 }
 
@@ -53,10 +54,10 @@ hud::UIColectNotification& AddCollectToast(Node& area) {
   toast.timeIcon = SpriteNamed("stopwatch");
   toast.collectIcon2 = Emblem(root, "SecondIcon", "coin", Left(48, 10, 60, 60));
   toast.collectIcon = Emblem(root, "Icon", "coin", Left(18, -2, 76, 76));
-  toast.textCollectValue =
-      Number(root, "CollectValue", "", TopRight(28, 6, 160, 60), {.size = 54, .color = kGold, .align = kAlignRight});
-  toast.description =
-      Title(root, "CollectName", "", BottomRight(34, 8, 160, 32), {.size = 26, .color = kMuted, .align = kAlignRight});
+  toast.textCollectValue = Number(root, "CollectValue", "", TopRight(28, 6, 160, 60),
+                                  {.size = 54, .color = kGold, .align = kAlignRight});
+  toast.description = Title(root, "CollectName", "", BottomRight(34, 8, 160, 32),
+                            {.size = 26, .color = kMuted, .align = kAlignRight});
   return toast;
 }
 
@@ -74,8 +75,10 @@ hud::UITimelimitedNotification& AddMissionPanel(Node& area) {
   Node& target = Backing(root, "Standing", Sized(280, 104));
   panel.targetGroup = target;
   panel.missionIcon = Emblem(target, "Icon", "race_flag", Left(22, 0, 72, 72));
-  panel.targetDescription = Title(target, "StandingName", "", TopRight(20, 6, 160, 32), {.size = 26, .color = kMuted});
-  panel.targetValue = Number(target, "StandingValue", "", BottomRight(26, 4, 160, 66), {.size = 62, .color = kGold});
+  panel.targetDescription =
+      Title(target, "StandingName", "", TopRight(20, 6, 160, 32), {.size = 26, .color = kMuted});
+  panel.targetValue =
+      Number(target, "StandingValue", "", BottomRight(26, 4, 160, 66), {.size = 62, .color = kGold});
 
   Node& time = Backing(root, "Clock", Sized(356, 104));
   panel.timeGroup = time;
@@ -91,9 +94,11 @@ void AddCount(Node& root, UiClip& clip, std::string_view text, Rgba color, float
   Picture(count, "Glow", "halo", Sized(520, 520), color.WithAlpha(0.45f));
   Title(count, "Figure", text, Fill(), {.size = 230, .color = color, .outlined = true});
   const float end = start + kCountStep;
-  clip.tracks.push_back({count, Property::Scale, Curve::Eased({{start, 2.2f}, {start + 0.16f, 1.f}, {end, 0.88f}})});
   clip.tracks.push_back(
-      {count, Property::Alpha, Curve::Linear({{start, 0.f}, {start + 0.08f, 1.f}, {end - 0.12f, 1.f}, {end, 0.f}})});
+      {count, Property::Scale, Curve::Eased({{start, 2.2f}, {start + 0.16f, 1.f}, {end, 0.88f}})});
+  clip.tracks.push_back(
+      {count, Property::Alpha,
+       Curve::Linear({{start, 0.f}, {start + 0.08f, 1.f}, {end - 0.12f, 1.f}, {end, 0.f}})});
 }
 
 hud::UICountdownText& AddCountdown(Node& area) {
@@ -110,7 +115,8 @@ hud::UICountdownText& AddCountdown(Node& area) {
   }
   clip.events.push_back({3 * kCountStep, [&countdown] { countdown.CountdownCompleted(); }});
   clip.events.push_back({4 * kCountStep, [&countdown] { countdown.Hide(); }});
-  countdown.raceText = Title(root, "MissionTitle", "", Centre(0, 20, 1000, 70), {.size = 56, .outlined = true});
+  countdown.raceText =
+      Title(root, "MissionTitle", "", Centre(0, 20, 1000, 70), {.size = 56, .outlined = true});
 
   auto& animator = root.Add<UiAnimator>();
   animator.realTime = false;  // It waits for an ad.

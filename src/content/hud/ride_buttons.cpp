@@ -10,9 +10,11 @@ using namespace theme;
 
 void BuildJumpGuide(Node& root) {
   Place(root, BottomRight(130, 130, 300, 300));
-  Title(root, "Hint", "JUMP OFF NOW!", Top(-40, -120, 520, 70), {.size = 58, .color = kGold, .outlined = true});
-  const RideParts parts = RideButton(
-      root, "JumpOff", Sized(300, 300), {.symbol = "sports_handball", .caption = "JUMP", .keys = {"J"}, .color = kAccent});
+  Title(root, "Hint", "JUMP OFF NOW!", Top(-40, -120, 520, 70),
+        {.size = 58, .color = kGold, .outlined = true});
+  const RideParts parts =
+      RideButton(root, "JumpOff", Sized(300, 300),
+                 {.symbol = "sports_handball", .caption = "JUMP", .keys = {"J"}, .color = kAccent});
   parts.light.SetAlpha(0.8f);
   root.Add<hud::UIJumpGuide>().jumpButton = parts.node.Add<Button>();
 
@@ -20,13 +22,15 @@ void BuildJumpGuide(Node& root) {
   animator.clips[animator.playOnEnable = "Pulse"] = {
       .length = 0.6f,
       .loop = true,
-      .tracks = {{parts.node, UiClip::Property::Scale, Curve::Eased({{0.f, 1.f}, {0.3f, 1.1f}, {0.6f, 1.f}})}}};
+      .tracks = {
+          {parts.node, UiClip::Property::Scale, Curve::Eased({{0.f, 1.f}, {0.3f, 1.1f}, {0.6f, 1.f}})}}};
 }
 
 }  // namespace
 
 hud::UIBoosterButton& AddNitroButton(Node& parent, const At& at) {
-  const RideParts parts = RideButton(parent, "Nitro", at, {.symbol = "nitro", .keyCap = "F", .color = kNitro});
+  const RideParts parts =
+      RideButton(parent, "Nitro", at, {.symbol = "nitro", .keyCap = "F", .color = kNitro});
   parts.light.SetAlpha(0.3f);
   auto& button = parts.node.Add<hud::UIBoosterButton>();
   // A thumb that brushes past must not start a video.

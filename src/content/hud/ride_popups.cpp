@@ -34,12 +34,13 @@ void BuildMissionRequest(Node& root) {
   popup.iconSprites = {SpriteNamed("trophy"), SpriteNamed("race_flag")};
   popup.descriptionText =
       Title(parts.body, "MissionName", "", TopRight(0, 36, 650, 110), {.size = 84, .align = kAlignLeft});
-  Label(parts.body, "Promise", "Finish in the top three to earn cash and open the next level.", TopRight(0, 146, 650, 90),
-        {.size = 34, .color = kGold, .align = kAlignTopLeft});
+  Label(parts.body, "Promise", "Finish in the top three to earn cash and open the next level.",
+        TopRight(0, 146, 650, 90), {.size = 34, .color = kGold, .align = kAlignTopLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
   Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
   popup.decilineButton = SecondaryButton(choices, "DeclineMission", "NOT NOW", Sized(380, 112)).button;
-  popup.acceptButton = AccentButton(choices, "AcceptMission", "ACCEPT", Sized(440, 112), "sports_score").button;
+  popup.acceptButton =
+      AccentButton(choices, "AcceptMission", "ACCEPT", Sized(440, 112), "sports_score").button;
 }
 
 void BuildMissionReward(Node& root) {
@@ -48,10 +49,11 @@ void BuildMissionReward(Node& root) {
   auto& popup = root.Add<hud::UIMissionReward>();
   popup.icon = AddShowpiece(parts.body, "trophy", kGold);
   popup.icons = {SpriteNamed("trophy"), SpriteNamed("star")};
-  popup.textTitle = Label(parts.body, "RewardTitle", "", TopRight(0, 16, 650, 120), {.size = 36, .align = kAlignLeft});
+  popup.textTitle =
+      Label(parts.body, "RewardTitle", "", TopRight(0, 16, 650, 120), {.size = 36, .align = kAlignLeft});
   Picture(parts.body, "Coin", "coin", TopRight(570, 148, 80, 80));
-  popup.textReward =
-      Title(parts.body, "RewardAmount", "", TopRight(0, 144, 552, 88), {.size = 68, .color = kGold, .align = kAlignLeft});
+  popup.textReward = Title(parts.body, "RewardAmount", "", TopRight(0, 144, 552, 88),
+                           {.size = 68, .color = kGold, .align = kAlignLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
   Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
   popup.normalRewardBtn = SecondaryButton(choices, "RewardPlain", "COLLECT", Sized(380, 112)).button;

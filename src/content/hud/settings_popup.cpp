@@ -77,12 +77,13 @@ void AddSound(Node& column, Signal<>& onOpen) {
     effects.SetValue(SoundManager::Volume());
   });
   music.onValueChanged.Add([](float volume) {
-    if (MusicManager::instance && volume != MusicManager::Volume()) MusicManager::instance->OnVolumeChosen(volume);
+    if (MusicManager::instance && volume != MusicManager::Volume())
+      MusicManager::instance->OnVolumeChosen(volume);
   });
   effects.onValueChanged.Add(&SoundManager::SetVolume);
 
-  Button& next = SecondaryButton(AddRow(column, "Radio", 2), "NextTrack", "NEXT TRACK", Right(0, 0, 400, kMinTouchSize),
-                                 "skip_next");
+  Button& next = SecondaryButton(AddRow(column, "Radio", 2), "NextTrack", "NEXT TRACK",
+                                 Right(0, 0, 400, kMinTouchSize), "skip_next");
   next.GetNode().Add<device::UIButtonPlayMusic>();
 }
 
@@ -91,7 +92,8 @@ void AddQuality(Node& body, Signal<>& onOpen) {
   Label(row, "Caption", "Graphics", Left(0, 0, kCaptionWidth, kMinTouchSize), {.align = kAlignLeft});
   Node& tiers = Row(row, "Tiers", Fill(kCaptionWidth, 0, 0, 0), 12.f, kAlignRight);
   for (const Quality tier : {Quality::Low, Quality::Normal, Quality::High, Quality::Ultra}) {
-    Toggle& tab = Tab(tiers, fmt::format("Quality{}", tier), ToUpper(ToText(tier)), Sized(292, kMinTouchSize));
+    Toggle& tab =
+        Tab(tiers, fmt::format("Quality{}", tier), ToUpper(ToText(tier)), Sized(292, kMinTouchSize));
     onOpen.Add(tab, [&tab, tier] {
       if (QualityManager::Quality() == tier) tab.SetOn(true);
     });
@@ -115,7 +117,8 @@ void AddSettings(Node& popups, Node& area) {
   AddQuality(parts.body, anim.onShowStart);
 
   AddVersionLabel(parts.body, BottomLeft(0, 10, 360, kMinTouchSize));
-  popup.garage = SecondaryButton(parts.body, "BackToGarage", "GARAGE", BottomRight(460, 0, 380, 108), "home").button;
+  popup.garage =
+      SecondaryButton(parts.body, "BackToGarage", "GARAGE", BottomRight(460, 0, 380, 108), "home").button;
   Button& resume = AccentButton(parts.body, "Resume", "RIDE ON", BottomRight(0, 0, 424, 108), "play_arrow");
   resume.boundClick.Add(anim, [&anim] { anim.Hide(); });
   AddCloseButton(parts.frame, "CloseSettings", anim);
@@ -124,9 +127,10 @@ void AddSettings(Node& popups, Node& area) {
   open.boundClick.Add(anim, [&anim] { anim.Show(); });
   ShowWhileRiding(area, open.GetNode());
   // It must not stay over the end of a run.
-  foundation::GameStateManager::OnGameStateChanged->Add(anim, [&anim](foundation::GameState current, auto, const auto&) {
-    if (current != foundation::GameState::Play) anim.Hide();
-  });
+  foundation::GameStateManager::OnGameStateChanged->Add(
+      anim, [&anim](foundation::GameState current, auto, const auto&) {
+        if (current != foundation::GameState::Play) anim.Hide();
+      });
 }
 
 }  // namespace ks::content::hud_parts

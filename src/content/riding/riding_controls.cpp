@@ -1,8 +1,8 @@
 #include "content/riding/riding_controls.h"
 
 #include "bike/camera/camera_orbit_input.h"
+#include "content/hud/hud_content.h"
 #include "content/theme/theme.h"
-#include "flow/gameplay/gameplay_controller.h"
 #include "flow/input/player_mobile_control_input.h"
 #include "flow/stats/game_state_listeners.h"
 #include "foundation/ui/safe_area.h"
@@ -48,7 +48,8 @@ void AddSharedControls(UIMobileController& layout, const Places& at) {
       {.symbol = "wheelie", .caption = "WHEELIE", .keys = {"Left Shift", "Keypad 9"}, .keyCap = "Shift"});
   layout.stoppieButton =
       AddControl(root, "Stoppie", at.stoppie, {.symbol = "stoppie", .caption = "STOPPIE", .keys = {"T"}});
-  // The action asset has its key.
+  // The action asset has the keys of these.
+  layout.NOSButton = AddNitroButton(root, at.nitro);
   layout.jumpButton =
       AddControl(root, "Jump", at.jump, {.symbol = "upgrade", .caption = "JUMP", .keyCap = "J"});
 }
@@ -102,15 +103,11 @@ void AddExtraButtons(flow::PlayerMobileControlInput& set) {
   set.headLightButton = add("HeadLight", "highlight", "Q");
   set.headLightButton->pressedColor = kGold;
   set.changeCameraButton = add("ChangeCamera", "videocam", "C");
-
-  Node& quit = set.skipMission->GetNode();
-  quit.SetActive(false);
-  flow::GameplayController::GameplayStateChanged->Add(quit, [&quit](foundation::GPState state) {
-    quit.SetActive(state == foundation::GPState::DoingMission);
-  });
+  set.skipMission->GetNode().SetActive(false);
 }
 
-/// The nitro button finds the bike when it is enabled, so the controls wait until there is one.
+}  // namespace
+
 void ShowWhileRiding(Node& root, Node& controls) {
   controls.SetActive(false);
   auto& listeners = root.Add<flow::GameStateListeners>();
@@ -121,9 +118,7 @@ void ShowWhileRiding(Node& root, Node& controls) {
     listeners.events.push_back({state, 0.f, [&controls] { controls.SetActive(false); }});
 }
 
-}  // namespace
-
-void BuildRidingControls(Node& root) {
+flow::PlayerMobileControlInput& BuildRidingControls(Node& root) {
   ScreenCanvas(root, kControlsOrder);
   Box(root, "OrbitArea", Fill(520, 620, 200, 300)).Add<bike::CameraOrbitInput>();
 
@@ -134,7 +129,12 @@ void BuildRidingControls(Node& root) {
   set.UIMobileControllers = {AddTouchLayout(Box(controls, "TouchLayout")),
                              AddTiltLayout(Box(controls, "TiltLayout"))};
   AddExtraButtons(set);
+  // The nitro button finds the bike when it is enabled, so the controls wait until there is one.
   ShowWhileRiding(root, controls);
+  AddJumpGuide(safeArea, controls, [&set] {
+    if (set.ragdollAction) set.ragdollAction();
+  });
+  return set;
 }
 
 }  // namespace ks::content

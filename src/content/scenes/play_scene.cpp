@@ -1,13 +1,16 @@
 #include "bike/camera/camera_controller.h"
 #include "content/effects/effects_manager.h"
 #include "content/racing/racing.h"
+#include "content/hud/hud_content.h"
 #include "content/riding/riding_controls.h"
 #include "content/scenes/scenes.h"
 #include "content/theme/theme.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
+#include "flow/input/player_mobile_control_input.h"
 #include "flow/scenes/build_index.h"
 #include "foundation/state/game_state_listener.h"
 
@@ -54,7 +57,12 @@ void BuildGameplay(Node& scene) {
   BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));
 }
 
-void BuildInterface(Node& scene) { BuildRidingControls(scene.AddChild("RidingControls")); }
+void BuildInterface(Node& scene) {
+  const auto& controls = BuildRidingControls(scene.AddChild("RidingControls"));
+  BuildHud(scene.AddChild("Hud"), controls.skipMission->GetNode());
+  BuildRidePopups(scene.AddChild("RidePopups"));
+  BuildEndGame(scene.AddChild("EndGame"));
+}
 
 }  // namespace
 

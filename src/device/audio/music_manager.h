@@ -48,10 +48,12 @@ class MusicManager : public Component {
   /// Fades to this share of the volume.
   static void ScaleVolume(float value, float duration);
 
+  /// The player's choice: it is saved, and heard at once.
+  void OnVolumeChosen(float volume);
+
  private:
   void OnWake() override;
   void OnStart() override;
-  void OnVolumeChosen(float volume);
 
   static inline Global<float> volume_{0.75f};
 

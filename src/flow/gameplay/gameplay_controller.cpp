@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
+#include "hud/popups/ui_mission_request.h"
+#include "hud/run_seam.h"
 #include "widgets/ui_toast.h"
 #include "world/missions/time_challenge/time_challenger_mission.h"
 #include "world/racing/racing_manager.h"
@@ -29,6 +31,8 @@ void GameplayController::OnWake() {
   PlayerInputController::SkipMisson->Add(this, &GameplayController::SkipMission);
   PlayerInputController::OnRepairBike->Add(this, &GameplayController::RepairBike);
 
+  hud::RunSeam::Save->Add(this, &Save);
+  hud::RunSeam::GoGameModePoint->Add(this, &GoGameModePoint);
   world::GameplaySeam::AddSoft->Add(this, [](int value) { AddSoft(value); });
   world::GameplaySeam::RequestMission->Add(
       this, [](foundation::GameMode mode, world::RiderRef rider) { RequestMission(mode, rider); });
@@ -53,6 +57,7 @@ void GameplayController::OnUpdate() {
 void GameplayController::SetState(GPState state) {
   if (std::exchange(state_, state) == state) return;
   if (state == GPState::RequestMission) SetTimeAutoRequestMission();
+  if (state != GPState::FreeRun) hud::UIMissionRequest::Hide();
   (*GameplayStateChanged)(state);
 }
 

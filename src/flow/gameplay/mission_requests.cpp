@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
+#include "hud/popups/ui_mission_request.h"
 #include "world/guidance/realtime_path_finding.h"
 #include "world/missions/delivery/grab_mission.h"
 #include "world/missions/jump_crash_mission.h"
@@ -21,6 +22,7 @@ using foundation::MissionType;
 using world::TimeLimitedMissionPtr;
 
 constexpr float kRestartDelay = 0.5f;
+constexpr int kAutoAcceptTime = 5;
 constexpr int64_t kMostAdsCounted = 2;
 
 /// Also chooses the route guidance. Null for a mode that has no missions, or a level without its record.
@@ -102,7 +104,8 @@ void GameplayController::RequestMission(GameMode gameMode, world::RiderRef chara
     stage->SetCurrentLevel(*level);
     RequestMission(mission);
   };
-  onAccept();
+  hud::UIMissionRequest::Request(mission->description, mission->name, gameMode, onAccept, {},
+                                 kAutoAcceptTime);
 }
 
 void GameplayController::RequestMission(TimeLimitedMissionPtr mission) {
@@ -129,7 +132,7 @@ void GameplayController::UpdateSuggestion() {
   if (state_ != GPState::FreeRun || !player->currentController) return;
   if (timeOutFree > 0.f) {
     timeOutFree -= Time::Delta();
-  } else if (!player->currentController->VehicleStats().IsDamaged()) {
+  } else if (!*hud::UIMissionRequest::isShow && !player->currentController->VehicleStats().IsDamaged()) {
     SuggestQuest();
     SetTimeAutoRequestMission();
   }

@@ -7,12 +7,16 @@
 #include "engine/storage/preferences.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/input/player_input_controller.h"
+#include "hud/popups/popup_crashed_up.h"
+#include "hud/popups/ui_mission_reward.h"
 #include "world/missions/mission_controller.h"
 #include "world/missions/speed_capture.h"
 #include "world/missions/trick_missions.h"
 
 namespace ks::flow {
 namespace {
+
+constexpr int kAutoVideoTime = 5;
 
 using bike::CameraController;
 using bike::CharacterState;
@@ -146,7 +150,8 @@ void Player::OnMiniMissionGetResult(world::MiniMission::MiniMissionResult result
   }
   const bool goalPays = goal && !goal->rewards.empty();
   const int reward = goalPays ? std::max(result.reward, goal->rewards.front().reward) : result.reward;
-  GameplayController::AddSoft(reward);
+  hud::UIMissionReward::Show(result.type, result.missionValue, -1.f, reward, result.missionUnit, scaleReward,
+                             kAutoVideoTime);
   if (goal) goal->Complete();
 }
 
@@ -192,6 +197,11 @@ void Player::OnResetBike() {
 
 void Player::RequestCrashUp(bike::ICharacterController& controller) {
   if (!controller.VehicleStats().IsDamaged()) return;
+  using hud::PopupCrashedUp;
+  PopupCrashedUp::Show(controller, "gameplay-repair-bike",
+                       [bike = world::RiderRef(controller)](PopupCrashedUp::RepairResult result) {
+                         if (bike && result == PopupCrashedUp::RepairResult::Success) bike->Repair();
+                       });
 }
 
 void Player::SetState(CharacterState state) {

@@ -6,6 +6,7 @@
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
+#include "hud/notifications/notification_manager.h"
 #include "world/guidance/realtime_path_finding.h"
 #include "world/missions/mission_controller.h"
 #include "world/missions/mission_data_component.h"
@@ -73,7 +74,11 @@ Routine GameplayController::IEInitGameplay(world::TimeLimitedMissionPtr mission)
   co_await Seconds(kSettleTime);
 
   GameStateManager::Ready(state_ == GPState::RequestMission);
-  co_await Seconds(kFreeRideReadyTime);
+  if (state_ == GPState::RequestMission) {
+    co_await hud::GP_UINotificationManager::DoCountdown(mission->missionTitle);
+  } else {
+    co_await Seconds(kFreeRideReadyTime);
+  }
   const bool isMission = state_ == GPState::RequestMission;
   GameStateManager::Play(isMission);
   SetState(isMission ? GPState::DoingMission : GPState::FreeRun);
@@ -91,6 +96,7 @@ Routine GameplayController::EnterMission(world::TimeLimitedMissionPtr mission) {
   const world::RiderRef rider = player->currentController;
   world::MissionController::Of(*rider).RegisterMission(mission, true);
   rider->pathStats->InitPath(currentMissionObject->path);
+  hud::GP_UINotificationManager::UpdateTimeLimitedMission(mission);
 
   const int tier = device::QualityManager::QualityInt();
   co_await racingManager->IEInitRace(currentMissionObject,

@@ -49,6 +49,10 @@ void PlayerMobileControlInput::ClearAllListener() {
 
 void PlayerMobileControlInput::SetTriggers(const Triggers& triggers) {
   for (const Ref<UIMobileController>& layout : UIMobileControllers) {
+    if (layout->NOSButton) {
+      layout->NOSButton->BoosterActiveTrigger = triggers.nitro;
+      layout->NOSButton->RequestByAdsSuccess = triggers.nitroByAds;
+    }
     if (layout->jumpButton) layout->jumpButton->triggerAction = triggers.jump;
     if (layout->ragdollButton) layout->ragdollButton->triggerAction = triggers.ragdoll;
   }

@@ -2,6 +2,7 @@
 
 #include "device/game_settings.h"
 #include "flow/input/ui_controller_button.h"
+#include "hud/boosters/ui_booster_button.h"
 
 namespace ks::flow {
 
@@ -16,6 +17,7 @@ class UIMobileController : public Component {
   Ref<UIControllerButton> leftButton, rightButton;
   Ref<UIControllerButton> driftButton, wheelieButton, stoppieButton;
   Ref<UIControllerButton> jumpButton, ragdollButton;
+  Ref<hud::UIBoosterButton> NOSButton;
 
   static float InputOf(const Ref<UIControllerButton>& button) { return button ? button->input : 0.f; }
 

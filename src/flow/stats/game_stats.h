@@ -4,6 +4,7 @@
 
 #include "data/profile/fake_player.h"
 #include "foundation/state/game_state_manager.h"
+#include "hud/run_seam.h"
 #include "services/analytics/event_parameters.h"
 
 namespace ks::flow {
@@ -12,13 +13,12 @@ namespace ks::flow {
 class GameStatsBase : public Component {
  public:
   using FloatDelegate = Signal<float>;
-  using IntDelegate = Signal<int>;
 
   /// Left out of the events while absent.
   static inline Global<std::optional<std::string>> currentLevelId;
   static inline Global<std::optional<std::string>> currentLevelMode;
-  static inline Global<FloatDelegate> OnProcessChanged;
-  static inline Global<IntDelegate> OnRankChanged;
+  static constexpr auto& OnProcessChanged = hud::RunSeam::OnProcessChanged;
+  static constexpr auto& OnRankChanged = hud::RunSeam::OnRankChanged;
 
   static float Process() { return *process_; }
   static void SetProcess(float value) { Publish(process_, value, OnProcessChanged); }
@@ -55,8 +55,8 @@ class GameStats : public GameStatsBase {
   using Roster = std::vector<std::shared_ptr<data::FakePlayerBase>>;
 
   static inline Global<Ref<GameStats>> instance;
-  static inline Global<FloatDelegate> OnSpeedChanged;
-  static inline Global<FloatDelegate> OnSpeedMaxChanged;
+  static constexpr auto& OnSpeedChanged = hud::RunSeam::OnSpeedChanged;
+  static constexpr auto& OnSpeedMaxChanged = hud::RunSeam::OnSpeedMaxChanged;
   static inline Global<FloatDelegate> OnNitroChanged;
 
   static float Speed() { return *speed_; }

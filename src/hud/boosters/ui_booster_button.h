@@ -9,7 +9,8 @@ class VehicleStatsComponent;
 
 namespace ks::hud {
 
-/// The nitro control. It finds the player's bike when it is enabled, and offers a video when the stock is out.
+/// The nitro control. It finds the player's bike when it is enabled, and offers a video when the stock is
+/// out.
 class UIBoosterButton : public BoosterStock, public IPressHandler, public IHoverHandler {
  public:
   KS_MEMBER_ENUM(BoosterType, None, Nitro, Shield);

@@ -16,10 +16,11 @@ using foundation::GameState;
 using foundation::GameStateManager;
 
 void UIDashboard::OnWake() {
-  GameStateManager::OnGameStateChanged->Add(this, [this](GameState current, GameState, const foundation::Payload& data) {
-    const bool* isMission = std::any_cast<bool>(&data);
-    SetShown(skipMission, current == GameState::Play && isMission && *isMission);
-  });
+  GameStateManager::OnGameStateChanged->Add(
+      this, [this](GameState current, GameState, const foundation::Payload& data) {
+        const bool* isMission = std::any_cast<bool>(&data);
+        SetShown(skipMission, current == GameState::Play && isMission && *isMission);
+      });
   world::GameplaySeam::SkipMisson->Add(this, [this] { SetShown(skipMission, false); });
   services::DebugMode::OnChanged->Add(this, [this](bool) { UpdateTestUI(); });
   hpBar->OnUpdated.Add(this, &UIDashboard::WarnOfLowHealth);
@@ -53,7 +54,8 @@ void UIDashboard::GoLevelPoint() {
   using enum foundation::GameMode;
   static constexpr std::array kModes{JumpCrash, Stunt, Megaramp, Racing, Grab, TimeChallenge};
   const int choice = dropdownPoints->Value();
-  if (choice >= 1 && choice <= std::ssize(kModes)) (*RunSeam::GoGameModePoint)(kModes[static_cast<size_t>(choice - 1)]);
+  if (choice >= 1 && choice <= std::ssize(kModes))
+    (*RunSeam::GoGameModePoint)(kModes[static_cast<size_t>(choice - 1)]);
 }
 
 }  // namespace ks::hud

@@ -75,8 +75,8 @@ const RewardBase* PrizeProgress::Reward() {
 }
 
 bool PrizeProgress::TakeFirstNotOwned(const Prizes& list, int afterIndex) {
-  const auto found =
-      std::ranges::find_if(list, [=](const RewardBase& entry) { return entry.index > afterIndex && !entry.isOwner; });
+  const auto found = std::ranges::find_if(
+      list, [=](const RewardBase& entry) { return entry.index > afterIndex && !entry.isOwner; });
   if (found != list.end()) reward_ = *found;
   return found != list.end();
 }

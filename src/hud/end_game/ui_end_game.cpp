@@ -77,14 +77,15 @@ void UIEndGame::ShowComplete() {
 }
 
 void UIEndGame::ShowResult(int rank, bool forceInterstitial) {
-  uiResult->Show(result_.missionTitle, rank, result_.playerHP, result_.reward, result_.bonus, [this, forceInterstitial] {
-    ShowMRec();
-    if (DataManager::GameConfig()->AdShowFromLevel() != 0) return;
-    ShowInterstitial(std::string(ToText(result_.type)), kInterstitialDelay, forceInterstitial, [] {
-      // An ad that answers late must not bring the rectangle back over the ride.
-      if (IsEndOfRun(GameStateManager::CurrentState())) ShowMRec();
-    });
-  });
+  uiResult->Show(
+      result_.missionTitle, rank, result_.playerHP, result_.reward, result_.bonus, [this, forceInterstitial] {
+        ShowMRec();
+        if (DataManager::GameConfig()->AdShowFromLevel() != 0) return;
+        ShowInterstitial(std::string(ToText(result_.type)), kInterstitialDelay, forceInterstitial, [] {
+          // An ad that answers late must not bring the rectangle back over the ride.
+          if (IsEndOfRun(GameStateManager::CurrentState())) ShowMRec();
+        });
+      });
 }
 
 void UIEndGame::ShowInterstitial(std::string itemId, float delayCall, bool force, Callback onDone) {

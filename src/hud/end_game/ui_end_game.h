@@ -24,7 +24,8 @@ class UIEndGame : public Component {
   std::shared_ptr<AudioClip> soundFirework;  ///< Optional.
 
   static void Hide();
-  void OnGameStateChanged(foundation::GameState current, foundation::GameState last, const foundation::Payload& data);
+  void OnGameStateChanged(foundation::GameState current, foundation::GameState last,
+                          const foundation::Payload& data);
   /// `delayCall` is in real seconds. `onDone` may run more than once.
   void ShowInterstitial(std::string itemId, float delayCall, bool force, Callback onDone);
   static void ShowMRec();

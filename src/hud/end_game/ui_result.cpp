@@ -44,11 +44,13 @@ void UIResult::OnStart() {
   buttonNoScale->onClick.Add(this, &UIResult::Next);
 }
 
-void UIResult::Show(std::string_view level, int playerRank, float, int reward, int bonus, Callback onShowDone) {
+void UIResult::Show(std::string_view level, int playerRank, float, int reward, int bonus,
+                    Callback onShowDone) {
   showRestart_ = true;
   playerRank_ = std::clamp(playerRank, 0, static_cast<int>(titleDatas.size()) - 1);
   const auto runs = static_cast<float>(DataManager::UserData()->TotalPlay());
-  const float scale = Clamp(DataManager::GameConfig()->RewardLevelScale() * runs + 1.f, 1.f, kGreatestRewardScale);
+  const float scale =
+      Clamp(DataManager::GameConfig()->RewardLevelScale() * runs + 1.f, 1.f, kGreatestRewardScale);
   levelRewardValue_ = Scaled(reward, scale);
   bounusRewardValue_ = Scaled(bonus != 0 ? bonus : Scaled(reward, 0.1f), scale);
 
@@ -105,7 +107,8 @@ Routine UIResult::OfferButtons() {
   const bool isGameOver = GameStateManager::CurrentState() == GameState::GameOver;
   SetShown(buttonScaleRewardByAds, !isGameOver);
   SetShown(buttonRestart, isGameOver && showRestart_);
-  if (Time::Scale() != 0.f) co_await Seconds(static_cast<float>(DataManager::GameConfig()->ReviceNoThankCountDown()));
+  if (Time::Scale() != 0.f)
+    co_await Seconds(static_cast<float>(DataManager::GameConfig()->ReviceNoThankCountDown()));
   SetShown(buttonNoScale, true);
   SetShown(buttonTryAgain, playerRank_ != 0 && GameStateManager::CurrentState() == GameState::Complete);
 }
@@ -128,7 +131,8 @@ void UIResult::SetRacePoint() const {
   } else {
     user.SetLoseStreak(user.LoseStreak() + 1);
   }
-  user.SetLevelPoint(user.LevelPoint() + (IsCompleted() ? kPlacePoints[static_cast<size_t>(playerRank_)] : kLossPoints));
+  user.SetLevelPoint(user.LevelPoint() +
+                     (IsCompleted() ? kPlacePoints[static_cast<size_t>(playerRank_)] : kLossPoints));
   user.SetLevelPoint();
   if (user.LoseStreak() > 1) DataManager::VehicleDatas()->SetSuggestionUnlock();
 }

@@ -25,7 +25,8 @@ class UIResult : public UIResultBase {
   int scaleRewardValue = 3;
 
   /// `playerRank` is 0 for first place. Without a bonus the run earns a tenth of its reward on top.
-  virtual void Show(std::string_view level, int playerRank, float hp, int reward, int bonus, Callback onShowDone);
+  virtual void Show(std::string_view level, int playerRank, float hp, int reward, int bonus,
+                    Callback onShowDone);
   void Show(Callback action, Callback onShowDone) override;
   void Restart() override;
   void Next() override;

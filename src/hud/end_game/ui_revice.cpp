@@ -30,8 +30,8 @@ struct Rules {
 Rules CurrentRules() {
   const Ref<data::GameConfig> config = DataManager::GameConfig();
   if (!config) return {};
-  return {config->ReviceNoThankCountDown(), config->reviceFree, config->ReviceCountMax(), config->ReviceCountDown(),
-          config->reviceType};
+  return {config->ReviceNoThankCountDown(), config->reviceFree, config->ReviceCountMax(),
+          config->ReviceCountDown(), config->reviceType};
 }
 
 bool IsCovered() {
@@ -115,7 +115,8 @@ void UIReviceBase::Hide() {
 }
 
 void UIRevice::OnStart() {
-  if (buttonReiceByHardCurrency) buttonReiceByHardCurrency->onClick.Add(this, [this] { Revice(CurrencyType::Hard); });
+  if (buttonReiceByHardCurrency)
+    buttonReiceByHardCurrency->onClick.Add(this, [this] { Revice(CurrencyType::Hard); });
   UIReviceBase::OnStart();
 }
 

@@ -25,8 +25,9 @@ constexpr float kRatingLostForABike = 0.6f;
 
 void UIReward::OnWake() {
   claimByAdButton->onClick.Add(this, [this] { AfterVideo([this] { Claim(); }); });
-  addProcessByAdButton->onClick.Add(
-      this, [this] { AfterVideo([this] { StartRoutine(ShowButton(PrizeProgress::StepsByVideo(), false)); }); });
+  addProcessByAdButton->onClick.Add(this, [this] {
+    AfterVideo([this] { StartRoutine(ShowButton(PrizeProgress::StepsByVideo(), false)); });
+  });
   noThankButton->onClick.Add(this, &UIReward::Decline);
   selectButton->onClick.Add(this, &UIReward::Decline);
   SetShown(rewardThumbnail, false);

@@ -21,8 +21,8 @@ void MoveTowards(UiRect& rect, Vec2 target, float weight) {
 
 std::string FormatClock(float seconds) {
   const auto total = static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1000.0));
-  return fmt::format("{}:{}:{}", FormatNumber(total / 60'000 % 60, "00"), FormatNumber(total / 1000 % 60, "00"),
-                     FormatNumber(total % 1000, "000"));
+  return fmt::format("{}:{}:{}", FormatNumber(total / 60'000 % 60, "00"),
+                     FormatNumber(total / 1000 % 60, "00"), FormatNumber(total % 1000, "000"));
 }
 
 void PoppingCard::OnWake() {
@@ -66,7 +66,8 @@ void UIMiniMissionNotification::UpdateMissionType(SpriteRef icon, const std::str
   missionIcon->sprite = std::move(icon);
 }
 
-void UIMiniMissionNotification::UpdateMissionDetail(std::string_view description, std::string_view processText,
+void UIMiniMissionNotification::UpdateMissionDetail(std::string_view description,
+                                                    std::string_view processText,
                                                     std::string_view totalReward) {
   missionDescriptionText->SetText(description);
   missionProcessText->SetText(processText);
@@ -99,7 +100,8 @@ void UITimelimitedNotification::OnStart() {
 
 void UITimelimitedNotification::UpdateTime(float seconds) { timeText->SetText(FormatClock(seconds)); }
 
-void UITimelimitedNotification::UpdateTarget(SpriteRef icon, std::string_view description, std::string_view value) {
+void UITimelimitedNotification::UpdateTarget(SpriteRef icon, std::string_view description,
+                                             std::string_view value) {
   targetDescription->SetText(description);
   targetValue->SetText(value);
   if (icon) missionIcon->sprite = std::move(icon);
@@ -128,7 +130,8 @@ void UITimelimitedNotification::Hide() {
 
 void UITimelimitedNotification::Slide(float from, float to, float y) {
   Tween::CancelTarget(this);
-  const auto step = [&rect = GetNode().GetOrAdd<UiRect>(), &group = GetNode().GetOrAdd<CanvasGroup>(), y](float v) {
+  const auto step = [&rect = GetNode().GetOrAdd<UiRect>(), &group = GetNode().GetOrAdd<CanvasGroup>(),
+                     y](float v) {
     group.alpha = v;
     MoveTowards(rect, {rect.AnchoredPosition().x, y}, v);
   };
@@ -141,7 +144,9 @@ void UICountdownText::Play(std::string_view textDescription, Callback OnDone) {
   onDone_ = std::move(OnDone);
 }
 
-void UICountdownText::PlaySound(int index) { device::SoundManager::PlayClip(sounds.at(static_cast<size_t>(index))); }
+void UICountdownText::PlaySound(int index) {
+  device::SoundManager::PlayClip(sounds.at(static_cast<size_t>(index)));
+}
 
 void UICountdownText::CountdownCompleted() {
   if (onDone_) onDone_();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fwd.h"
 #include "engine/ui/sprite.h"
-#include "engine/audio/audio_clip.h"
 #include "foundation/enums.h"
 #include "world/seams/notification_seam.h"
 
@@ -43,7 +43,8 @@ class UIMiniMissionNotification : public PoppingCard {
   std::function<void(UIMiniMissionNotification&)> OnHideComplete;
 
   void UpdateMissionType(SpriteRef icon, const std::string& title);
-  void UpdateMissionDetail(std::string_view description, std::string_view processText, std::string_view totalReward);
+  void UpdateMissionDetail(std::string_view description, std::string_view processText,
+                           std::string_view totalReward);
   void Hide(bool isForce);
 };
 

@@ -15,7 +15,8 @@ constexpr float kLeastShownChange = 0.1f;
 
 }  // namespace
 
-MiniMissonNotification::MiniMissonNotification(std::shared_ptr<world::MiniMission> mission, float autoHideTime)
+MiniMissonNotification::MiniMissonNotification(std::shared_ptr<world::MiniMission> mission,
+                                               float autoHideTime)
     : NotificationData(mission->secsionId), miniMission_(std::move(mission)), autoHideTime_(autoHideTime) {
   ResetAutoHide();
   ReadMission();
@@ -62,8 +63,8 @@ void MiniMissonNotification::ShowValues(std::string_view rewardFormat) {
                            FormatNumber(currentReward_, rewardFormat));
 }
 
-TimeLimitedMissionNotification::TimeLimitedMissionNotification(std::shared_ptr<world::TimeLimitedMission> mission,
-                                                               UITimelimitedNotification& panel)
+TimeLimitedMissionNotification::TimeLimitedMissionNotification(
+    std::shared_ptr<world::TimeLimitedMission> mission, UITimelimitedNotification& panel)
     : NotificationData(static_cast<int>(mission->missionType)), mission_(std::move(mission)), ui_(panel) {
   panel.UpdateTime(mission_->missionTimeout);
   panel.SetEnableGroup(true, mission_->missionType);
@@ -84,7 +85,8 @@ void TimeLimitedMissionNotification::Update() {
 void TimeLimitedMissionNotification::ShowStanding() {
   const MissionType type = mission_->missionType;
   if (type == MissionType::Racing && mission_->controller) {
-    ui_->UpdateTarget({}, "POSITION", PositionText(mission_->controller->VehicleStats().missionStats.Order()));
+    ui_->UpdateTarget({}, "POSITION",
+                      PositionText(mission_->controller->VehicleStats().missionStats.Order()));
   } else if (type == MissionType::JumpCrash || type == MissionType::TimeChallenge) {
     ui_->UpdateTarget({}, "TARGET", mission_->GetCurrentTargetString(0));
   }

@@ -62,7 +62,8 @@ class MiniMissonNotification final : public NotificationData {
 /// The mission under way. It never completes by itself.
 class TimeLimitedMissionNotification final : public NotificationData {
  public:
-  TimeLimitedMissionNotification(std::shared_ptr<world::TimeLimitedMission> mission, UITimelimitedNotification& panel);
+  TimeLimitedMissionNotification(std::shared_ptr<world::TimeLimitedMission> mission,
+                                 UITimelimitedNotification& panel);
 
   void Update() override;
   /// "1ST" for order 0.
@@ -80,8 +81,9 @@ class CollectNotification final : public NotificationData {
  public:
   static constexpr int kId = 10000;
 
-  explicit CollectNotification(UIColectNotification& toast)
-      : NotificationData(kId), ui(toast) { ResetAutoHide(); }
+  explicit CollectNotification(UIColectNotification& toast) : NotificationData(kId), ui(toast) {
+    ResetAutoHide();
+  }
 
   Ref<UIColectNotification> ui;
   float stackCollect = 0.f;

@@ -26,7 +26,8 @@ void GP_UINotificationManager::OnWake() {
   collectNotification_ = std::make_shared<CollectNotification>(*UIColect);
   NotificationSeam::UpdateMiniMissionNotification->Add(this, &UpdateMiniMissionNotification);
   NotificationSeam::StopUpdateMiniMissionNotification->Add(this, &StopUpdateMiniMissionNotification);
-  NotificationSeam::UpdateCollect->Add(this, [](float value, CollectType type) { UpdateCollect(value, type); });
+  NotificationSeam::UpdateCollect->Add(this,
+                                       [](float value, CollectType type) { UpdateCollect(value, type); });
   NotificationSeam::UpdateCollectText->Add(
       this, [](const std::string& value, const std::string& description, CollectType type) {
         UpdateCollect(value, description, type);
@@ -115,8 +116,10 @@ void GP_UINotificationManager::StopUpdateMiniMissionNotification(const MiniMissi
 
 void GP_UINotificationManager::UpdateTimeLimitedMission(world::TimeLimitedMissionPtr mission) {
   if (!instance) return;
-  auto record = std::make_shared<TimeLimitedMissionNotification>(std::move(mission), *instance->timelimitedNotification);
-  std::erase_if(instance->notificationDatas_, [&record](const auto& other) { return other->id == record->id; });
+  auto record = std::make_shared<TimeLimitedMissionNotification>(std::move(mission),
+                                                                 *instance->timelimitedNotification);
+  std::erase_if(instance->notificationDatas_,
+                [&record](const auto& other) { return other->id == record->id; });
   instance->notificationDatas_.push_back(std::move(record));
 }
 
@@ -155,15 +158,18 @@ Routine GP_UINotificationManager::DoCountdown(std::string text) {
   while (!*isDone && countdown && countdown->GetNode().IsActive()) co_await NextFrame();
 }
 
-void GP_UINotificationManager::OnGameStateChanged(GameState current, GameState, const foundation::Payload& data) {
+void GP_UINotificationManager::OnGameStateChanged(GameState current, GameState,
+                                                  const foundation::Payload& data) {
   if (current != GameState::Ready && current != GameState::Play) return HideAll();
-  if (const bool* isMission = std::any_cast<bool>(&data); isMission && *isMission) timelimitedNotification->Show();
+  if (const bool* isMission = std::any_cast<bool>(&data); isMission && *isMission)
+    timelimitedNotification->Show();
 }
 
 void GP_UINotificationManager::HideAll() {
   if (countdownText) countdownText->Hide();
   if (timelimitedNotification) timelimitedNotification->Hide();
-  for (const auto& queued : std::exchange(queueMiniMissionNotifications_, {})) std::erase(queueIDs_, queued->id);
+  for (const auto& queued : std::exchange(queueMiniMissionNotifications_, {}))
+    std::erase(queueIDs_, queued->id);
   for (const auto& record : notificationDatas_) record->EndNow();
   for (const auto& card : std::vector(missionNotifications)) {
     if (card) card->Hide(true);

@@ -23,7 +23,8 @@ class GP_UINotificationManager : public Component {
   static void StopUpdateMiniMissionNotification(const std::shared_ptr<world::MiniMission>& miniMission);
   static void UpdateTimeLimitedMission(std::shared_ptr<world::TimeLimitedMission> mission);
   static void UpdateCollect(float value, world::CollectType type);
-  static void UpdateCollect(const std::string& value, const std::string& description, world::CollectType type);
+  static void UpdateCollect(const std::string& value, const std::string& description,
+                            world::CollectType type);
   /// Ends when the riders may go, or when the count-down is taken off the screen.
   static Routine DoCountdown(std::string text);
 
@@ -38,12 +39,14 @@ class GP_UINotificationManager : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
-  void OnGameStateChanged(foundation::GameState current, foundation::GameState, const foundation::Payload& data);
+  void OnGameStateChanged(foundation::GameState current, foundation::GameState,
+                          const foundation::Payload& data);
   void ShowNextMiniMission();
   NotificationData* Find(int id) const;
   CollectNotification& BeginCollect(world::CollectType type);
 
-  std::vector<std::shared_ptr<NotificationData>> notificationDatas_;  ///< In order of arrival; one for each id.
+  std::vector<std::shared_ptr<NotificationData>>
+      notificationDatas_;  ///< In order of arrival; one for each id.
   std::deque<std::shared_ptr<MiniMissonNotification>> queueMiniMissionNotifications_;
   std::vector<int> queueIDs_;  ///< Queued, or on a card that has not begun to hide.
   std::shared_ptr<MiniMissonNotification> currentMiniNotification_;
