@@ -1,7 +1,7 @@
 #include "bike/camera/camera_controller.h"
 #include "content/effects/effects_manager.h"
-#include "content/racing/racing.h"
 #include "content/hud/hud_content.h"
+#include "content/racing/racing.h"
 #include "content/riding/riding_controls.h"
 #include "content/scenes/scenes.h"
 #include "content/theme/theme.h"
