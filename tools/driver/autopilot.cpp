@@ -1,6 +1,7 @@
 // A rider who has only the keyboard, as a player would.
 #include <map>
 
+#include "bike/path/path_stats_component.h"
 #include "content/city/layout.h"
 #include "driver/autopilot_route.h"
 #include "driver/command.h"
@@ -8,7 +9,10 @@
 #include "driver/player_bike.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/minimap.h"
 #include "foundation/layers.h"
+#include "world/missions/delivery/grab_points.h"
 
 namespace ks::driver {
 namespace {
@@ -55,6 +59,16 @@ float ClearRun(const Path& route, float right, float reach) {
   return reach;
 }
 
+/// On the way to a mission's next point: slow enough for any turn after it, and to stand still at a stop.
+float SpeedInTown(const Path& route) {
+  constexpr float kCruise = 19.f;
+  constexpr float kLastStretch = 45.f;
+  const float left = content::city::LengthOf(route);
+  if (left > kLastStretch) return kCruise;
+  const bool isStop = Scenes::Find<world::GrabPickupPoint>() || Scenes::Find<world::GrabDropOffPoint>();
+  return isStop && left < 3.f ? 0.f : kCrawl;
+}
+
 class Autopilot {
  public:
   void Switch(Player& player, bool on) {
@@ -79,8 +93,9 @@ class Autopilot {
     const float offCourse = Atan2Deg(aim.x, aim.z);
 
     float limit = std::abs(offCourse) > 50.f ? kCrawl : SpeedForBends(route);
+    if (MinimapRoute::IsShown() && !rider->pathStats->followPath) limit = std::min(limit, SpeedInTown(route));
     if (clear < reach) limit = std::min(limit, std::sqrt(Square(kCrawl) + 2.f * kBraking * clear));
-    stuckTime_ = speed < 1.f || stuckTime_ > kStuckAfter ? stuckTime_ + Time::Delta() : 0.f;
+    stuckTime_ = (speed < 1.f && limit > 1.f) || stuckTime_ > kStuckAfter ? stuckTime_ + Time::Delta() : 0.f;
     if (stuckTime_ > kBackOutUntil) stuckTime_ = 0.f;
     const bool isBackingOut = stuckTime_ > kStuckAfter;
 

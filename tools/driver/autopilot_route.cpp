@@ -2,6 +2,7 @@
 
 #include "bike/path/path_stats_component.h"
 #include "content/city/layout.h"
+#include "driver/street_route.h"
 #include "engine/ui/minimap.h"
 
 namespace ks::driver {
@@ -31,8 +32,22 @@ Path AutopilotRoute::Ahead(const bike::ICharacterController& rider) {
   const Node& bike = rider.MTransform();
   if (const Ref<bike::AIPath> path = rider.pathStats->followPath) return AlongRace(*path, bike.Position());
   const std::span<const Vec3> route = MinimapRoute::Points();
-  if (MinimapRoute::IsShown() && route.size() >= 2) return {route.begin(), route.end()};
+  if (MinimapRoute::IsShown() && route.size() >= 2) return Guided(bike.Position(), route.back());
   return Roam(bike.Position(), bike.Forward());
+}
+
+Path AutopilotRoute::Guided(Vec3 position, Vec3 goal) {
+  if (guided_.empty() || Distance(guided_.back(), goal) > kStep) guided_ = StreetRoute(position, goal);
+  const auto abreast = [&] {
+    const Vec3 stretch = guided_[1] - guided_[0];
+    return Lerp(guided_[0], guided_[1],
+                Dot(position - guided_[0], stretch) / std::max(LengthSquared(stretch), 1.f));
+  };
+  while (guided_.size() > 2 && Distance(abreast(), guided_[1]) < kStep) guided_.erase(guided_.begin());
+  Path points = guided_;
+  points.front() = abreast();
+  if (Distance(points.front(), position) > kLost) guided_.clear();
+  return points;
 }
 
 Path AutopilotRoute::Roam(Vec3 position, Vec3 heading) {

@@ -15,11 +15,13 @@ class AutopilotRoute {
   content::Path Ahead(const bike::ICharacterController& rider);
 
  private:
+  content::Path Guided(Vec3 position, Vec3 goal);
   content::Path Roam(Vec3 position, Vec3 heading);
   void AddStreet();
 
   RandomStream random_;
   std::deque<Vec3> streets_;  ///< What is left of the roaming.
+  content::Path guided_;      ///< What is left of the way to the mission's next point.
   int lastJunction_ = 0;
   int lastStreet_ = -1;
 };

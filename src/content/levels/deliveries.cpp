@@ -96,8 +96,8 @@ void BuildDelivery(Node& root, Vec2 start, const Stop& first, std::initializer_l
 }  // namespace
 
 void BuildLiftToTheBeach(Node& root) {
-  BuildDelivery(root, {4.f, -350.f}, {"SURF SHOP", OnPlot("racing"), palette::kTeal},
-                {{"BEACH BAR", Facing({-240.f, 0.f, -516.f}, 0.f), palette::kPink}});
+  BuildDelivery(root, {-236.f, -440.f}, {"SURF SHOP", OnPlot("jumpCrash"), palette::kTeal},
+                {{"BEACH BAR", Facing({240.f, 0.f, -516.f}, 0.f), palette::kPink}});
 }
 
 void BuildErrandRun(Node& root) {
