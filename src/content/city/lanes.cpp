@@ -6,17 +6,31 @@ namespace ks::content::city {
 namespace {
 
 constexpr float kSetBack = 12.f;  ///< From a junction's centre to the ends of its segments.
-/// Both are over 20 m, which puts a spawn point between any two waypoints.
-constexpr float kStraightSpacing = 32.f;
-constexpr float kCurvedSpacing = 20.5f;
+/// Just over the 20 m that put a spawn point between two waypoints, and just under.
+constexpr float kSpawnStretch = 21.f;
+constexpr float kQuietStretch = 19.f;
+
+/// Metres along a segment. A street between two neighbouring junctions takes cars only at its ends: there
+/// they are just out of sight round the corner, and soon cross the player's way.
+std::vector<float> WaypointPlaces(float length) {
+  std::vector<float> places;
+  const auto spread = [&](float from, float to, int steps) {
+    for (int i = 0; i <= steps; ++i) places.push_back(Lerp(from, to, Fraction(i, steps)));
+  };
+  if (length > kPitch) {
+    spread(0.f, length, FloorToInt(length / kSpawnStretch));
+    return places;
+  }
+  places.push_back(0.f);
+  spread(kSpawnStretch, length - kSpawnStretch, CeilToInt((length - 2.f * kSpawnStretch) / kQuietStretch));
+  places.push_back(length);
+  return places;
+}
 
 void AddSegment(Node& parent, const Street& street) {
   Node& segment = parent.AddChild("Street");
-  const float length = LengthOf(street.centreLine) - 2.f * kSetBack;
-  const int steps =
-      FloorToInt((length + 0.01f) / (street.kind == StreetKind::Town ? kStraightSpacing : kCurvedSpacing));
-  for (int i = 0; i <= steps; ++i)
-    segment.AddChild("Waypoint", PoseAlong(street.centreLine, kSetBack + length * Fraction(i, steps)));
+  for (const float along : WaypointPlaces(LengthOf(street.centreLine) - 2.f * kSetBack))
+    segment.AddChild("Waypoint", PoseAlong(street.centreLine, kSetBack + along));
   segment.Add<world::WaypointsContainer>().width = kLaneOffset;
 }
 

@@ -283,13 +283,13 @@ MeshData CarBodyMesh(const CarShape& shape) { return CarBuilder(shape, true).Bui
 MeshData FarCarMesh(const CarShape& shape) { return CarBuilder(shape, false).Build(); }
 
 MeshData CarWheelMesh() {
-  constexpr int kSides = 15;  // Five spokes, each two sides wide.
+  constexpr int kSides = 12;  // Four spokes, each two sides wide.
   constexpr float kRim = 0.68f;
   const auto betweenSpokes = [](Vec3 centre, Vec3) {
     const float radius = Length(Flat(centre));
-    return radius > 0.24f && radius < 0.56f && Repeat(Atan2Deg(centre.z, centre.x), 72.f) < 24.f;
+    return radius < 0.56f && Repeat(Atan2Deg(centre.z, centre.x), 90.f) < 30.f;
   };
-  Shape rim = shapes::Lathe({{kRim, 0.5f}, {0.58f, 0.45f}, {0.24f, 0.47f}, {0.f, 0.5f}}, kSides)
+  Shape rim = shapes::Lathe({{kRim, 0.5f}, {0.58f, 0.45f}, {0.f, 0.5f}}, kSides)
                   .Paint(kAlloy.color, kAlloy.finish)
                   .PaintWhere(betweenSpokes, kShadow.color)
                   .Stand(kZero, kRight)

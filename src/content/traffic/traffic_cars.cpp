@@ -2,6 +2,7 @@
 
 #include "content/sound/sounds.h"
 #include "content/traffic/car_model.h"
+#include "engine/render/mesh_renderer.h"
 #include "world/traffic/active_wheel_collider.h"
 #include "world/traffic/traffic_car.h"
 #include "world/traffic/traffic_system.h"
@@ -23,6 +24,7 @@ constexpr float kGroundClearance = 0.26f;  ///< Of the collider: it clears a ker
 constexpr float kLeastColliderHeight = 1.05f;
 constexpr float kRayHeight = 0.65f;
 constexpr float kHandBrakeTorque = 900.f;
+constexpr float kParkedDrawDistance = 165.f;
 constexpr float kWakeMargin = 4.f;  ///< Around a parked car: more than a bike covers in two steps.
 
 void AddHull(Node& node, const CarShape& shape) {
@@ -97,6 +99,7 @@ void BuildParkedCar(Node& root, CarKind kind, Rgba paint) {
   root.SetLayer(layers::kTraffic);
   root.SetTag(foundation::tags::kCityCar);
   const CarModel model = AddCarModel(root, shape, paint);
+  model.body->Get<MeshRenderer>()->drawDistance = kParkedDrawDistance;
   AddHull(*model.body, shape);
   for (int wheel = 0; wheel < 4; ++wheel) {
     AddWheelCollider(root, shape, wheel).SetBrakeTorque(kHandBrakeTorque);

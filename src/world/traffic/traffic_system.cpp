@@ -14,6 +14,8 @@ using SpawnPoint = TrafficSystem::WpDataSpawn;
 constexpr std::string_view kPeriodicCheck = "CheckCarPositions";
 constexpr float kCheckInterval = 5.f;
 constexpr float kDropHeight = 0.1f;
+/// A red light neither hides a place nor takes it up.
+constexpr LayerBits kSolid = kAllLayers & ~MaskOf(foundation::layers::kStopBox);
 constexpr float kParkingDepth = -1000.f;  ///< Where pooled police cars wait, 5 m apart.
 
 /// The points from first to last or, by a coin that is very nearly fair, from last to first.
@@ -33,7 +35,8 @@ void GiveLane(TrafficCar& car, const SpawnPoint& point) {
 
 bool IsOccupied(const SpawnPoint& point) {
   const WaypointsContainer& way = *point.wayScript;
-  if (Physics::Linecast(way.Node(point.side, point.node + 1) + kUp, way.Node(point.side, point.node) + kUp))
+  if (Physics::Linecast(way.Node(point.side, point.node + 1) + kUp, way.Node(point.side, point.node) + kUp,
+                        kSolid))
     return true;
   // The line misses a car that has swung wide out of a turn, so feel for one at either end of the new car.
   const auto touchesACar = [&](float ahead) {
@@ -134,7 +137,7 @@ void TrafficSystem::SetToCloesestWaypoint(TrafficCar& car) {
 
 bool TrafficSystem::InTheFieldOfVision(Vec3 source, Vec3 target) {
   const auto isClearAt = [&](float height) {
-    return !Physics::Linecast(source + kUp * height, target + kUp * height);
+    return !Physics::Linecast(source + kUp * height, target + kUp * height, kSolid);
   };
   return isClearAt(4.f) || isClearAt(1.f);
 }

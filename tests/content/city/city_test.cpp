@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "support/city_ride.h"
 #include "support/engine_test.h"
+#include "world/props/trigger_active_multi_rigid.h"
 #include "world/traffic/traffic_car.h"
 #include "world/traffic/traffic_car_near_miss.h"
 #include "world/traffic/traffic_system.h"
@@ -278,6 +279,32 @@ TEST_F(CityRideTest, PropsGiveWayWithoutThrowingTheRider) {
     EXPECT_FALSE(bike->InCrash()) << name;
     EXPECT_GT(Distance(watched->Position(), before), 0.2f) << name;
   }
+}
+
+TEST_F(CityRideTest, ClippingAStackOfCratesLeavesNoneInTheAir) {
+  const Ref<Node> stack = Scenes::FindNode("Props")->FindChild("Crates");
+  Launch(*bike, stack->WorldPose() * Pose{{-2.f, 0.f, -14.f}}, 25.f);
+  RunSeconds(0.7f);
+  bike->arcadeInputConnect->Acceleration = 0.f;
+  RunSeconds(1.3f);
+  Launch(*bike, TheLayout().playerSpot, 0.f);
+  RunSeconds(4.f);
+  const auto& crates = stack->GetInChildren<world::TriggerActiveMultiRigid>()->rigidbodies;
+  ASSERT_TRUE(std::ranges::any_of(crates, [](const auto& crate) { return crate->isImpacted; }));
+  for (const auto& crate : crates) {
+    const Vec3 middle = crate->GetNode().TransformPoint(kUp * 0.5f);
+    const auto holdsItUp = [&](const auto& other) {
+      const Vec3 below = middle - other->GetNode().TransformPoint(kUp * 0.5f);
+      return below.y > 0.2f && Length(below) < 1.5f;
+    };
+    EXPECT_TRUE(middle.y < 0.9f || std::ranges::any_of(crates, holdsItUp)) << Where(middle);
+  }
+}
+
+TEST_F(CityTest, TheBigWheelTurns) {
+  BuildIsland();
+  RunSeconds(10.f);
+  EXPECT_LT(Scenes::FindNode("BigWheel")->Up().y, 0.9f);
 }
 
 }  // namespace
