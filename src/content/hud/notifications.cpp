@@ -26,7 +26,7 @@ Image& Emblem(Node& parent, std::string name, std::string_view sprite, const At&
 }
 
 hud::UIMiniMissionNotification& AddTrickCard(Node& area) {
-  const At at = Top(0, 176, 520, 112);
+  const At at = Top(0, 156, 520, 112);
   Node& root = Backing(area, "TrickCard", at);
   auto& card = root.Add<hud::UIMiniMissionNotification>();
   card.startPosition = at.position;

@@ -10,11 +10,20 @@ using namespace theme;
 using namespace hud_parts;
 using foundation::NavigationType;
 
-constexpr Vec2 kOfferSize{1080.f, 580.f};
+/// An offer comes unasked while the bike rolls on, so it leaves the road in sight and the controls in reach.
+PopupParts MakeOffer(Node& root, std::string_view title, Rgba color) {
+  const PopupParts parts = MakePopup(root, title, {1040, 530}, color);
+  Place(parts.frame, Centre(0, 140, 1040, 530));
+  Image& dimmer = *root.FindChild("Dimmer")->Get<Image>();
+  dimmer.raycastTarget = false;
+  dimmer.SetAlpha(0.3f);
+  AddFade(root, NavigationType::Popup);
+  return parts;
+}
 
 /// A picture in a burst of light, on the left of a popup's body.
 Image& AddShowpiece(Node& body, std::string_view sprite, Rgba light) {
-  Node& stage = Box(body, "Showpiece", TopLeft(20, 0, 250, 250));
+  Node& stage = Box(body, "Showpiece", TopLeft(16, -14, 230, 230));
   Picture(stage, "Glow", "halo", Fill(-50), light.WithAlpha(0.5f));
   AddRays(stage, Fill(-45), light.WithAlpha(0.55f));
   Image& icon = Picture(stage, "Icon", sprite, Fill(30));
@@ -27,15 +36,14 @@ Text& AddCountdownLine(Node& body) {
 }
 
 void BuildMissionRequest(Node& root) {
-  const PopupParts parts = MakePopup(root, "NEW MISSION", kOfferSize);
-  AddFade(root, NavigationType::Popup);
+  const PopupParts parts = MakeOffer(root, "NEW MISSION", kAccent);
   auto& popup = root.Add<hud::UIMissionRequest>();
   popup.icon = AddShowpiece(parts.body, "trophy", kAccent);
   popup.iconSprites = {SpriteNamed("trophy"), SpriteNamed("race_flag")};
   popup.descriptionText =
-      Title(parts.body, "MissionName", "", TopRight(0, 36, 650, 110), {.size = 84, .align = kAlignLeft});
-  Label(parts.body, "Promise", "Finish in the top three to earn cash and open the next level.",
-        TopRight(0, 146, 650, 90), {.size = 34, .color = kGold, .align = kAlignTopLeft});
+      Title(parts.body, "MissionName", "", TopRight(0, 0, 650, 110), {.size = 84, .align = kAlignLeft});
+  Label(parts.body, "Promise", "Complete it to earn cash and open the next level.",
+        TopRight(0, 110, 650, 90), {.size = 34, .color = kGold, .align = kAlignTopLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
   Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
   popup.decilineButton = SecondaryButton(choices, "DeclineMission", "NOT NOW", Sized(380, 112)).button;
@@ -44,15 +52,14 @@ void BuildMissionRequest(Node& root) {
 }
 
 void BuildMissionReward(Node& root) {
-  const PopupParts parts = MakePopup(root, "NICE TRICK!", kOfferSize, kReward);
-  AddFade(root, NavigationType::Popup);
+  const PopupParts parts = MakeOffer(root, "NICE TRICK!", kReward);
   auto& popup = root.Add<hud::UIMissionReward>();
   popup.icon = AddShowpiece(parts.body, "trophy", kGold);
   popup.icons = {SpriteNamed("trophy"), SpriteNamed("star")};
   popup.textTitle =
-      Label(parts.body, "RewardTitle", "", TopRight(0, 16, 650, 120), {.size = 36, .align = kAlignLeft});
-  Picture(parts.body, "Coin", "coin", TopRight(570, 148, 80, 80));
-  popup.textReward = Title(parts.body, "RewardAmount", "", TopRight(0, 144, 552, 88),
+      Label(parts.body, "RewardTitle", "", TopRight(0, -8, 650, 120), {.size = 36, .align = kAlignLeft});
+  Picture(parts.body, "Coin", "coin", TopRight(570, 116, 80, 80));
+  popup.textReward = Title(parts.body, "RewardAmount", "", TopRight(0, 112, 552, 88),
                            {.size = 68, .color = kGold, .align = kAlignLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
   Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);

@@ -3,6 +3,7 @@
 #include "bike/character/character_controller.h"
 #include "bike/character/vehicle_stats_component.h"
 #include "foundation/state/game_state_manager.h"
+#include "hud/dashboard/ui_in_game.h"
 #include "world/missions/mini_mission.h"
 #include "world/missions/time_limited_mission.h"
 
@@ -73,7 +74,7 @@ TimeLimitedMissionNotification::TimeLimitedMissionNotification(
 }
 
 std::string TimeLimitedMissionNotification::PositionText(int order) {
-  return ToText(order + 1) + (order == 0 ? "ST" : order == 1 ? "ND" : order == 2 ? "RD" : "TH");
+  return UIRankInfo::RankToString(order + 1, true);
 }
 
 void TimeLimitedMissionNotification::Update() {
