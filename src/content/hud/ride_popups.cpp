@@ -42,8 +42,8 @@ void BuildMissionRequest(Node& root) {
   popup.iconSprites = {SpriteNamed("trophy"), SpriteNamed("race_flag")};
   popup.descriptionText =
       Title(parts.body, "MissionName", "", TopRight(0, 0, 650, 110), {.size = 84, .align = kAlignLeft});
-  Label(parts.body, "Promise", "Complete it to earn cash and open the next level.",
-        TopRight(0, 110, 650, 90), {.size = 34, .color = kGold, .align = kAlignTopLeft});
+  Label(parts.body, "Promise", "Complete it to earn cash and open the next level.", TopRight(0, 110, 650, 90),
+        {.size = 34, .color = kGold, .align = kAlignTopLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
   Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
   popup.decilineButton = SecondaryButton(choices, "DeclineMission", "NOT NOW", Sized(380, 112)).button;

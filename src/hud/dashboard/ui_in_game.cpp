@@ -43,9 +43,11 @@ void UIInGame::OnWake() {
   // Each widget owns its subscription, which so ends with it.
   if (const Ref<UILevelProcess> process = levelProcess) {
     RunSeam::OnProcessChanged->Add(process, [process](float value) { process->SetProcess(value); });
-    foundation::GameStateManager::OnGameStateChanged->Add(process, [process](GameState current, auto, const auto&) {
-      if (current == GameState::Init) process->SetProcess(0.f);
-    });
+    foundation::GameStateManager::OnGameStateChanged->Add(process,
+                                                          [process](GameState current, auto, const auto&) {
+                                                            if (current == GameState::Init)
+                                                              process->SetProcess(0.f);
+                                                          });
   }
   if (rankInfo) RunSeam::OnRankChanged->Add(rankInfo.Get(), &UIRankInfo::SetRank);
   if (const Ref<UISpeedInfo> speed = speedInfo) {
@@ -59,8 +61,9 @@ void UIInGame::OnEnable() {
   const Ref<data::StageDatas> stages = DataManager::StageDatas();
   const Ref<data::StageLevel> level = user && stages ? stages->CurrentLevel() : nullptr;
   if (!level) return;
-  const bool isListed = DataManager::GameConfig()->gameFlowMode == foundation::GameFlowMode::StageList;
-  if (levelName) levelName->SetText(isListed ? level->description : "LEVEL " + FormatNumber(user->totalWin + 1, "#000"));
+  const bool isListed = DataManager::GameConfig()->gameFlowMode == data::GameFlowMode::StageList;
+  if (levelName)
+    levelName->SetText(isListed ? level->description : "LEVEL " + FormatNumber(user->totalWin + 1, "#000"));
   if (levelDescription) levelDescription->SetText(level->description);
 }
 
