@@ -4,7 +4,6 @@
 #include "content/racing/racing.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
-#include "device/vibration_manager.h"
 #include "flow/game_manager.h"
 #include "flow/scenes/build_index.h"
 #include "flow/scenes/scene_helper.h"
