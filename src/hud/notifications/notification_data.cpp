@@ -71,6 +71,7 @@ TimeLimitedMissionNotification::TimeLimitedMissionNotification(
   panel.SetEnableGroup(true, mission_->missionType);
   // The panel is up during the count-down, where it must not show the last mission's standing.
   ShowStanding();
+  if (mission_->missionType == MissionType::Racing) panel.UpdateTarget({}, "POSITION", "-");
 }
 
 std::string TimeLimitedMissionNotification::PositionText(int order) {
