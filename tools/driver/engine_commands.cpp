@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 
 namespace ks::driver {
 namespace {
@@ -24,6 +25,11 @@ const Command kLook("look", [](Player&, const Arguments& at) {
   Camera& camera = node.Add<Camera>();
   camera.fieldOfView = at.Number(6, camera.fieldOfView);
   camera.depth = std::numeric_limits<int>::max();
+});
+
+/// `notch PIXELS`: a cut-out on the left edge. Give it before the screens are built.
+const Command kNotch("notch", [](Player&, const Arguments& arguments) {
+  Screen::SetInsets({.left = arguments.Number(0)});
 });
 
 const Command kBackground("background", [](Player&, const Arguments&) { Engine::Current().SetPaused(true); });

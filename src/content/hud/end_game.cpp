@@ -17,7 +17,8 @@ using hud::UIResult;
 constexpr float kStageWidth = 900.f;
 constexpr float kButtonHeight = 108.f;
 
-/// The medium rectangle takes the left of the screen and the wallet its top, so each panel stands on the right.
+/// The medium rectangle takes the left of the screen and the wallet its top, so each panel stands on the
+/// right.
 Node& AddStage(Node& panel) { return Box(AddClearArea(panel), "Stage", Right(60, -50, kStageWidth, 810)); }
 
 Text& AddBanner(Node& stage, std::string name, std::string_view text, Rgba color) {
