@@ -1,12 +1,12 @@
-# Whatever stops a launch is named on the last line, with exit code 1 and no crash.
+# Whatever stops a launch is named in the program's own closing message, with exit code 1 and no crash.
 source "$(dirname "$0")/lib/common.sh"
 
 refuses() {
   local cause=$1 code=0
   shift
-  timeout 120 "$@" >out.txt 2>err.txt || code=$?
+  timeout --kill-after=5 120 "$@" >out.txt 2>err.txt || code=$?
   ((code == 1)) || fail "$* ended with $code: $(cat err.txt)"
-  grep -qF -- "$cause" err.txt || fail "$* did not name \"$cause\": $(cat err.txt)"
+  grep -A1 '^kickstand' err.txt | grep -qF -- "$cause" || fail "$* did not name \"$cause\": $(cat err.txt)"
 }
 
 game=$build/kickstand
@@ -21,14 +21,17 @@ refuses 'as the data folder' "$game" --data-dir cut.json/inside
 refuses 'no display' "$game"
 refuses 'OpenGL ES 3.0' env SDL_VIDEODRIVER=dummy "$game"
 
-# A copy of the game, first with one shipped file damaged and then with one missing.
+# A copy of the game, first with one shipped file damaged and then with others missing.
 mkdir copy
 cp -r "$game" "$build/assets" copy/
 echo 'not a shader' >copy/assets/shaders/sky.frag
 refuses shaders/sky.frag env SDL_VIDEODRIVER=offscreen copy/kickstand
 cp "$build/assets/shaders/sky.frag" copy/assets/shaders/
-rm copy/assets/data/bikes.json
-refuses data/bikes.json env SDL_VIDEODRIVER=offscreen copy/kickstand
+for file in data/bikes.json atlases/Sprites.json; do
+  mv "copy/assets/$file" set-aside
+  refuses "$file" env SDL_VIDEODRIVER=offscreen copy/kickstand
+  mv set-aside "copy/assets/$file"
+done
 
 printf 'wait 0.1\nexpect scene == moon\n' >wrong.drive
 refuses 'wrong.drive:2' "$build/kickstand-drive" --scene theme wrong.drive

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "content/theme/gallery.h"
 #include "driver/command.h"
 #include "driver/player.h"
 #include "engine/core/global.h"
@@ -8,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/template.h"
 #include "engine/ui/ui_query.h"
 
 namespace ks::driver {
@@ -155,6 +157,12 @@ const Command kMonkey("monkey", [](Player& player, const Arguments& arguments) {
   RandomStream random(Engine::Settings().seed * 1000 + ++hand->monkeyRuns);
   const double end = Time::PlatformElapsed() + static_cast<double>(arguments.Number(0));
   while (Time::PlatformElapsed() < end) MonkeyAct(player, random);
+});
+
+/// `card` lays a few themed widgets over a scene that has none of its own.
+const Command kCard("card", [](Player& player, const Arguments&) {
+  Instantiate("SampleCard", content::theme::BuildSampleCard);
+  player.RunFrame();
 });
 
 const Key kVisible("visible:",

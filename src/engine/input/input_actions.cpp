@@ -1,5 +1,6 @@
 #include "engine/input/input_actions.h"
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 
@@ -41,7 +42,7 @@ void ReadAction(const Json& json, InputAction& action) {
 template <class T>
 T& Named(std::deque<T>& items, std::string_view name) {
   const auto found = std::ranges::find(items, name, &T::name);
-  if (found == items.end()) throw std::out_of_range(fmt::format("No input action or map \"{}\"", name));
+  if (found == items.end()) throw AssetError(fmt::format("the input file has no action or map \"{}\"", name));
   return *found;
 }
 

@@ -53,7 +53,7 @@ struct InputActionMap {
   std::string name;
   std::deque<InputAction> actions;
 
-  /// Throws std::out_of_range for an unknown name.
+  /// Throws an AssetError for an unknown name.
   InputAction& operator[](std::string_view action);
   void SetEnabled(bool enabled);
 };
@@ -69,7 +69,7 @@ class InputActions {
   /// Throws a JsonError; use it as the reader of Assets::RequireJson.
   static std::shared_ptr<InputActions> FromJson(const Json& json);
 
-  /// Throws std::out_of_range for an unknown name.
+  /// Throws an AssetError for an unknown name.
   InputActionMap& operator[](std::string_view map);
   void SetEnabled(bool enabled);
   /// The engine does this after every key event.

@@ -1,9 +1,10 @@
 # Sourced by each check, whose one argument is the build folder.
 set -euo pipefail
 build=$(realpath "$1")
+tests=$(realpath "$(dirname "$0")/..")
 scratch=$(mktemp -d)
 children=()
-trap '((${#children[@]} == 0)) || kill "${children[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap '((${#children[@]} == 0)) || kill "${children[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
