@@ -5,7 +5,7 @@
 #include "driver/player_bike.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/minimap.h"
+#include "world/missions/mission_data_component.h"
 
 namespace ks::driver {
 namespace {
@@ -19,6 +19,17 @@ const Command kLevel("level", [](Player&, const Arguments& arguments) {
     if (level != stage.levels.end()) return stage.SetCurrentLevel(*level);
   }
   throw ScriptFailure(fmt::format("there is no level \"{}\"", arguments.Word(0)));
+});
+
+/// The name of the mission's level that stands in the world.
+const Key kStanding("mission.level", [] {
+  std::string name = "none";
+  Scenes::Visit(Search::ActiveOnly, [&name](Node& node) {
+    const auto level = node.Get<world::MissionDataComponent>();
+    if (level && level->gameMode != foundation::GameMode::Free) name = node.Name();
+    return true;
+  });
+  return name;
 });
 
 void Hold(const std::string& key, bool down) {

@@ -38,6 +38,7 @@ void BuildCrate(Node& root) {
   AddTrigger<BoxCollider>(root, Vec3(kCrateScale), middle);
   auto& crate = root.Add<world::CrateCrashObject>();
   crate.target = world::ContactObject::ContactTarget::All;
+  crate.isSmallFx = true;  // A whole stack of big bursts would hide the road.
   crate.fxOffsetPosition = middle;
 }
 
@@ -52,7 +53,7 @@ void BuildExplosiveBarrel(Node& root) {
   auto& blast = root.Add<world::ExplosionArea>();
   blast.force = 30'000.f;
   blast.radius = 4.5f;
-  blast.damage = 6;
+  blast.damage = 3;
   blast.layer = MaskOf(layers::kBike, layers::kProp, layers::kWreck);
   blast.OnExplosion.Add(root, [&root] { root.Get<MeshRenderer>()->SetColorOverride(palette::kCharcoal); });
   PlayOn(blast.OnExplosion, sounds::kExplosion);

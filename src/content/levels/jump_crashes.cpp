@@ -6,6 +6,7 @@
 #include "content/props/ramp.h"
 #include "content/world/pickups.h"
 #include "content/world/trigger.h"
+#include "hud/guide/jump_guide.h"
 #include "world/hazards/crash_objects.h"
 #include "world/missions/mission_collect_point.h"
 #include "world/missions/mission_summery_point.h"
@@ -67,7 +68,15 @@ void AddRunway(Node& site, const Jump& jump) {
 void AddTakeOff(Node& site, const Jump& jump) {
   constexpr Vec3 kWindow{16.f, 16.f, 11.f};
   Node& window = site.AddChild("SlowMotion", {jump.Lip() + Vec3(0.f, -1.f, kWindow.z / 2.f)});
-  BuildSlowMotionZone(window, kWindow, 0.05f);
+  auto& guide = window.Add<hud::GuideJumpActive>();
+  world::SlowMotionComponent& zone = BuildSlowMotionZone(window, kWindow, 0.05f);
+  // The second thing to enter is the rider, who has jumped off: that must not slow the game down again.
+  zone.TriggerEnter.Add(guide, [&guide, &window, entries = 0]() mutable {
+    if (++entries == 1) return guide.Show();
+    window.Destroy();
+  });
+  // Not tied to the guide, which may be the first of the two to go when the level does.
+  zone.TriggerExit.Add([] { hud::UIGuideController::ShowJumpGuide(false); });
 
   Node& tooLate = site.AddChild("TooLate", {jump.Lip() + kForward * (kWindow.z + 3.f)});
   AddTrigger<BoxCollider>(tooLate, Vec3(kCatchWidth, 100.f, 1.f));

@@ -6,7 +6,7 @@
 
 namespace ks::content {
 
-/// The way that a careful rider takes through a course, clear of its hazards. The driver's autopilot rides
+/// The way that a careful rider takes through a course, clear of its hazards. The driver rides
 /// it.
 class RidingLine : public Component {
  public:

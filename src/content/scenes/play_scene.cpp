@@ -53,7 +53,8 @@ void BuildGameplay(Node& scene) {
   controller.payOutOrigin = controller.GetNode().AddChild("PayOutOrigin", {{4.f, 2.5f, 0.f}});
   controller.player = AddPlayer(scene.AddChild("Player"));
   controller.racingManager = AddRacingManager(scene.AddChild("RacingManager"));
-  controller.autoRequestTypies = {};
+  controller.autoRequestTypies = {GameMode::Racing, GameMode::Megaramp,      GameMode::Grab,
+                                  GameMode::Stunt,  GameMode::TimeChallenge, GameMode::JumpCrash};
   BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));
 }
 
