@@ -9,6 +9,7 @@
 #include "content/managers/managers.h"
 #include "content/physics_setup.h"
 #include "content/racing/racing.h"
+#include "content/racing/roster.h"
 #include "content/riders/riders.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
   city::RegisterCity();
   RegisterLevels();
   RegisterRaces();
+  RegisterRoster();
   SetUpPhysicsLayers();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/minimap.h"
+#include "engine/physics/rigidbody.h"
 #include "foundation/layers.h"
 #include "world/missions/delivery/grab_points.h"
 
@@ -21,8 +22,8 @@ using content::Path;
 using content::city::PoseAlong;
 namespace layers = foundation::layers;
 
-constexpr float kGrip = 20.f;     ///< Metres a second squared that it allows itself in a bend,
-constexpr float kBraking = 12.f;  ///< and on the brakes.
+constexpr float kGrip = 32.f;     ///< Metres a second squared that it allows itself in a bend,
+constexpr float kBraking = 15.f;  ///< and on the brakes.
 constexpr float kCrawl = 7.f;     ///< Metres a second: a touch at this speed throws nobody.
 constexpr float kStuckAfter = 2.f;
 constexpr float kBackOutUntil = 3.5f;
@@ -43,7 +44,8 @@ float SpeedForBends(const Path& route) {
   return speed;
 }
 
-/// How far the way is clear, `right` metres beside the route, up to `reach`.
+/// How far the way is clear, `right` metres beside the route, up to `reach`. What moves away counts as
+/// standing where it could stop.
 float ClearRun(const Path& route, float right, float reach) {
   constexpr float kStretch = 8.f;
   constexpr float kHalfWidth = 0.6f;
@@ -52,8 +54,11 @@ float ClearRun(const Path& route, float right, float reach) {
       const auto point = [&](float distance) {
         return PoseAlong(route, distance, edge).position + kUp * 0.7f;
       };
-      if (const auto hit = Physics::Linecast(point(at), point(at + kStretch), kObstacles))
-        return at + hit->distance;
+      const auto hit = Physics::Linecast(point(at), point(at + kStretch), kObstacles);
+      if (!hit) continue;
+      const Vec3 ahead = Normalized(point(at + kStretch) - point(at));
+      const float fleeing = hit->body ? std::max(Dot(hit->body->Velocity(), ahead), 0.f) : 0.f;
+      reach = std::min(reach, at + hit->distance + Square(fleeing) / (2.f * kBraking));
     }
   }
   return reach;
@@ -89,7 +94,7 @@ class Autopilot {
     const float reach = 15.f + 1.2f * speed;
     const float clear = ChooseLane(route, reach);
     const Vec3 aim = bike->bikeReferences.Rotator->InverseTransformPoint(
-        PoseAlong(route, 5.f + 0.5f * speed, lane_).position);
+        PoseAlong(route, 6.f + 0.42f * speed, lane_).position);
     const float offCourse = Atan2Deg(aim.x, aim.z);
 
     float limit = std::abs(offCourse) > 50.f ? kCrawl : SpeedForBends(route);
@@ -101,7 +106,7 @@ class Autopilot {
 
     Hold("W", !isBackingOut && speed < limit);
     Hold("S", isBackingOut || speed > limit + 2.f);
-    Steer(isBackingOut ? -Sign(offCourse) : Clamp(offCourse / 18.f, -1.f, 1.f),
+    Steer(isBackingOut ? -Sign(offCourse) : Clamp(offCourse / 13.f, -1.f, 1.f),
           rider->GetInputListenner().HorizontalInput());
   }
 

@@ -29,13 +29,12 @@ const Key kRiders("riders", [] { return std::to_string(Riders().size()); });
 const Key kFinished("riders.finished",
                     [] { return std::to_string(std::ranges::count_if(Riders(), HasFinished)); });
 
-/// `race N`: makes the Nth race the one that the request point offers.
-const Command kRace("race", [](Player&, const Arguments& arguments) {
-  data::Stage& stage = *data::DataManager::StageDatas()->GetStage(foundation::GameMode::Racing);
-  const int index = RoundToInt(arguments.Number(0)) - 1;
-  if (index < 0 || index >= std::ssize(stage.levels)) throw ScriptFailure("there is no such race");
-  stage.levels[index].isUnlocked = true;
-  stage.SetCurrentLevel(stage.levels[index]);
+/// `own ID`: gives the player that bike and selects it. It is the one they ride from the next play scene on.
+const Command kOwn("own", [](Player&, const Arguments& arguments) {
+  data::VehicleDatas& bikes = *data::DataManager::VehicleDatas();
+  const Ref<data::VehicleBase> bike = bikes.TryGetById(arguments.Word(0));
+  if (!bike) throw ScriptFailure(fmt::format("there is no bike \"{}\"", arguments.Word(0)));
+  bikes.SetOwner(*bike);
 });
 
 /// `standings`: prints the race as it stands.

@@ -133,7 +133,7 @@ void AddEffects(const RidingBike& bike, bike::ArcadeBikeControlConnecter& connec
 bike::PathStatsComponent& AddPathTracker(Node& root) {
   auto& tracker = root.Add<bike::PathStatsComponent>();
   tracker.minimumTargetDistance = 8.f;
-  tracker.targetDistanceBySpeed = 0.2f;
+  tracker.targetDistanceBySpeed = 0.12f;  // Further, and computer riders stray into the lanes in a bend.
   tracker.minimumTurnTrackDistance = 16.f;
   tracker.turnTrackDistanceBySpeed = 0.35f;
   return tracker;

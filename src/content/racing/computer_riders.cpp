@@ -21,9 +21,9 @@ void BuildBotControl(Node& root) {
   hands.rayAngle = 2.5f;
   hands.rayCount = 3;
 
-  // At this gain the bars turn just enough to reach the point ahead; more would cut bends into the traffic.
+  // Any less and riders run wide in the bends, into the traffic; any more and they cut across it.
   hands.navigator = root.AddChild("Navigator").Add<NavAgent>(hands.agentID);
-  hands.navigator->speed = 1.7f;
+  hands.navigator->speed = 3.3f;
 }
 
 }  // namespace

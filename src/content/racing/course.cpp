@@ -8,7 +8,8 @@ namespace {
 using city::TheLayout;
 
 constexpr float kStraightOn = 0.7f;  ///< The cosine of the most that a street may bend and still lead on.
-constexpr int kCornerSteps = 8;
+constexpr float kCornerReach = 30.f;  ///< From a junction's centre. Any more, and the line meets the traffic lights.
+constexpr int kCornerSteps = 12;
 
 /// Its centre line, leading away from `junction`.
 Path Leaving(const city::Street& street, int junction) {
@@ -31,15 +32,19 @@ Path StreetBetween(int from, const Json& to) {
   to.Fail("no street leads here from the junction before");
 }
 
-/// Replaces the junction's centre, where `line` ends, by a curve from one stop line to the next.
-void RoundCorner(Path& line, const Path& next) {
+/// Replaces the corner where `line` ends and `next` begins by a racing line, which clips the inside kerb.
+void RoundCorner(Path& line, Path& next) {
   const Vec3 centre = line.back();
-  line.pop_back();
-  const Vec3 entry = line.back();
-  for (int step = 1; step < kCornerSteps; ++step) {
+  const Vec3 entry = city::PoseAlong(line, city::LengthOf(line) - kCornerReach).position;
+  const Vec3 exit = city::PoseAlong(next, kCornerReach).position;
+  const auto isCut = [&](Vec3 point) { return Distance(point, centre) < kCornerReach + 1.f; };
+  while (isCut(line.back())) line.pop_back();
+  std::erase_if(next, isCut);
+  for (int step = 0; step <= kCornerSteps; ++step) {
     const float t = Fraction(step, kCornerSteps);
-    line.push_back(Lerp(Lerp(entry, centre, t), Lerp(centre, next[1], t), t));
+    line.push_back(Lerp(Lerp(entry, centre, t), Lerp(centre, exit, t), t));
   }
+  next.insert(next.begin(), exit);
 }
 
 void CloseSideStreets(RaceCourse& course, int junction, Vec3 arriving, Vec3 leaving) {
@@ -58,7 +63,7 @@ void FollowRoute(RaceCourse& course, const Json& route) {
   Path& line = course.line = StreetBetween(JunctionAt(places[0]), places[1]);
   for (size_t i = 2; i < places.size(); ++i) {
     const int junction = JunctionAt(places[i - 1]);
-    const Path next = StreetBetween(junction, places[i]);
+    Path next = StreetBetween(junction, places[i]);
     const Vec3 arriving = Normalized(Flat(line.back() - line[line.size() - 2]));
     CloseSideStreets(course, junction, arriving, HeadingOf(next));
     if (Dot(arriving, HeadingOf(next)) < kStraightOn) RoundCorner(line, next);
