@@ -9,9 +9,9 @@
 #include "driver/player_bike.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/minimap.h"
-#include "engine/physics/rigidbody.h"
 #include "foundation/layers.h"
 #include "world/missions/delivery/grab_points.h"
 

@@ -8,7 +8,8 @@ namespace {
 using city::TheLayout;
 
 constexpr float kStraightOn = 0.7f;  ///< The cosine of the most that a street may bend and still lead on.
-constexpr float kCornerReach = 30.f;  ///< From a junction's centre. Any more, and the line meets the traffic lights.
+constexpr float kCornerReach =
+    30.f;  ///< From a junction's centre. Any more, and the line meets the traffic lights.
 constexpr int kCornerSteps = 12;
 
 /// Its centre line, leading away from `junction`.

@@ -11,8 +11,8 @@ using data::FakePlayerData;
 std::vector<FakePlayerData> ReadNames(const Json& file) {
   std::vector<FakePlayerData> names;
   for (const Json& item : file["items"].Items()) {
-    names.push_back(
-        {item.Get("name", ""), item.Get("country", ""), item.Get("countryCode", ""), item.Get("ipAddress", "")});
+    names.push_back({item.Get("name", ""), item.Get("country", ""), item.Get("countryCode", ""),
+                     item.Get("ipAddress", "")});
   }
   return names;
 }

@@ -31,8 +31,8 @@ class FakePlayerDataManager : public Component {
   static SpriteRef GetFlagCountry(std::string_view code);
   /// Fewer when the names run out. The next call refills the same list.
   static FakePlayers& GetFakePlayerList(int take);
-  /// Asks the two services for the device's country. `onDone` gets whatever was learnt, and is not called when
-  /// the first answers with nothing at all.
+  /// Asks the two services for the device's country. `onDone` gets whatever was learnt, and is not called
+  /// when the first answers with nothing at all.
   static Routine DOGetPlayerLocation(std::function<void(const data::FakePlayerData&)> onDone, int timeOut);
 
  private:

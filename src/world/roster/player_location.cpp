@@ -27,9 +27,9 @@ GeoData GeoData::FromJson(const Json& reply) {
   if (reply.IsNull()) return {};
   const auto text = [&](std::string_view key) { return reply.Get(key, ""); };
   const auto number = [&](std::string_view key) { return reply.Has(key) ? reply[key].AsDouble() : 0.0; };
-  return {text("status"), text("country"), text("countryCode"), text("region"), text("regionName"), text("city"),
-          text("zip"),    number("lat"),   number("lon"),       text("timezone"), text("isp"),      text("org"),
-          text("query")};
+  return {text("status"), text("country"), text("countryCode"), text("region"), text("regionName"),
+          text("city"),   text("zip"),     number("lat"),       number("lon"),  text("timezone"),
+          text("isp"),    text("org"),     text("query")};
 }
 
 Routine FakePlayerDataManager::DOGetPlayerLocation(std::function<void(const data::FakePlayerData&)> onDone,

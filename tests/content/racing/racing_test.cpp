@@ -54,7 +54,8 @@ TEST_F(RacingTest, FinishersKeepTheirPlacesAndARestartRemovesOnlyTheRivals) {
   ASSERT_TRUE(RunUntil([&] { return race->controllers[2]->VehicleStats().missionStats.stopTrack; }, 20.f));
 
   MoveTo(kForward * 250.f);
-  for (int place = 0; place < 4; ++place) EXPECT_EQ(race->controllers[place]->VehicleStats().missionStats.Order(), place);
+  for (int place = 0; place < 4; ++place)
+    EXPECT_EQ(race->controllers[place]->VehicleStats().missionStats.Order(), place);
   EXPECT_EQ(Stats().missionStats.Order(), 3);
 
   GameStateManager::Restart();

@@ -37,7 +37,8 @@ TEST_F(RosterTest, AnUnknownCountryGetsADefaultFlagIfThereIsOne) {
 }
 
 TEST_F(RosterTest, ANameTagShowsOnlyThePlaceUnlessRivalsPassForPlayers) {
-  const auto tag = Instantiate("Rider", content::AddNameTag).GetInChildren<world::UIFakePlayer>(Search::IncludeInactive);
+  const auto tag =
+      Instantiate("Rider", content::AddNameTag).GetInChildren<world::UIFakePlayer>(Search::IncludeInactive);
   EXPECT_FALSE(tag->GetNode().IsActiveSelf());
   const auto entry = Roster::GetFakePlayerList(1).front();
   for (const bool isMulti : {false, true}) {
@@ -73,7 +74,8 @@ TEST_F(RosterTest, TheCountryLookUpTrustsNothingButAnAddress) {
     const auto note = [&](const data::FakePlayerData& record) {
       found += fmt::format("[{}|{}|{}]", record.ipAddress, record.country, record.countryCode);
     };
-    for (const auto asking = Hub().StartRoutine(Roster::DOGetPlayerLocation(note, 10)); asking.IsRunning(); RunFrames())
+    for (const auto asking = Hub().StartRoutine(Roster::DOGetPlayerLocation(note, 10)); asking.IsRunning();
+         RunFrames())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return found;
   };
