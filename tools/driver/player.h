@@ -23,6 +23,7 @@ class Player {
   explicit Player(PlayerSettings settings);
 
   const PlayerSettings& Settings() const { return settings_; }
+  void DrawEveryFrame(bool draw) { settings_.drawEveryFrame = draw; }
   void RunFrame();
   void RunSeconds(float seconds);
   /// Tests now and after each frame. False if the time ran out first.
