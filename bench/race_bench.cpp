@@ -97,7 +97,7 @@ void LoadTheGarage(benchmark::State& state) {
   Session session(kLow);
   driver::RunScript(session.player, FIXED_RACE_SCRIPT);
   for (auto _ : state) {
-    Scenes::LoadNow(content::kIdleScene, LoadMode::Additive);
+    Scenes::LoadNow(content::kIdleScene, LoadSceneMode::Additive);
     for (int frame = 0; frame < 3; ++frame) session.player.RunFrame();
   }
 }
