@@ -18,7 +18,9 @@ constexpr int kRaceFrames = 30 * 60;
 constexpr int kLow = 0;
 constexpr int kHigh = 2;
 
-double MillisecondsSince(Stopwatch::time_point start) { return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count(); }
+double MillisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
 
 /// The real game, from its launch.
 struct Session {
@@ -79,7 +81,9 @@ void FixedRace(benchmark::State& state, int tier, bool draws) {
   state.counters["draws"] = most.draws;
   state.counters["triangles"] = most.triangles;
 }
-void OneRace(benchmark::internal::Benchmark* race) { race->Iterations(kRaceFrames)->UseManualTime()->Unit(benchmark::kMillisecond); }
+void OneRace(benchmark::internal::Benchmark* race) {
+  race->Iterations(kRaceFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 BENCHMARK_CAPTURE(FixedRace, Low, kLow, true)->Apply(OneRace);
 BENCHMARK_CAPTURE(FixedRace, High, kHigh, true)->Apply(OneRace);
 BENCHMARK_CAPTURE(FixedRace, HighUndrawn, kHigh, false)->Apply(OneRace);

@@ -76,8 +76,18 @@ float SpeedInTown(const Path& route) {
 
 class Autopilot {
  public:
-  void Switch(Player& player, bool on) {
-    if (!std::exchange(isListening_, true)) player.beforeFrame.Add([this] { Ride(); });
+  /// The player's own, which lives as long as the player does.
+  static Autopilot& Of(Player& player) {
+    static std::weak_ptr<Autopilot> current;
+    if (current.expired()) {
+      const auto autopilot = std::make_shared<Autopilot>();
+      player.beforeFrame.Add([autopilot] { autopilot->Ride(); });
+      current = autopilot;
+    }
+    return *current.lock();
+  }
+
+  void Switch(bool on) {
     isOn_ = on;
     LetGo();
   }
@@ -144,15 +154,13 @@ class Autopilot {
 
   AutopilotRoute route_;
   std::map<std::string, bool> held_;
-  bool isListening_ = false;
   bool isOn_ = false;
   float lane_ = 0.f;  ///< Metres to the right of the route.
   float stuckTime_ = 0.f;
 };
 
 const Command kAutopilot("autopilot", [](Player& player, const Arguments& arguments) {
-  static Autopilot autopilot;
-  autopilot.Switch(player, arguments.Choice(0, {"off", "on"}) == 1);
+  Autopilot::Of(player).Switch(arguments.Choice(0, {"off", "on"}) == 1);
 });
 
 }  // namespace
