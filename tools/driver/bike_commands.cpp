@@ -2,6 +2,7 @@
 #include "bike/character/character_controller.h"
 #include "bike/controller/bike_controller.h"
 #include "bike/crash/ragdoll_activator.h"
+#include "bike/rider/biker_animation_controller.h"
 #include "content/yard/test_rider.h"
 #include "driver/command.h"
 #include "driver/player_bike.h"
@@ -84,6 +85,12 @@ float RagdollReach(const BikeController& bike) {
   return reach;
 }
 
+/// Whether the rider keeps their head out of the first-person view.
+bool IsHeadAside(const BikeController& bike) {
+  const auto rider = bike.bikeReferences.ragdollActivator->main->currentAnimController;
+  return rider && rider->IsFPSMode();
+}
+
 using Bike = const BikeController&;
 const Key kKeys[] = {
     BikeKey("id", [](Bike bike) { return StatsOf(bike).id; }),
@@ -106,6 +113,8 @@ const Key kKeys[] = {
     BikeKey("wheelie", &BikeController::isDoingWheelie),
     BikeKey("stoppie", &BikeController::isDoingStoppie),
     BikeKey("boosting", &BikeController::InBoost),
+    BikeKey("camera", [](Bike bike) { return ToText(bike.bikeReferences.cameraController->Mode()); }),
+    BikeKey("headAside", IsHeadAside),
     BikeKey("ragdoll.speed", &BikeController::GetRagdollSpeed),
     BikeKey("ragdoll.reach", RagdollReach),
 };

@@ -18,15 +18,21 @@ void PaintDatasListener::OnUpgradeChanged(Ref<data::UpgradeItem>) {
   device::SoundManager::Play("sfx_upgrade");
 }
 
-void PaintDatasListener::FlashColor() {
-  // Completing the way up starts the way back, so it takes two rounds to end a flash.
+// Completing the way up starts the way back, so it takes two rounds.
+void PaintDatasListener::EndFlash() {
   while (Tween::CancelTarget(this, CancelMode::Complete) > 0) {
   }
+}
+
+void PaintDatasListener::FlashColor() {
+  EndFlash();
   for (const MaterialPtr& material : materials) {
     if (!material || !material->HasProperty(colorName)) continue;
-    // The bike may have been dressed anew since the last paint was announced, as when a preview is undone.
-    currentColor = material->GetColor(colorName);
-    Fade(material, kWhite, 0.25f).OnComplete([this, material] { Fade(material, currentColor, 0.5f); });
+    // Each material returns to its own colour: the bike may be unpainted, or dressed anew since the last
+    // paint was announced, as when a preview is undone.
+    Fade(material, kWhite, 0.25f).OnComplete([this, material, before = material->GetColor(colorName)] {
+      Fade(material, before, 0.5f);
+    });
   }
 }
 
@@ -36,6 +42,7 @@ Tween PaintDatasListener::Fade(const MaterialPtr& material, Rgba to, float durat
 }
 
 void PaintDatasListener::Apply(data::PaintBase& item, Ref<data::PaintBase> previous) {
+  EndFlash();  // Or it would fade back to the old paint.
   if (previous) SetRusty(0.f, true);
   currentColor = item.color;
   for (const MaterialPtr& material : materials) {

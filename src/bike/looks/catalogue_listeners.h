@@ -54,6 +54,7 @@ class PaintDatasListener : public CatalogueListener<data::PaintBase>,
   void OnDisable() override;
   void OnApplicationQuit() override { SetRusty(0.f, true); }
   void Apply(data::PaintBase& item, Ref<data::PaintBase> previous) override;
+  void EndFlash();
   Tween Fade(const MaterialPtr& material, Rgba to, float duration);
 };
 

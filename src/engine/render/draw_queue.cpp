@@ -19,8 +19,16 @@ uint32_t CountOf(const std::vector<T>& list) {
 
 bool CanShareACall(const MeshBatch& a, const MeshBatch& b) {
   return a.mesh == b.mesh && a.material == b.material && a.indices.first == b.indices.first &&
-         a.bones.count == 0 && b.bones.count == 0 && a.receivesShadows == b.receivesShadows &&
-         a.mirrored == b.mirrored;
+         a.indices.count == b.indices.count && a.bones.count == 0 && b.bones.count == 0 &&
+         a.receivesShadows == b.receivesShadows && a.mirrored == b.mirrored;
+}
+
+/// A shadow knows no colours, so neighbouring parts of one mesh cast theirs in one call.
+bool ExtendCaster(MeshBatch& caster, const Material& material, IndexRange indices) {
+  const bool joins = caster.indices.first + caster.indices.count == indices.first &&
+                     caster.material->doubleSided == material.doubleSided;
+  if (joins) caster.indices.count += indices.count;
+  return joins;
 }
 
 }  // namespace
@@ -52,10 +60,14 @@ int DrawQueue::RankOf(const Material& material) {
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint) {
   const size_t slots = std::min(mesh.SubMeshes().size(), renderer_->materials.size());
+  const size_t firstItem = items_.size();
   for (size_t slot = 0; slot < slots; ++slot) {
     const Material* material = renderer_->materials[slot].get();
     if (!material || mesh.SubMeshes()[slot].count == 0) continue;
     if (view_.castersOnly && material->blend != Blend::Opaque) continue;
+    if (view_.castersOnly && items_.size() > firstItem &&
+        ExtendCaster(items_.back().batch, *material, mesh.SubMeshes()[slot]))
+      continue;
     items_.push_back({.batch = {.mesh = &mesh,
                                 .material = material,
                                 .indices = mesh.SubMeshes()[slot],

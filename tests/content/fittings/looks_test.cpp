@@ -2,6 +2,7 @@
 #include "bike/effects/vfx_manager.h"
 #include "bike/effects/wreck_effects.h"
 #include "bike/looks/catalogue_listeners.h"
+#include "bike/looks/model_parts.h"
 #include "bike/looks/player_custom_listenner.h"
 #include "content/effects/effects_manager.h"
 #include "content/fittings/fitted_bike_test.h"
@@ -51,6 +52,45 @@ TEST_F(LooksTest, UpgradeFlashesEndInTheColourTheBikeHad) {
   }
   RunSeconds(1.f);
   EXPECT_EQ(Rgba8(paint.color), before);
+}
+
+TEST_F(LooksTest, AFlashKeepsEachMaterialsColourAndGivesWayToANewPaint) {
+  auto& listener = *player->MObject().Get<bike::PaintDatasListener>();
+  const MaterialPtr body = listener.materials.front();
+  const Rgba8 before = body->color;
+  listener.materials.push_back(Material::Create({.color = kBlack}));
+  listener.FlashColor();
+  RunSeconds(1.f);
+  EXPECT_EQ(Rgba8(body->color), before);
+
+  listener.FlashColor();
+  RunSeconds(0.4f);
+  const auto& paints = DataManager::BodyColorDatas();
+  paints->SetChanged(paints->list.back());
+  RunSeconds(1.f);
+  EXPECT_EQ(Rgba8(body->color), Rgba8(paints->list.back().color));
+}
+
+TEST_F(LooksTest, AWheelsCaliperLeavesItButGoesWithIt) {
+  Node& fork = Node::Create("Fork");
+  Node& wheel = fork.AddChild("Hub").AddChild("Position").AddChild("Wheel");
+  const Ref<Node> caliper = wheel.AddChild("CaliperTur");
+  wheel.Add<bike::WheelCaliperTur>().SetWheelCaliperTur();
+  EXPECT_EQ(caliper->Parent(), Ref(fork));
+  wheel.Destroy();
+  RunSeconds(0.1f);
+  EXPECT_FALSE(caliper);
+}
+
+TEST_F(LooksTest, AShadowLeavesItsParentAndEndsWithItsTarget) {
+  Node& target = Node::Create("Target");
+  const Ref<Node> shadow = target.AddChild("Shadow");
+  shadow->Add<bike::ShadowProjector>().target = target;
+  RunSeconds(0.1f);
+  EXPECT_FALSE(shadow->Parent());
+  target.Destroy();
+  RunSeconds(0.1f);
+  EXPECT_FALSE(shadow);
 }
 
 TEST_F(LooksTest, DamageShowsAsRustAndSmokeUntilTheRepair) {

@@ -54,6 +54,22 @@ TEST_F(RenderTest, CopiesShareACallAndAreCulledOneByOne) {
     EXPECT_EQ(batch.instances.count, batch.mesh == mesh.get() ? 3u : 1u);
 }
 
+TEST_F(RenderTest, NeighbouringPartsCastTheirShadowInOneCall) {
+  const std::vector parts(4, Triangle());
+  const MaterialPtr glass = Material::Create({.blend = Blend::Transparent});
+  const MeshRenderer& bike = Node::Create("Bike", {kForward * 5.f})
+                                 .Add<MeshRenderer>(Mesh::FromParts(parts),
+                                                    std::vector{material, material->Copy(), glass, material});
+  View sun = camera.MakeView();
+  sun.castersOnly = true;
+  queue.Begin(sun);
+  queue.Offer(bike, bike.WorldBounds());
+  queue.Finish();
+  ASSERT_EQ(queue.Solid().size(), 2u) << "the glass casts none, and splits the run";
+  EXPECT_EQ(queue.Solid()[0].indices.count, 6u);
+  EXPECT_EQ(queue.Solid()[1].indices.count, 3u);
+}
+
 TEST_F(RenderTest, AnOwnMaterialLeavesTheSharedOneAlone) {
   MeshRenderer& renderer = Node::Create("Bike").Add<MeshRenderer>(mesh, material);
   renderer.OwnMaterial()->SetColor(property::kColor, kBlack);
