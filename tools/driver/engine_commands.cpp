@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "driver/command.h"
 #include "driver/player.h"
 #include "engine/core/assets.h"
@@ -42,6 +44,8 @@ const Key kTime("time", [] { return FormatNumber(Time::PlatformElapsed(), "0.###
 const Key kTimeScale("timeScale", [] { return ToText(Time::Scale()); });
 const Key kErrors("errors", [] { return ToText(Log::ErrorCount()); });
 const Key kObjects("objects", [] { return ToText(Scenes::NodeCount()); });
+/// Kibibytes of the heap in use.
+const Key kMemory("memory", [] { return ToText(static_cast<int>(mallinfo2().uordblks / 1024)); });
 const Key kDraws("frame.draws",
                  [](Player& player, const std::string&) { return ToText(player.Stats().draws); });
 const Key kTriangles("frame.triangles",
