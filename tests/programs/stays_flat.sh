@@ -6,7 +6,7 @@ play=$tests/play
   echo "include $play/lib/to-own-garage.drive"
   printf 'grant 9000\ntap Race\nuntil scene == play 20\nuntil state == Play\n'
   for _ in $(seq "${ROUNDS:-3}"); do echo "include $play/soak/lib/round.drive"; done
-} | "$build/kickstand-drive" --quality low --platform "$play/flow/offline.json" - >counts.txt 2>log.txt || fail "$(tail -n 20 log.txt)"
+} | "$build/kickstand-drive" --quality low - >counts.txt 2>log.txt || fail "$(tail -n 20 log.txt)"
 
 paste - - - <counts.txt
 mapfile -t objects < <(sed -n 's/^objects=//p' counts.txt)
