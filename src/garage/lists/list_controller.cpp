@@ -8,14 +8,14 @@ using data::DataManager;
 using data::ItemPack;
 using data::VehicleBase;
 
-std::unique_ptr<ListController> ListController::For(TabType tab, Ref<ItemData> reference) {
+std::unique_ptr<ListController> ListController::For(TabType tab) {
   switch (tab) {
     case TabType::Vehicle: return std::make_unique<VehicleListController>(tab);
     case TabType::Character:
     case TabType::CharacterFriend: return std::make_unique<CharacterListController>(tab);
     case TabType::BodyDecal:
     case TabType::TireTexture: return std::make_unique<DecalListController>(tab);
-    case TabType::Itempacks: return std::make_unique<ItemPackListController>(reference);
+    case TabType::Itempacks: return std::make_unique<ItemPackListController>(tab);
     default: return std::make_unique<PaintListController>(tab);
   }
 }
@@ -72,8 +72,9 @@ void SlotListController::HandOver(ItemData& item) {
   GetShelf().Fit(item);
 }
 
-ItemPackListController::ItemPackListController(Ref<ItemData> reference)
-    : ListController(TabType::Itempacks), currentBikeId_(reference.As<VehicleBase>() ? reference->id : "") {}
+void ItemPackListController::Open(Ref<ItemData> reference) {
+  currentBikeId_ = reference.As<VehicleBase>() ? reference->id : "";
+}
 
 void ItemPackListController::AddData(ItemData& item) {
   ListController::AddData(item);
@@ -98,14 +99,17 @@ void ItemPackListController::SetCurrentItem(Ref<UIGarageItemBase> cell) {
 void ItemPackListController::HandOver(ItemData& item) { Apply(dynamic_cast<ItemPack&>(item)); }
 
 // The bike comes first, so that the looks go into its slots and onto its model.
-void ItemPackListController::Apply(ItemPack& pack) const {
+void ItemPackListController::Apply(ItemPack& pack) {
   Ref<VehicleBase> bike;
   for (const ItemPack::Data& entry : pack.items) {
     if (entry.itemType == data::ItemPackType::Bike && !entry.id.empty())
       bike = DataManager::VehicleDatas()->GetById(entry.id);
   }
   if (bike && pack.isOwner) DataManager::VehicleDatas()->SetOwner(*bike);
-  if (bike && (pack.isOwner || bike->id != currentBikeId_)) DataManager::VehicleDatas()->SetChanged(bike);
+  if (bike && (pack.isOwner || bike->id != currentBikeId_)) {
+    currentBikeId_ = bike->id;
+    DataManager::VehicleDatas()->SetChanged(bike);
+  }
 
   for (const ItemPack::Data& entry : pack.items) {
     if (entry.itemType == data::ItemPackType::Bike || entry.id.empty()) continue;

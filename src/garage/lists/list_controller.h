@@ -11,11 +11,12 @@ class ListController {
   explicit ListController(TabType tab) : tabType(tab) {}
   virtual ~ListController() = default;
 
-  /// `reference` is what the screen had selected, which only the packs' list cares about.
-  static std::unique_ptr<ListController> For(TabType tab, Ref<ItemData> reference);
+  static std::unique_ptr<ListController> For(TabType tab);
 
   const TabType tabType;
 
+  /// The list is about to show. `reference` is what the screen had selected until now.
+  virtual void Open(Ref<ItemData> /*reference*/) {}
   virtual void AddData(ItemData& item) { records_.emplace_back(item); }
   void ClearData() { records_.clear(); }
   /// Where the equipped item is in its catalogue; -1 for none.
@@ -77,8 +78,9 @@ class PaintListController : public SlotListController {
 
 class ItemPackListController : public ListController {
  public:
-  explicit ItemPackListController(Ref<ItemData> reference);
+  using ListController::ListController;
 
+  void Open(Ref<ItemData> reference) override;
   void AddData(ItemData& item) override;
   int GetCurrentIndex() const override { return -1; }
   void SetCurrentItem(Ref<UIGarageItemBase> cell) override;
@@ -88,9 +90,9 @@ class ItemPackListController : public ListController {
   static void SetPackDetail(data::ItemPack& pack);
 
  private:
-  void Apply(data::ItemPack& pack) const;
+  void Apply(data::ItemPack& pack);
 
-  std::string currentBikeId_;
+  std::string currentBikeId_;  ///< Of the bike in the showroom.
 };
 
 }  // namespace ks::garage

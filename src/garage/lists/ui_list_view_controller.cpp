@@ -84,7 +84,8 @@ Pool<UIGarageItemBase>& UIListViewController::PoolOf(TabType tab) {
 void UIListViewController::ActiveList(TabType tab, Ref<ItemData> currentItem) {
   std::unique_ptr<ListController>& controller = controllers_[tab];
   const bool isNew = !controller;
-  if (isNew) controller = ListController::For(tab, currentItem);
+  if (isNew) controller = ListController::For(tab);
+  controller->Open(currentItem);
   const ListController* previous = std::exchange(current_, controller.get());
   const bool isBikes = tab == TabType::Vehicle;
 
@@ -102,6 +103,10 @@ void UIListViewController::ActiveList(TabType tab, Ref<ItemData> currentItem) {
                        [this](UIGarageItemBase& cell) { OnItemSelected(cell); });
   ScrollToCurrrent();
   if (!CurrentItem()) currentItemChanged(nullptr, tab);
+}
+
+void UIListViewController::Refresh() {
+  if (current_) ActiveList(current_->tabType);
 }
 
 void UIListViewController::ReuseUIContent(Cells& cells, size_t reuseCount, size_t dataCount,
@@ -128,6 +133,12 @@ void UIListViewController::ScrollToIndex(const Cells& cells, Strip& strip, int i
   SetCurrentItem(match == cells.end() ? nullptr : *match);
   if (CurrentItem()) CurrentItem()->SetAnimation(true);
   strip.GlideTo(index, std::move(onDone));
+}
+
+void UIListViewController::OnItemSelected(UIGarageItemBase& cell) {
+  // The row of the list before can still be tapped while it leaves the screen.
+  if (!Shelf::Of(current_->tabType).Holds(*cell.data)) return cell.SetSelected(false);
+  SetCurrentItem(cell);
 }
 
 void UIListViewController::SetCurrentItem(Ref<UIGarageItemBase> cell) {

@@ -29,13 +29,15 @@ class UIListViewController : public Component {
   void Init();
   /// Shows a catalogue, scrolled to what is equipped. `currentItem` is the screen's selection until now.
   void ActiveList(TabType tab, Ref<ItemData> currentItem = {});
+  /// Fills the list on show again, after its items have been changed from elsewhere.
+  void Refresh();
   std::optional<TabType> CurrentTab() const {
     return current_ ? std::optional(current_->tabType) : std::nullopt;
   }
 
   Ref<UIGarageItemBase> CurrentItem() const { return current_ ? current_->GetCurrentItem() : nullptr; }
   void SetCurrentItem(Ref<UIGarageItemBase> cell);
-  void OnItemSelected(UIGarageItemBase& cell) { SetCurrentItem(cell); }
+  void OnItemSelected(UIGarageItemBase& cell);
   /// Selects what is equipped at once, and runs `onDone` when the row has got there.
   void ScrollToCurrrent(Callback onDone = {});
 

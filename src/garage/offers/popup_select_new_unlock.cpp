@@ -3,6 +3,7 @@
 #include "data/hub/data_manager.h"
 #include "garage/offers/popup_select_ftue.h"
 #include "garage/optional_widgets.h"
+#include "garage/screen/popup_garage.h"
 #include "services/analytics/firebase_manager.h"
 
 namespace ks::garage {
@@ -105,6 +106,7 @@ void PopupSelectNewUnlock::SetOwner(VehicleBase& bike) {
   isSettled_ = true;
   DataManager::VehicleDatas()->ResetSuggestionUnlock();
   HandOverBike(bike);
+  if (PopupGarage::instance) PopupGarage::instance->listController->Refresh();
 }
 
 }  // namespace ks::garage

@@ -26,17 +26,6 @@ std::optional<TabType> BikeTabOf(GarageState state) {
   }
 }
 
-void SetShowing(foundation::UIAnim& panel, bool showing) {
-  // A panel refuses to show while it is on its way out, which a quick tap on "back" would run into.
-  if (showing && panel.Status() == foundation::UIAnimStatus::IsHiding) {
-    panel.Hide([&panel] { panel.Show(); }, true);
-  } else if (!showing) {
-    panel.Hide();
-  } else if (panel.Status() == foundation::UIAnimStatus::IsHide) {
-    panel.Show();
-  }
-}
-
 }  // namespace
 
 void PopupGarage::OnWake() {
@@ -56,6 +45,13 @@ void PopupGarage::OnWake() {
     vehicleInfo->SetInfo(*bike);
     vehicleStats->SetInfo(*bike);
   });
+  // A panel refuses to show while it is on its way out, which quick taps run into: it comes back afterwards.
+  for (const Ref<foundation::UIAnim>& panel :
+       {mainContents, customContents, upgradeContents, vehicleInfo->anim, vehicleStats->anim}) {
+    panel->onHideCompleted.Add(this, [this, panel] {
+      if (isWanted_[panel.Get()]) panel->Show();
+    });
+  }
   WireButtons();
   vehicleStats->Init();
 }
@@ -115,6 +111,15 @@ void PopupGarage::ShowPanels(Ref<foundation::UIAnim> contents, bool withBikeInfo
     SetShowing(*panel, panel == contents);
   SetShowing(*vehicleInfo->anim, withBikeInfo);
   SetShowing(*vehicleStats->anim, withBikeInfo);
+}
+
+void PopupGarage::SetShowing(foundation::UIAnim& panel, bool showing) {
+  isWanted_[&panel] = showing;
+  if (!showing) {
+    panel.Hide();
+  } else if (panel.Status() == foundation::UIAnimStatus::IsHide) {
+    panel.Show();
+  }
 }
 
 void PopupGarage::ShowList(TabType tab, std::string_view heading) {

@@ -46,6 +46,7 @@ class PopupGarage : public Component, public BuyButtons {
   void WireButtons();
   void GarageManager_OnStateChanged(GarageState current, GarageState last);
   void ShowPanels(Ref<foundation::UIAnim> contents, bool withBikeInfo);
+  void SetShowing(foundation::UIAnim& panel, bool showing);
   void ShowList(TabType tab, std::string_view heading);
   void OnVehicleChanged(bike::ICharacterController& controller);
   void OnItemChanged(Ref<ItemData> item, TabType tab);
@@ -58,6 +59,7 @@ class PopupGarage : public Component, public BuyButtons {
   Ref<ItemData> currentItem_;
   TabType currentTab_ = TabType::Vehicle;
   TabShowable tabShowable_;
+  std::map<const foundation::UIAnim*, bool> isWanted_;
 };
 
 }  // namespace ks::garage

@@ -1,14 +1,11 @@
 #include "bike/camera/camera_controller.h"
-#include "content/content.h"
 #include "content/scenes/scenes.h"
 #include "data/hub/data_manager.h"
 #include "engine/input/input.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
-#include "flow/splash/ads_splash.h"
-#include "platform/local/local_platform.h"
-#include "support/engine_test.h"
+#include "support/whole_game_test.h"
 #include "world/missions/mission_controller.h"
 #include "world/missions/mission_data_component.h"
 
@@ -25,28 +22,17 @@ using foundation::MissionType;
 using Result = world::TimeLimitedMission::MissionResult;
 
 /// The real game, launched offline, in free ride.
-class PlaySceneTest : public test::EngineTest {
+class PlaySceneTest : public test::WholeGameTest {
  protected:
   void SetUp() override {
-    platform::LocalSettings phone;
-    phone.network = platform::Reachability::None;
-    phone.consent.required = false;
-    platform::LocalPlatform::Install(phone);
-    content::RegisterAll();
-    Scenes::LoadNow(content::kSplashScene);
-    ASSERT_TRUE(RunUntil([] { return !*AdsSplash::IsShowing; }, 120.f));
-    ASSERT_TRUE(Reach(GameState::Play));
+    ASSERT_TRUE(Launch());
     GameStateManager::OnGameStateChanged->Add([this](GameState, GameState, const foundation::Payload& data) {
       if (const auto* result = std::any_cast<Result>(&data)) lastResult = *result;
     });
   }
 
-  [[nodiscard]] bool Reach(GameState state) {
-    return RunUntil([state] { return GameStateManager::CurrentState() == state; }, 20.f);
-  }
   static GameplayController& Controller() { return **GameplayController::instance; }
   static world::Rider& Rider() { return *Controller().player->currentController; }
-  static int Cash() { return DataManager::UserData()->TotalSoftCurrency(); }
 
   static void Press(const std::string& key) {
     Input::Post(KeyEvent{key, true});

@@ -1,11 +1,10 @@
 #include "engine/net/http_request.h"
 
-#include <httplib.h>
-
 #include <future>
 #include <thread>
 
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace ks::test {
 namespace {
@@ -16,7 +15,6 @@ using httplib::Response;
 class HttpTest : public EngineTest {
  protected:
   HttpTest() {
-    setenv("no_proxy", "127.0.0.1", 1);
     server_.Get("/hello", [](const Request&, Response& reply) { reply.set_content("hello", "text/plain"); });
     server_.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/hello"); });
     server_.Get("/to-file",
@@ -25,16 +23,11 @@ class HttpTest : public EngineTest {
     server_.Post("/form", [](const Request& request, Response& reply) {
       reply.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::jthread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+    server_.Start();
   }
-  ~HttpTest() override {
-    release_.set_value();
-    server_.stop();
-  }
+  ~HttpTest() override { release_.set_value(); }
 
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+  std::string Url(std::string_view path) const { return server_.Url(path); }
 
   /// The body, or "error: " and the reason, as a routine gets it.
   std::string Await(const HttpRequest& request) {
@@ -49,9 +42,7 @@ class HttpTest : public EngineTest {
  private:
   std::promise<void> release_;
   std::shared_future<void> released_ = release_.get_future();
-  httplib::Server server_;
-  int port_ = 0;
-  std::jthread listener_;
+  LoopbackServer server_;
 };
 
 TEST_F(HttpTest, GetsAndPosts) {

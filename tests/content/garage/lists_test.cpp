@@ -1,0 +1,107 @@
+#include "content/garage/garage_test.h"
+
+namespace ks::garage {
+namespace {
+
+class ListsTest : public GarageTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(LaunchToGarage()); }
+
+  static auto CellsOf(const Strip& strip) { return strip.contentView->GetAllInChildren<UIGarageItemBase>(); }
+};
+
+TEST_F(ListsTest, TheBikeJustBoughtIsTheOneRiddenAfterARelaunch) {
+  CurrencyManager::AddSoft(Bike("brawler").price);
+  Tap("brawler");
+  Tap("BuyWithCoins");
+  EXPECT_EQ(Cash(), 0);
+  DataManager::Save();
+
+  Relaunch();
+  ASSERT_TRUE(Launch());
+  EXPECT_EQ(CurrentBike().id, "brawler");
+}
+
+TEST_F(ListsTest, EveryListShowsItsCatalogueInOrderWithoutMakingMoreCells) {
+  using enum TabType;
+  const auto browse = [this] {
+    for (const TabType tab : {BodyColor, Vehicle, BodyDecal, TireTexture, SmokeColor, BodyColor, Vehicle,
+                              Itempacks, CharacterFriend, Character, Vehicle, LazangColor, UnderglowColor}) {
+      List().ActiveList(tab);
+      std::vector<Ref<ItemData>> shown;
+      for (const auto& cell : (tab == Vehicle ? List().vehicleStrip : List().sharedStrip).contentView->Children()) {
+        if (cell->IsActiveSelf()) shown.push_back(cell->Get<UIGarageItemBase>()->data);
+      }
+      EXPECT_TRUE(shown == Shelf::Of(tab).Items()) << "tab " << static_cast<int>(tab);
+      RunFrames();
+    }
+    return List().sharedStrip.contentView->ChildCount();
+  };
+  const auto cells = browse();
+  EXPECT_EQ(browse(), cells);
+}
+
+TEST_F(ListsTest, AReusedCellShowsItsBadgeOnlyForWhatThePlayerCanGet) {
+  CurrencyManager::AddSoft(300);
+  Tap("Customize");
+  const Ref<UIGarageItemBase> second = CellsOf(List().sharedStrip).at(1);
+  ASSERT_EQ(second->data->price, 300);
+  EXPECT_TRUE(second->badge->IsActiveSelf());
+
+  GarageStateManager::SetState(GarageState::CustomUnderglowColor);
+  ASSERT_GT(second->data->price, 300);
+  EXPECT_FALSE(second->badge->IsActiveSelf());
+
+  second->data = nullptr;
+  second->Init(CurrentBike());
+  second->Fill();
+}
+
+TEST_F(ListsTest, ABikeTappedAsItsRowLeavesIsNotSoldByAnotherList) {
+  CurrencyManager::AddSoft(10'000);
+  for (const char* page : {"Customize", "Packs"}) {
+    Click(page);
+    Tap("skitter");
+    EXPECT_FALSE(Visible("BuyWithCoins")) << page;
+    Tap("GarageBack");
+  }
+}
+
+TEST_F(ListsTest, ThePagesFollowTheStateHoweverQuicklyItChanges) {
+  for (const int frames : {1, 4, 8, 13}) {
+    for (const int changes : {2, 3, 4, 5}) {
+      for (int i = 0; i < changes; ++i) {
+        GarageStateManager::SetState(i % 2 ? GarageState::Free : GarageState::CustomVehicle);
+        RunFrames(frames);
+      }
+      RunSeconds(1.f);
+      const bool isFree = changes % 2 == 0;
+      EXPECT_EQ(Visible("Customize"), isFree) << changes << " changes, " << frames << " frames apart";
+      EXPECT_EQ(Visible("TabColor"), !isFree) << changes << " changes, " << frames << " frames apart";
+      GarageStateManager::SetState(GarageState::Free);
+      RunSeconds(1.f);
+    }
+  }
+}
+
+TEST_F(ListsTest, APackIsAlwaysPreviewedOnItsOwnBike) {
+  Bikes().SetOwner(Bike("sundowner"));
+  Tap("Packs");
+  Tap("night_shift");
+  EXPECT_EQ(TextOf("BikeName"), "BRAWLER");
+  Tap("beach_day");
+  EXPECT_EQ(TextOf("BikeName"), "SUNDOWNER");
+}
+
+TEST_F(ListsTest, StarsPickTheirSpriteFromTwoUp) {
+  UIVehicleInfo& info = *Garage().vehicleInfo;
+  const int count = std::ssize(info.starSprites);
+  for (const auto& [star, sprite] : {std::pair(0, 0), {1, 0}, {3, 1}, {count + 2, 0}}) {
+    CurrentBike().star = star;
+    info.SetInfo(CurrentBike());
+    EXPECT_EQ(info.starImage->sprite, info.starSprites[sprite]) << star << " stars";
+  }
+}
+
+}  // namespace
+}  // namespace ks::garage

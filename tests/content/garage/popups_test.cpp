@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "content/garage/garage_test.h"
+#include "garage/offers/popup_select_new_unlock.h"
+#include "garage/popups/popup_feedback.h"
+#include "garage/popups/popup_review.h"
+#include "garage/screen/ui_player_level.h"
+#include "garage/stages/popup_stage_level.h"
+#include "support/loopback_server.h"
+
+namespace ks::garage {
+namespace {
+
+using foundation::UIAnimStatus;
+using testing::HasSubstr;
+
+class PopupsTest : public GarageTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Launch()); }
+
+  static PopupSelectNewUnlock& Offer() { return **PopupSelectNewUnlock::instance; }
+  static PopupReview& Review() { return **PopupReview::instance; }
+  static PopupFeedback& Form() { return **PopupFeedback::instance; }
+};
+
+TEST_F(PopupsTest, TheNewBikeOfferSellsOnceAndTheListShowsIt) {
+  Bikes().SetSuggestionUnlock();
+  CurrencyManager::AddSoft(50'000);
+  ASSERT_TRUE(EnterGarage());
+  ASSERT_EQ(Offer().anim->Status(), UIAnimStatus::IsShow);
+  const Ref<ItemData> first = Offer().newVehicleSelect_00->data;
+
+  Click("NewBike0Coins");
+  Click("NewBike0Coins");
+  Tap("NewBike1Coins");
+  EXPECT_EQ(Cash(), 50'000 - first->price);
+  EXPECT_EQ(CurrentBike().id, first->id);
+  EXPECT_FALSE(Offer().newVehicleSelect_01->data->isOwner);
+  EXPECT_FALSE(PopupSelectNewUnlock::IsTimeToShow());
+  EXPECT_EQ(List().CurrentItem()->data, first);
+  EXPECT_FALSE(List().CurrentItem()->lockMark->IsActiveSelf());
+}
+
+TEST_F(PopupsTest, WithOneBikeLeftToBuyTheOldOfferIsDropped) {
+  Bikes().SetSuggestionUnlock();
+  for (data::VehicleBase& bike : std::span(Bikes().list).first(Bikes().list.size() - 1)) bike.Grant();
+  ASSERT_TRUE(EnterGarage());
+  EXPECT_EQ(Offer().anim->Status(), UIAnimStatus::IsHide);
+  EXPECT_FALSE(PopupSelectNewUnlock::IsTimeToShow());
+}
+
+TEST_F(PopupsTest, TheTrackFilterStartsAsRacingAndKeepsAll) {
+  ASSERT_TRUE(EnterGarage());
+  PopupStageLevel& tracks = **PopupStageLevel::instance;
+  const auto listsAll = [&tracks] {
+    return std::ranges::all_of(tracks.uiList, [](const auto& cell) { return cell->GetNode().IsActiveSelf(); });
+  };
+  Tap("Tracks");
+  EXPECT_TRUE(tracks.pvpToggle->IsOn());
+  EXPECT_FALSE(listsAll());
+
+  tracks.allToggle->SetOn(true);
+  Tap("CloseTracks");
+  Tap("Tracks");
+  EXPECT_TRUE(tracks.allToggle->IsOn());
+  EXPECT_TRUE(listsAll());
+}
+
+TEST_F(PopupsTest, TheLevelWidgetPlaysTheLevelUpsThatWereDueBeforeItWoke) {
+  data::LevelData& level = User().levelData;
+  level.process = 2.5f * level.ProcessComplete();
+  ASSERT_TRUE(EnterGarage());
+  RunSeconds(1.f);
+  const UIPlayerLevel& widget = **UIPlayerLevel::instance;
+  EXPECT_EQ(level.Level(), 3);
+  EXPECT_EQ(widget.currentLevelLabel->GetText(), "3");
+  EXPECT_EQ(widget.curentProcessLabel->GetText(), "500");
+  EXPECT_FLOAT_EQ(widget.processTransform->GetNode().LocalScale().x, 0.5f);
+}
+
+TEST_F(PopupsTest, TheRatingIsAskedAtItsThresholdsOnceALaunchAndTwiceInAll) {
+  struct Case {
+    int threshold, wins, seconds, nextThreshold;
+    bool askedBefore = false, hasFirstBike = true;
+  };
+  // By time played, which only ever grows.
+  for (const Case& run : {Case{3, 3, 0, 5}, Case{5, 5, 0, -1}, Case{5, 9, 0, 5, true}, Case{3, 9, 0, 3, false, false},
+   Case{3, 2, 299, 3}, Case{3, 0, 300, 5}, Case{5, 4, 499, 5}, Case{5, 0, 500, -1}, Case{-1, 99, 9999, -1}}) {
+    SCOPED_TRACE(fmt::format("threshold {}, {} wins, {} s", run.threshold, run.wins, run.seconds));
+    PopupReview::SetWinToShow(run.threshold);
+    PopupReview::IsShowed = run.askedBefore;
+    PopupSelectFTUE::SetIsShowed(run.hasFirstBike);
+    User().totalWin = run.wins;
+    User().SetTotalTimePlay(run.seconds);
+
+    Review().CheckToShow();
+    EXPECT_EQ(PopupReview::WinToShow(), run.nextThreshold);
+    EXPECT_EQ(Review().anim->Status() != UIAnimStatus::IsHide, run.nextThreshold != run.threshold);
+    Review().anim->Hide();
+    RunSeconds(0.5f);
+  }
+}
+
+TEST_F(PopupsTest, OnlyACompletedRunLeadsToTheRatingAndARefusalToTheForm) {
+  User().totalWin = 3;
+  ASSERT_TRUE(EnterGarage());
+  EXPECT_FALSE(Visible("RateLater"));
+
+  (*GameStateManager::OnGameStateChanged)(GameState::Main, GameState::Complete, {});
+  RunSeconds(2.f);
+  Review().closeButton->Click();
+  RunSeconds(1.f);
+  EXPECT_TRUE(Visible("SendFeedback"));
+}
+
+TEST_F(PopupsTest, FeedbackOfTwelveCharactersIsPostedAndThankedWhateverTheReply) {
+  std::promise<httplib::Params> posted;
+  test::LoopbackServer server;
+  server.Post("/forms/d/e/good/formResponse",
+              [&posted](const httplib::Request& request, httplib::Response&) { posted.set_value(request.params); });
+  server.Start();
+  Form().formHost = server.Url();
+  Form().entryFeedbackId = "text";
+  Form().entryUserId = "player";
+  Form().entryFacebookeId = "";
+  Form().entryUserData = "profile";
+
+  const std::string text = "a&b=c +é%20?";
+  for (const auto& [form, outcome] : {std::pair("gone", "HTTP status 404"), {"good", "Form upload complete!"}}) {
+    Form().googleFormID = form;
+    PopupFeedback::ShowFeedback(0);
+    RunSeconds(0.5f);
+    Form().contentFeedback->SetText(text.substr(1));
+    EXPECT_FALSE(UiQuery::Find("SendFeedback").value().interactable);
+    Form().contentFeedback->SetText(text);
+    Form().submitFeedbackButton->Click();
+    RunSeconds(0.6f);
+    EXPECT_EQ(TextOf("ToastText"), "Thank you for taking out the time!");
+    RunSeconds(4.f);
+    ASSERT_TRUE(RunUntil(
+        [line = outcome] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return Logged(line);
+        },
+        60.f));
+  }
+
+  using testing::Pair;
+  EXPECT_THAT(posted.get_future().get(),
+              testing::UnorderedElementsAre(Pair("text", text), Pair("player", User().user_id),
+                                            Pair("profile", HasSubstr("\"totalWin\""))));
+}
+
+TEST_F(PopupsTest, WithoutItsSettingsTheFormPostsNothing) {
+  std::optional<bool> posted;
+  Spawn<Component>().StartRoutine(Form().PostFeeback("More ramps, please!", "", "", [&](bool result) { posted = result; }));
+  EXPECT_EQ(posted, false);
+}
+
+}  // namespace
+}  // namespace ks::garage
