@@ -18,7 +18,9 @@ class LoopbackServer : public httplib::Server {
     listener_ = std::jthread([this] { listen_after_bind(); });
     while (!is_running()) std::this_thread::yield();
   }
-  std::string Url(std::string_view path = "") const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+  std::string Url(std::string_view path = "") const {
+    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+  }
 
  private:
   int port_ = 0;

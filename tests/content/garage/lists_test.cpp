@@ -29,7 +29,8 @@ TEST_F(ListsTest, EveryListShowsItsCatalogueInOrderWithoutMakingMoreCells) {
                               Itempacks, CharacterFriend, Character, Vehicle, LazangColor, UnderglowColor}) {
       List().ActiveList(tab);
       std::vector<Ref<ItemData>> shown;
-      for (const auto& cell : (tab == Vehicle ? List().vehicleStrip : List().sharedStrip).contentView->Children()) {
+      for (const auto& cell :
+           (tab == Vehicle ? List().vehicleStrip : List().sharedStrip).contentView->Children()) {
         if (cell->IsActiveSelf()) shown.push_back(cell->Get<UIGarageItemBase>()->data);
       }
       EXPECT_TRUE(shown == Shelf::Of(tab).Items()) << "tab " << static_cast<int>(tab);

@@ -30,7 +30,8 @@ struct Holdings {
 };
 
 /// The entries of the packs that the player has, and what the bikes gained since `before` were built with.
-std::set<std::string> IncludedItems(const Holdings& before, const std::vector<data::VehicleBase>& stockBikes) {
+std::set<std::string> IncludedItems(const Holdings& before,
+                                    const std::vector<data::VehicleBase>& stockBikes) {
   std::set<std::string> ids;
   for (const data::ItemPack& pack : DataManager::ItemPackDatas()->list) {
     if (!pack.isOwner) continue;

@@ -55,7 +55,8 @@ TEST_F(PopupsTest, TheTrackFilterStartsAsRacingAndKeepsAll) {
   ASSERT_TRUE(EnterGarage());
   PopupStageLevel& tracks = **PopupStageLevel::instance;
   const auto listsAll = [&tracks] {
-    return std::ranges::all_of(tracks.uiList, [](const auto& cell) { return cell->GetNode().IsActiveSelf(); });
+    return std::ranges::all_of(tracks.uiList,
+                               [](const auto& cell) { return cell->GetNode().IsActiveSelf(); });
   };
   Tap("Tracks");
   EXPECT_TRUE(tracks.pvpToggle->IsOn());
@@ -86,8 +87,9 @@ TEST_F(PopupsTest, TheRatingIsAskedAtItsThresholdsOnceALaunchAndTwiceInAll) {
     bool askedBefore = false, hasFirstBike = true;
   };
   // By time played, which only ever grows.
-  for (const Case& run : {Case{3, 3, 0, 5}, Case{5, 5, 0, -1}, Case{5, 9, 0, 5, true}, Case{3, 9, 0, 3, false, false},
-   Case{3, 2, 299, 3}, Case{3, 0, 300, 5}, Case{5, 4, 499, 5}, Case{5, 0, 500, -1}, Case{-1, 99, 9999, -1}}) {
+  for (const Case& run : {Case{3, 3, 0, 5}, Case{5, 5, 0, -1}, Case{5, 9, 0, 5, true},
+                          Case{3, 9, 0, 3, false, false}, Case{3, 2, 299, 3}, Case{3, 0, 300, 5},
+                          Case{5, 4, 499, 5}, Case{5, 0, 500, -1}, Case{-1, 99, 9999, -1}}) {
     SCOPED_TRACE(fmt::format("threshold {}, {} wins, {} s", run.threshold, run.wins, run.seconds));
     PopupReview::SetWinToShow(run.threshold);
     PopupReview::IsShowed = run.askedBefore;
@@ -118,8 +120,9 @@ TEST_F(PopupsTest, OnlyACompletedRunLeadsToTheRatingAndARefusalToTheForm) {
 TEST_F(PopupsTest, FeedbackOfTwelveCharactersIsPostedAndThankedWhateverTheReply) {
   std::promise<httplib::Params> posted;
   test::LoopbackServer server;
-  server.Post("/forms/d/e/good/formResponse",
-              [&posted](const httplib::Request& request, httplib::Response&) { posted.set_value(request.params); });
+  server.Post("/forms/d/e/good/formResponse", [&posted](const httplib::Request& request, httplib::Response&) {
+    posted.set_value(request.params);
+  });
   server.Start();
   Form().formHost = server.Url();
   Form().entryFeedbackId = "text";
@@ -128,7 +131,8 @@ TEST_F(PopupsTest, FeedbackOfTwelveCharactersIsPostedAndThankedWhateverTheReply)
   Form().entryUserData = "profile";
 
   const std::string text = "a&b=c +é%20?";
-  for (const auto& [form, outcome] : {std::pair("gone", "HTTP status 404"), {"good", "Form upload complete!"}}) {
+  for (const auto& [form, outcome] :
+       {std::pair("gone", "HTTP status 404"), {"good", "Form upload complete!"}}) {
     Form().googleFormID = form;
     PopupFeedback::ShowFeedback(0);
     RunSeconds(0.5f);
@@ -155,7 +159,8 @@ TEST_F(PopupsTest, FeedbackOfTwelveCharactersIsPostedAndThankedWhateverTheReply)
 
 TEST_F(PopupsTest, WithoutItsSettingsTheFormPostsNothing) {
   std::optional<bool> posted;
-  Spawn<Component>().StartRoutine(Form().PostFeeback("More ramps, please!", "", "", [&](bool result) { posted = result; }));
+  Spawn<Component>().StartRoutine(
+      Form().PostFeeback("More ramps, please!", "", "", [&](bool result) { posted = result; }));
   EXPECT_EQ(posted, false);
 }
 
