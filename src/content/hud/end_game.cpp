@@ -2,6 +2,7 @@
 #include "content/hud/hud_parts.h"
 #include "content/sound/sounds.h"
 #include "device/audio/sound_manager.h"
+#include "hud/dashboard/ui_in_game.h"
 #include "hud/end_game/ui_end_game.h"
 #include "hud/end_game/ui_result.h"
 #include "hud/end_game/ui_revice.h"
@@ -15,6 +16,7 @@ using namespace hud_parts;
 using hud::UIResult;
 
 constexpr float kStageWidth = 900.f;
+constexpr float kShadeAlpha = 0.74f;
 constexpr float kButtonHeight = 108.f;
 
 /// The medium rectangle takes the left of the screen and the wallet its top, so each panel stands on the
@@ -39,11 +41,8 @@ void AddRank(Node& stage, UIResult& result) {
   Node& medal = Box(stage, "Rank", TopLeft(20, 206, 290, 290));
   result.winObjs.emplace_back(AddRays(medal, Fill(-130), kGold.WithAlpha(0.5f)).GetNode());
   Picture(medal, "Shadow", "halo", Fill(-40), kInk);
-  Image& disc = Picture(medal, "Medal", "disc", Fill());
-  disc.shadeTo = {0.62f, 0.5f, 0.42f, 1.f};
-  result.rankImage = disc;
-  Picture(medal, "Rim", "ring", Fill(14), kWhite.WithAlpha(0.5f));
-  result.rankText = Title(medal, "RankText", "", Fill(34), {.size = 104, .outlined = true});
+  result.rankImage = Picture(medal, "Medal", "rosette", Fill(-10));
+  result.rankText = Title(medal, "RankText", "", Fill(34), {.size = 96, .outlined = true});
 }
 
 void AddBill(Node& stage, UIResult& result) {
@@ -81,6 +80,32 @@ void AddResultButtons(Node& stage, UIResult& result) {
   });
 }
 
+/// Paper that keeps falling over the whole screen.
+Node& AddConfetti(Node& root) {
+  using Property = UiClip::Property;
+  constexpr int kPieces = 56;
+  constexpr float kDrop = 1560.f;
+  constexpr std::array kColors{kGold, kAccent, kReward, kNitro, kVideo, kWhite};
+  RandomStream random(7);
+  Node& confetti = Box(root, "Confetti");
+  auto& decor = confetti.Add<hud::UIDecor>();
+  for (int i = 0; i < kPieces; ++i) {
+    const At at = Anchored({random.Value(), 1.f}, 0, 0, random.Range(10.f, 16.f), random.Range(18.f, 30.f));
+    Node& piece = Picture(confetti, "Paper", "", at, random.Pick(kColors)).GetNode();
+    const float time = random.Range(3.5f, 6.f);
+    const auto over = [time](float from, float to) { return Curve::Linear({{0.f, from}, {time, to}}); };
+    auto& animator = piece.Add<UiAnimator>();
+    animator.clips[animator.playOnEnable = "Fall"] = {
+        .length = time,
+        .loop = true,
+        .tracks = {{piece, Property::Y, over(random.Range(30.f, 900.f), -kDrop)},
+                   {piece, Property::X, over(0.f, random.Range(-200.f, 200.f))},
+                   {piece, Property::Roll, over(0.f, random.Range(-900.f, 900.f))}}};
+    decor.anims.emplace_back(animator);
+  }
+  return confetti;
+}
+
 UIResult& AddResult(Node& root) {
   auto& result = root.Add<UIResult>();
   result.anim = AddFade(root);
@@ -88,6 +113,7 @@ UIResult& AddResult(Node& root) {
                        {"GREAT RIDE!", "2ND", Rgba::Hex(0xd5e0f5)},
                        {"WELL DONE!", "3RD", Rgba::Hex(0xe8904e)},
                        {"MISSION FAILED", "OUT", kDamage}};
+  result.winObjs.emplace_back(AddConfetti(root));
   Node& stage = AddStage(root);
   AddRank(stage, result);
   result.titleText = AddBanner(stage, "ResultTitle", "", kAccent);
@@ -115,9 +141,9 @@ hud::UIReward& AddPrize(Node& root) {
   prize.processImageBackround = Picture(progress, "Empty", "gift", Top(0, 0, 320, 320), Rgba::Hex(0x39446e));
   prize.processImageFill = Picture(progress, "Full", "gift", Top(0, 0, 320, 320));
   prize.processImageFill->fill = Image::Fill::FromBottom;
-  prize.processPercent = Number(progress, "Percent", "", Bottom(-45, 0, 170, 80),
+  prize.processPercent = Number(progress, "Percent", "", Bottom(-58, 0, 170, 80),
                                 {.size = 76, .align = kAlignRight, .outlined = true});
-  Number(progress, "Sign", "%", Bottom(80, 0, 70, 70), {.size = 54, .color = kGold, .outlined = true});
+  Number(progress, "Sign", "%", Bottom(58, 0, 70, 70), {.size = 54, .color = kGold, .outlined = true});
   prize.rewardThumbnail = Picture(stage, "Prize", "gift", Top(0, 120, 400, 400));
   prize.rewardThumbnail->preserveAspect = true;
 
@@ -164,10 +190,12 @@ void AddJingle(Node& parent, std::string_view sound, std::vector<Ref<Node>>& sho
 void BuildEndGame(Node& root) {
   ScreenCanvas(root, kEndGameOrder);
   Node& screen = Box(root, "UIEndGame");
-  Image& shade = Picture(screen, "Shade", "", Fill(-2));
-  shade.raycastTarget = shade.shadeAcross = true;
-  shade.shadeFrom = kInk.WithAlpha(0.25f);
-  shade.shadeTo = kInk.WithAlpha(0.96f);
+  // Dark behind the panels only: the rider keeps the light.
+  Image& fade = Picture(screen, "Fade", "", Right(800, 0, 460, 2000), kInk.WithAlpha(kShadeAlpha));
+  fade.shadeAcross = true;
+  fade.shadeFrom = kWhite.WithAlpha(0.f);
+  Picture(screen, "Shade", "", Right(0, 0, 800, 2000), kInk.WithAlpha(kShadeAlpha));
+  Picture(screen, "Blocker", "", Fill(), kClear).raycastTarget = true;
 
   auto& end = screen.Add<hud::UIEndGame>();
   end.anim = AddFade(screen);

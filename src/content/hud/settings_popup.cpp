@@ -9,6 +9,7 @@
 #include "device/vibration_manager.h"
 #include "foundation/state/game_state_manager.h"
 #include "hud/dashboard/gauges.h"
+#include "hud/dashboard/ui_in_game.h"
 #include "hud/popups/popup_settings.h"
 
 namespace ks::content::hud_parts {
@@ -116,7 +117,9 @@ void AddSettings(Node& popups, Node& area) {
   AddSound(AddColumn(parts.body, "SOUND", TopRight(0, 0, kColumnWidth, 380)), anim.onShowStart);
   AddQuality(parts.body, anim.onShowStart);
 
-  AddVersionLabel(parts.body, BottomLeft(0, 10, 360, kMinTouchSize));
+  parts.root.Add<hud::UIInGame>().levelDescription =
+      Title(parts.body, "Whereabouts", "", BottomLeft(0, 66, 360, 44), {.size = 34, .color = kGold});
+  AddVersionLabel(parts.body, BottomLeft(0, -18, 360, kMinTouchSize));
   popup.garage =
       SecondaryButton(parts.body, "BackToGarage", "GARAGE", BottomRight(460, 0, 380, 108), "home").button;
   Button& resume = AccentButton(parts.body, "Resume", "RIDE ON", BottomRight(0, 0, 424, 108), "play_arrow");

@@ -1,0 +1,143 @@
+#include "hud/boosters/ui_button_boost.h"
+#include "hud/dashboard/ui_in_game.h"
+#include "hud/guide/jump_guide.h"
+#include "hud/hud_test.h"
+#include "hud/notifications/notification_manager.h"
+#include "hud/popups/ui_mission_request.h"
+#include "hud/popups/ui_mission_reward.h"
+#include "foundation/framework/event_dispatcher.h"
+#include "world/missions/speed_capture.h"
+
+namespace ks::test {
+namespace {
+
+using hud::UIMissionRequest;
+using hud::UIMissionReward;
+
+void OfferRace(Callback onAccept) {
+  UIMissionRequest::Request("Race", "Racing", foundation::GameMode::Racing, std::move(onAccept), {}, 5);
+}
+
+void Reward(int amount) { UIMissionReward::Show(MissionType::DriftTime, 3.f, -1.f, amount, "s", 2.f, 5); }
+
+TEST(HudTexts, ClocksAndPlaces) {
+  EXPECT_EQ(hud::FormatClock(65.4321f), "01:05:432");
+  EXPECT_EQ(hud::FormatClock(3725.f), "02:05:000");
+  EXPECT_EQ(hud::FormatClock(-2.5f), "00:-02:-500");
+  for (const auto& [order, text] : std::map<int, std::string>{{0, "1ST"}, {1, "2ND"}, {2, "3RD"}, {20, "21TH"}})
+    EXPECT_EQ(hud::TimeLimitedMissionNotification::PositionText(order), text);
+  EXPECT_EQ(hud::UIRankInfo::RankToString(999, false), "!?");
+}
+
+TEST_F(HudTest, EveryPassOfASpeedTrapGetsItsCard) {
+  const auto trap = std::make_shared<world::SpeedCaptureMission>(MissionType::SpeedCapture, player);
+  for (const float speed : {88.f, 120.f}) {
+    trap->value1 = speed;
+    trap->MissionUpdate();
+    RunFrames(3);
+    const auto cards = screens->GetAllInChildren<hud::UIMiniMissionNotification>();
+    const auto shown = std::ranges::find_if(cards, [](const auto& card) { return card->IsShowing(); });
+    ASSERT_NE(shown, cards.end());
+    EXPECT_TRUE((*shown)->missionProcessText->GetText().starts_with(FormatNumber(speed, "F1")));
+    RunSeconds(0.4f);
+    EXPECT_FALSE((*shown)->IsShowing());
+  }
+}
+
+TEST_F(HudTest, PickupsAddUpUntilTheToastHides) {
+  const auto collect = [this](float cash) {
+    (*world::NotificationSeam::UpdateCollect)(cash, world::CollectType::Cash);
+    RunSeconds(0.5f);
+    return TextOf("CollectValue");
+  };
+  EXPECT_EQ(collect(10.f), "+10");
+  EXPECT_EQ(collect(20.f), "+30");
+  RunSeconds(1.5f);
+  EXPECT_EQ(collect(5.f), "+5");
+}
+
+TEST_F(HudTest, AnOfferAcceptsItselfOnceButNotUnseenNorForAVip) {
+  int accepted = 0;
+  OfferRace([&] { ++accepted; });
+  RunSeconds(1.f);
+  EXPECT_EQ(TextOf("AutoAccept"), "AUTOMATICALLY ACCEPT QUEST IN 4 SECONDS");
+  ASSERT_TRUE(RunUntil([&] { return accepted == 1; }, 4.1f));
+  Click("AcceptMission");
+  OfferRace([&] { ++accepted; });  // While it hides.
+  RunSeconds(6.f);
+  EXPECT_FALSE(*UIMissionRequest::isShow);
+
+  User().SetIsVIP(true);
+  OfferRace([&] { ++accepted; });
+  RunSeconds(6.f);
+  EXPECT_FALSE(*UIMissionRequest::isShow);
+  EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(HudTest, EachRewardIsPaidOnceWhateverIsInItsWay) {
+  Reward(100);
+  Reward(200);
+  RunSeconds(0.5f);
+  EXPECT_EQ(UIMissionReward::instance->textMultiReward->GetText(), "700");
+  Click("RewardPlain");
+  Click("RewardPlain");
+  RunSeconds(2.5f);
+  Click("RewardPlain");
+  Reward(300);  // While it hides.
+  EXPECT_FALSE(*UIMissionReward::isShow);
+  RunSeconds(2.5f);
+  Click("RewardPlain");
+  RunSeconds(0.5f);
+  OfferRace({});
+  Reward(400);
+  EXPECT_EQ(paid, (std::vector{100, 200, 300, 400}));
+}
+
+TEST_F(HudTest, APopupThatIsDestroyedGivesTheTimeBack) {
+  Reward(100);
+  RunSeconds(0.5f);
+  Click("RewardPlain");
+  RunSeconds(0.5f);
+  EXPECT_LT(Time::Scale(), 1.f);
+  screens->DestroyNow();
+  RunFrames(10);
+  EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(HudTest, ThereIsOneJumpGuideAndItGivesTheControlsBack) {
+  int jumps = 0;
+  Node& controls = screens->AddChild("Pad");
+  Instantiate("Guide", [&](Node& root) { content::AddJumpGuide(root, controls, [&] { ++jumps; }); }, {screens});
+  hud::UIGuideController::ShowJumpGuide(true);
+  hud::UIGuideController::ShowJumpGuide(true);
+  EXPECT_FALSE(controls.IsActive());
+  Click("JumpOff");
+  RunFrames();
+  EXPECT_EQ(jumps, 1);
+  EXPECT_TRUE(controls.IsActive());
+  EXPECT_FALSE(screens->FindDescendant("JumpOff"));
+}
+
+TEST_F(HudTest, ABusBoosterPostsItsEventUnlessOneIsRunning) {
+  using hud::BoostEventID;
+  auto& boost = Spawn<hud::UIButtonBoost>([](hud::UIButtonBoost& made) {
+    Node& node = made.GetNode();
+    made.activeByEventId = BoostEventID::BoostNitro;
+    made.button = node.Add<Button>();
+    made.processImage = node.Add<Image>();
+    made.ownerContent = made.buttonGetByAdsContent = node.AddChild("Count").Add<Text>();
+  });
+  int posts = 0;
+  foundation::EventDispatcherExtension::RegisterListener(boost, 1000, [&](const std::any&) { ++posts; });
+  RunFrames();
+  boost.StartBoosterValue({.eventID = BoostEventID::BoostShield});
+  boost.button->Click();
+  boost.StartBoosterValue({.eventID = BoostEventID::BoostNitro, .process = 1.f});
+  boost.button->Click();
+  EXPECT_EQ(posts, 1);
+  boost.SetTotal(0);
+  EXPECT_EQ(boost.buttonGetByAdsContent->GetText(), "+2");
+}
+
+}  // namespace
+}  // namespace ks::test
