@@ -16,7 +16,7 @@ using namespace hud_parts;
 using hud::UIResult;
 
 constexpr float kStageWidth = 900.f;
-constexpr float kShadeAlpha = 0.74f;
+constexpr float kShadeAlpha = 0.82f;
 constexpr float kButtonHeight = 108.f;
 
 /// The medium rectangle takes the left of the screen and the wallet its top, so each panel stands on the
@@ -83,7 +83,7 @@ void AddResultButtons(Node& stage, UIResult& result) {
 /// Paper that keeps falling over the whole screen.
 Node& AddConfetti(Node& root) {
   using Property = UiClip::Property;
-  constexpr int kPieces = 56;
+  constexpr int kPieces = 80;
   constexpr float kDrop = 1560.f;
   constexpr std::array kColors{kGold, kAccent, kReward, kNitro, kVideo, kWhite};
   RandomStream random(7);
@@ -92,7 +92,7 @@ Node& AddConfetti(Node& root) {
   for (int i = 0; i < kPieces; ++i) {
     const At at = Anchored({random.Value(), 1.f}, 0, 0, random.Range(10.f, 16.f), random.Range(18.f, 30.f));
     Node& piece = Picture(confetti, "Paper", "", at, random.Pick(kColors)).GetNode();
-    const float time = random.Range(3.5f, 6.f);
+    const float time = random.Range(3.f, 10.f);
     const auto over = [time](float from, float to) { return Curve::Linear({{0.f, from}, {time, to}}); };
     auto& animator = piece.Add<UiAnimator>();
     animator.clips[animator.playOnEnable = "Fall"] = {
@@ -132,6 +132,7 @@ hud::UIReward& AddPrize(Node& root) {
   auto& prize = root.Add<hud::UIReward>();
   prize.anim = AddFade(root);
   Node& stage = AddStage(root);
+  Picture(stage, "Glow", "halo", Top(0, -20, 680, 680), kMuted.WithAlpha(0.8f));
   AddRays(stage, Top(0, 0, 640, 640), kGold.WithAlpha(0.4f));
   AddBanner(stage, "PrizeTitle", "NEXT PRIZE", kVideo);
 

@@ -117,8 +117,8 @@ void AddSettings(Node& popups, Node& area) {
   AddSound(AddColumn(parts.body, "SOUND", TopRight(0, 0, kColumnWidth, 380)), anim.onShowStart);
   AddQuality(parts.body, anim.onShowStart);
 
-  parts.root.Add<hud::UIInGame>().levelDescription =
-      Title(parts.body, "Whereabouts", "", BottomLeft(0, 66, 360, 44), {.size = 34, .color = kGold});
+  parts.root.Add<hud::UIInGame>().levelName =
+      Title(parts.body, "PlayerLevel", "", BottomLeft(0, 66, 360, 44), {.size = 34, .color = kGold});
   AddVersionLabel(parts.body, BottomLeft(0, -18, 360, kMinTouchSize));
   popup.garage =
       SecondaryButton(parts.body, "BackToGarage", "GARAGE", BottomRight(460, 0, 380, 108), "home").button;

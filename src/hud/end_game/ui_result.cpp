@@ -74,14 +74,18 @@ void UIResult::ShowAnimated(Callback onShowStart, Callback onShowDone) {
   UIResultBase::Show(begin, std::move(onShowDone));
 }
 
+void UIResult::InitResult() {
+  UIResultBase::InitResult();
+  for (const Ref<Button>& button : {buttonScaleRewardFTUE, buttonScaleRewardByAds, buttonNoScale})
+    SetShown(button, false);
+}
+
 bool UIResult::IsCompleted() const { return playerRank_ >= 0 && playerRank_ < kWinningPlaces; }
 
 Routine UIResult::Animate() {
   if (DataManager::StageDatas()->CurrentLevel()->mode == foundation::GameMode::Racing && playerRank_ >= 0)
     SetRacePoint();
   if (IsCompleted()) UnlockAndSetNextLevel();
-  for (const Ref<Button>& button : {buttonScaleRewardFTUE, buttonScaleRewardByAds, buttonNoScale})
-    SetShown(button, false);
   const std::array<Ref<Node>, 2> banners{levelName->GetNode().Parent(), titleText->GetNode().Parent()};
   rankText->GetNode().SetLocalScale(Vec3(2.f));
   rankText->SetAlpha(0.f);

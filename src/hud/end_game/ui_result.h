@@ -28,6 +28,7 @@ class UIResult : public UIResultBase {
   virtual void Show(std::string_view level, int playerRank, float hp, int reward, int bonus,
                     Callback onShowDone);
   void Show(Callback action, Callback onShowDone) override;
+  void InitResult() override;
   void Restart() override;
   void Next() override;
 

@@ -1,7 +1,7 @@
 #include "hud/boosters/ui_button_boost.h"
 #include "hud/dashboard/ui_in_game.h"
 #include "hud/guide/jump_guide.h"
-#include "hud/hud_test.h"
+#include "content/hud/hud_test.h"
 #include "hud/notifications/notification_manager.h"
 #include "hud/popups/ui_mission_request.h"
 #include "hud/popups/ui_mission_reward.h"
