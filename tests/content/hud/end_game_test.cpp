@@ -1,7 +1,7 @@
+#include "content/hud/hud_test.h"
 #include "hud/end_game/ui_end_game.h"
 #include "hud/end_game/ui_revice.h"
 #include "hud/end_game/ui_reward.h"
-#include "content/hud/hud_test.h"
 
 namespace ks::test {
 namespace {

@@ -1,11 +1,11 @@
+#include "content/hud/hud_test.h"
+#include "foundation/framework/event_dispatcher.h"
 #include "hud/boosters/ui_button_boost.h"
 #include "hud/dashboard/ui_in_game.h"
 #include "hud/guide/jump_guide.h"
-#include "content/hud/hud_test.h"
 #include "hud/notifications/notification_manager.h"
 #include "hud/popups/ui_mission_request.h"
 #include "hud/popups/ui_mission_reward.h"
-#include "foundation/framework/event_dispatcher.h"
 #include "world/missions/speed_capture.h"
 
 namespace ks::test {
@@ -24,7 +24,8 @@ TEST(HudTexts, ClocksAndPlaces) {
   EXPECT_EQ(hud::FormatClock(65.4321f), "01:05:432");
   EXPECT_EQ(hud::FormatClock(3725.f), "02:05:000");
   EXPECT_EQ(hud::FormatClock(-2.5f), "00:-02:-500");
-  for (const auto& [order, text] : std::map<int, std::string>{{0, "1ST"}, {1, "2ND"}, {2, "3RD"}, {20, "21TH"}})
+  for (const auto& [order, text] :
+       std::map<int, std::string>{{0, "1ST"}, {1, "2ND"}, {2, "3RD"}, {20, "21TH"}})
     EXPECT_EQ(hud::TimeLimitedMissionNotification::PositionText(order), text);
   EXPECT_EQ(hud::UIRankInfo::RankToString(999, false), "!?");
 }
@@ -107,7 +108,8 @@ TEST_F(HudTest, APopupThatIsDestroyedGivesTheTimeBack) {
 TEST_F(HudTest, ThereIsOneJumpGuideAndItGivesTheControlsBack) {
   int jumps = 0;
   Node& controls = screens->AddChild("Pad");
-  Instantiate("Guide", [&](Node& root) { content::AddJumpGuide(root, controls, [&] { ++jumps; }); }, {screens});
+  Instantiate("Guide", [&](Node& root) { content::AddJumpGuide(root, controls, [&] { ++jumps; }); },
+              {screens});
   hud::UIGuideController::ShowJumpGuide(true);
   hud::UIGuideController::ShowJumpGuide(true);
   EXPECT_FALSE(controls.IsActive());
