@@ -17,7 +17,7 @@ namespace {
 constexpr float kClearance = 6.f;  // Under a gantry, in metres.
 constexpr float kShoulder = 1.f;   // Between the road and a gantry's legs.
 constexpr float kPaintLift = 0.02f;
-constexpr float kGantryDrawDistance = 450.f;
+constexpr float kGantryDrawDistance = 400.f;
 constexpr Vec3 kRespawnLift{0.f, 0.5f, 0.f};
 /// Signs glow a little, so that they read from the shaded side too.
 constexpr Finish kBacklit{.glow = 0.35f};

@@ -2,6 +2,7 @@
 
 #include "content/world/markers.h"
 #include "content/world/trigger.h"
+#include "engine/render/renderer.h"
 #include "world/missions/mission_request_point.h"
 #include "world/objects/collect_action_zone.h"
 
@@ -17,6 +18,9 @@ template <class Point>
 Point& AddPoint(Node& root, std::string name, Marker marker, std::string_view title) {
   root.SetName(std::move(name));
   AddBeacon(root, marker, title, kRadius);
+  // From further off, the minimap shows the way.
+  for (const auto& part : root.GetAllInChildren<Renderer>(Search::IncludeInactive))
+    part->drawDistance = 380.f;
   AddTrigger<SphereCollider>(root, kRadius);
   return root.Add<Point>();
 }

@@ -17,10 +17,19 @@ uint32_t CountOf(const std::vector<T>& list) {
   return static_cast<uint32_t>(list.size());
 }
 
-bool CanShareACall(const MeshBatch& a, const MeshBatch& b) {
-  return a.mesh == b.mesh && a.material == b.material && a.indices.first == b.indices.first &&
-         a.indices.count == b.indices.count && a.bones.count == 0 && b.bones.count == 0 &&
+bool DrawAlike(const MeshBatch& a, const MeshBatch& b) {
+  return a.mesh == b.mesh && a.material == b.material && a.bones.count == 0 && b.bones.count == 0 &&
          a.receivesShadows == b.receivesShadows && a.mirrored == b.mirrored;
+}
+
+bool IsACopyOf(const MeshBatch& batch, const MeshBatch& item) {
+  return DrawAlike(batch, item) && batch.indices.first == item.indices.first &&
+         batch.indices.count == item.indices.count;
+}
+
+bool FollowsOn(const MeshBatch& batch, const MeshBatch& item) {
+  return DrawAlike(batch, item) && batch.instances.count == 1 &&
+         batch.indices.first + batch.indices.count == item.indices.first;
 }
 
 /// A shadow knows no colours, so neighbouring parts of one mesh cast theirs in one call.
@@ -63,22 +72,27 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint) {
   const size_t firstItem = items_.size();
   for (size_t slot = 0; slot < slots; ++slot) {
     const Material* material = renderer_->materials[slot].get();
-    if (!material || mesh.SubMeshes()[slot].count == 0) continue;
-    if (view_.castersOnly && material->blend != Blend::Opaque) continue;
-    if (view_.castersOnly && items_.size() > firstItem &&
-        ExtendCaster(items_.back().batch, *material, mesh.SubMeshes()[slot]))
-      continue;
-    items_.push_back({.batch = {.mesh = &mesh,
-                                .material = material,
-                                .indices = mesh.SubMeshes()[slot],
-                                .bones = {firstBone_, CountOf(bones_) - firstBone_},
-                                .bounds = rendererBounds_,
-                                .distance = rendererDistance_,
-                                .receivesShadows = renderer_->receiveShadows,
-                                .mirrored = Dot(Cross(toWorld[0], toWorld[1]), Vec3(toWorld[2])) < 0.f},
-                      .instance = {TopRows(toWorld), renderer_->ColorOf(static_cast<int>(slot)) * tint},
-                      .materialRank = RankOf(*material)});
+    const IndexRange part = mesh.SubMeshes()[slot];
+    const bool casts = view_.castersOnly && material && material->blend == Blend::Opaque;
+    if (casts && items_.size() > firstItem && ExtendCaster(items_.back().batch, *material, part)) continue;
+    AddPart(mesh, part, static_cast<int>(slot), toWorld, tint);
   }
+}
+
+void DrawQueue::AddPart(const Mesh& mesh, IndexRange indices, int slot, const Mat4& toWorld, Rgba tint) {
+  const Material* material = renderer_->materials[slot].get();
+  if (!material || indices.count == 0) return;
+  if (view_.castersOnly && material->blend != Blend::Opaque) return;
+  items_.push_back({.batch = {.mesh = &mesh,
+                              .material = material,
+                              .indices = indices,
+                              .bones = {firstBone_, CountOf(bones_) - firstBone_},
+                              .bounds = rendererBounds_,
+                              .distance = rendererDistance_,
+                              .receivesShadows = renderer_->receiveShadows,
+                              .mirrored = Dot(Cross(toWorld[0], toWorld[1]), Vec3(toWorld[2])) < 0.f},
+                    .instance = {TopRows(toWorld), renderer_->ColorOf(slot) * tint},
+                    .materialRank = RankOf(*material)});
 }
 
 void DrawQueue::AddBone(const Mat4& meshToWorld) { bones_.push_back(TopRows(meshToWorld)); }
@@ -130,7 +144,14 @@ void DrawQueue::Merge(std::span<const uint32_t> order, std::vector<MeshBatch>& b
   batches.clear();
   for (const uint32_t index : order) {
     const Item& item = items_[index];
-    if (batches.empty() || !CanShareACall(batches.back(), item.batch)) {
+    if (!batches.empty() && FollowsOn(batches.back(), item.batch) && instances_.back() == item.instance) {
+      MeshBatch& run = batches.back();
+      run.indices.count += item.batch.indices.count;
+      run.bounds.Include(item.batch.bounds);
+      run.distance = std::min(run.distance, item.batch.distance);
+      continue;
+    }
+    if (batches.empty() || !IsACopyOf(batches.back(), item.batch)) {
       batches.push_back(item.batch);
       batches.back().instances = {CountOf(instances_), 0};
     }

@@ -17,6 +17,8 @@ using Rows3x4 = std::array<Vec4, 3>;
 struct MeshInstance {
   Rows3x4 toWorld;
   Rgba tint;
+
+  bool operator==(const MeshInstance&) const = default;
 };
 
 /// One draw call: copies of a sub-mesh in one material.
@@ -62,6 +64,9 @@ class DrawQueue {
   float RendererDistance() const { return rendererDistance_; }
   /// Every sub-mesh, in the submitting renderer's materials.
   void AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint = {1, 1, 1, 1});
+  /// One run of a mesh's indices, in one of the submitting renderer's materials. Runs that follow on from
+  /// each other in the same place share a call.
+  void AddPart(const Mesh& mesh, IndexRange indices, int slot, const Mat4& toWorld, Rgba tint = {1, 1, 1, 1});
   /// A skinned mesh takes the bones added since its renderer began to submit.
   void AddBone(const Mat4& meshToWorld);
   /// Corners in order round the quad. The texture must live until the frame is drawn.

@@ -1,6 +1,50 @@
 #include "engine/render/static_batch.h"
 
+#include "engine/render/draw_queue.h"
+
 namespace ks::inline engine {
+namespace {
+
+/// One square of a mesh that it shares with its neighbours, so that those in view can be drawn in one call.
+class ChunkRenderer final : public MeshRenderer {
+ public:
+  ChunkRenderer(const MeshPtr& whole, const MaterialPtr& material, IndexRange indices, const Bounds& bounds)
+      : MeshRenderer(whole, material), indices_(indices), bounds_(bounds) {}
+
+  Bounds WorldBounds() const override {
+    if (std::exchange(poseVersion_, GetNode().PoseVersion()) != GetNode().PoseVersion())
+      placed_ = bounds_.Transformed(GetNode().WorldPose());
+    return placed_;
+  }
+  void Submit(DrawQueue& queue) const override {
+    queue.AddPart(*mesh, indices_, 0, GetNode().WorldPose().ToMatrix());
+  }
+
+ private:
+  IndexRange indices_;
+  Bounds bounds_;
+  mutable Bounds placed_;
+  mutable std::optional<uint64_t> poseVersion_;
+};
+
+void AddChunks(Node& parent, std::span<const MeshData> chunks, const MaterialPtr& material,
+               const BatchOptions& options) {
+  const MeshPtr whole = Mesh::FromParts(chunks);
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    Bounds bounds;
+    for (const Vertex& vertex : chunks[i].vertices) bounds.Include(vertex.position);
+    Node& node = parent.AddChild("Chunk", parent.WorldPose().ToLocal({}));
+    node.SetActive(false);
+    node.SetLayer(options.layer);
+    MeshRenderer& renderer = node.Add<ChunkRenderer>(whole, material, whole->SubMeshes()[i], bounds);
+    renderer.isStatic = true;
+    renderer.castShadows = options.castShadows;
+    renderer.drawDistance = options.drawDistance;
+    node.SetActive(true);
+  }
+}
+
+}  // namespace
 
 void StaticBatch::Add(const MeshData& data, const MaterialPtr& material, const Pose& toWorld,
                       BatchOptions options) {
@@ -53,17 +97,13 @@ void StaticBatch::Absorb(Node& root) {
 }
 
 void StaticBatch::Build(Node& parent) {
-  for (const auto& [key, data] : std::exchange(chunks_, {})) {
+  // The chunks are in order of column and row, which keeps neighbours together in their mesh.
+  std::map<std::pair<int, BatchOptions>, std::vector<MeshData>> groups;
+  for (auto& [key, data] : std::exchange(chunks_, {})) {
     const auto& [materialIndex, options, column, row] = key;
-    Node& node = parent.AddChild("Chunk", parent.WorldPose().ToLocal({}));
-    node.SetActive(false);
-    node.SetLayer(options.layer);
-    MeshRenderer& renderer = node.Add<MeshRenderer>(Mesh::Create(data), materials_[materialIndex]);
-    renderer.isStatic = true;
-    renderer.castShadows = options.castShadows;
-    renderer.drawDistance = options.drawDistance;
-    node.SetActive(true);
+    groups[{materialIndex, options}].push_back(std::move(data));
   }
+  for (const auto& [key, chunks] : groups) AddChunks(parent, chunks, materials_[key.first], key.second);
   materials_.clear();
 }
 

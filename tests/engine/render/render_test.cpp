@@ -79,10 +79,12 @@ TEST_F(RenderTest, AnOwnMaterialLeavesTheSharedOneAlone) {
 
 TEST_F(RenderTest, StaticSceneryIsWeldedByChunk) {
   StaticBatch batch(100.f);
-  for (const float z : {10.f, 20.f, 150.f}) batch.Add(Triangle(), material, {kForward * z});
+  for (const float z : {-150.f, 10.f, 20.f, 150.f}) batch.Add(Triangle(), material, {kForward * z});
+  batch.Add(Triangle(), material, {kForward * 250.f}, {.drawDistance = 100.f});
   batch.Build(Node::Create("Scenery", {kUp * 500.f}));
-  ASSERT_EQ(Gather().Solid().size(), 2u);
-  EXPECT_EQ(queue.Solid()[0].mesh->TriangleCount(), 2) << "the nearer chunk comes first";
+  ASSERT_EQ(Gather().Solid().size(), 1u) << "neighbours in view share a call";
+  EXPECT_EQ(queue.Solid()[0].indices.first, 3u) << "the chunk behind is left out";
+  EXPECT_EQ(queue.Solid()[0].indices.count, 9u);
 }
 
 TEST_F(RenderTest, ParticlesFollowBurstsAndDistanceThenReportTheirEnd) {
