@@ -19,7 +19,7 @@ namespace layers = foundation::layers;
 
 constexpr float kDrawDistance = 110.f;
 constexpr float kWakeRadius = 4.f;
-constexpr float kGap = 0.04f;  ///< Any touch counts as a hit, so the props of a group hover.
+constexpr float kGap = 0.04f;  ///< Any touch counts as a hit, so a group keeps off the ground.
 constexpr float kParkingOffset = 6.95f;
 
 struct Prop {
@@ -73,9 +73,10 @@ Node& AddLoose(Node& parent, const Prop& prop, const Pose& pose) {
   return node;
 }
 
-/// Crates in a pyramid, across the pose's x axis.
+/// Crates in a pyramid, across the pose's x axis. Each rests on those below, so that all have their weight as
+/// soon as they wake: a group with one member untouched would freeze in the air as the player left.
 void AddPyramid(Node& parent, const Pose& pose, int base) {
-  constexpr float kStep = clutter::kCrateSize.x + 3.f * kGap;
+  constexpr Vec3 kStep{clutter::kCrateSize.x + 3.f * kGap, clutter::kCrateSize.y - 0.005f, 0.f};
   Node& group = AddTrigger(parent.AddChild("Crates", pose), kWakeRadius + static_cast<float>(base));
   for (int level = 0; level < base; ++level) {
     for (int i = 0; i < base - level; ++i)

@@ -283,14 +283,15 @@ TEST_F(CityRideTest, PropsGiveWayWithoutThrowingTheRider) {
 
 TEST_F(CityRideTest, ClippingAStackOfCratesLeavesNoneInTheAir) {
   const Ref<Node> stack = Scenes::FindNode("Props")->FindChild("Crates");
-  Launch(*bike, stack->WorldPose() * Pose{{-2.f, 0.f, -14.f}}, 25.f);
+  Launch(*bike, stack->WorldPose() * Pose{{-2.1f, 0.f, -14.f}}, 25.f);
   RunSeconds(0.7f);
   bike->arcadeInputConnect->Acceleration = 0.f;
   RunSeconds(1.3f);
   Launch(*bike, TheLayout().playerSpot, 0.f);
   RunSeconds(4.f);
-  const auto& crates = stack->GetInChildren<world::TriggerActiveMultiRigid>()->rigidbodies;
-  ASSERT_TRUE(std::ranges::any_of(crates, [](const auto& crate) { return crate->isImpacted; }));
+  const auto group = stack->GetInChildren<world::TriggerActiveMultiRigid>();
+  const auto& crates = group->rigidbodies;
+  ASSERT_TRUE(group->isImpacted);
   for (const auto& crate : crates) {
     const Vec3 middle = crate->GetNode().TransformPoint(kUp * 0.5f);
     const auto holdsItUp = [&](const auto& other) {
