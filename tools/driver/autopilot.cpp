@@ -8,6 +8,7 @@
 #include "driver/player.h"
 #include "driver/player_bike.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
@@ -74,6 +75,25 @@ float SpeedInTown(const Path& route) {
   return isStop && left < 3.f ? 0.f : kCrawl;
 }
 
+/// Whether a car is about to cross its way, and there is still room to stop.
+bool MustGiveWay(const bike::BikeController& bike) {
+  constexpr float kBerth = 7.f;
+  const Vec3 position = bike.GetNode().Position();
+  const Vec3 ahead = bike.bikeReferences.Rotator->Forward();
+  const float stoppingRoom = LengthSquared(bike.bikeVelocity) / (4.f * kBraking) + 2.f;
+  for (const Ref<Collider>& car : Physics::OverlapSphere(position, 60.f, MaskOf(layers::kTraffic))) {
+    if (!car->AttachedBody()) continue;
+    const Vec3 offset = Flat(car->GetNode().Position() - position);
+    const Vec3 velocity = Flat(car->AttachedBody()->Velocity());
+    const float across = Dot(velocity, content::RightOf(ahead));
+    const float distance = Dot(offset, ahead);
+    if (std::abs(across) < 1.f || distance < stoppingRoom || distance > 35.f) continue;
+    const float aside = -Sign(across) * Dot(offset, content::RightOf(ahead));
+    if (aside > -kBerth / 2.f && aside < kBerth + 3.f * std::abs(across)) return true;
+  }
+  return false;
+}
+
 class Autopilot {
  public:
   /// The player's own, which lives as long as the player does.
@@ -108,7 +128,8 @@ class Autopilot {
     const float offCourse = Atan2Deg(aim.x, aim.z);
 
     float limit = std::abs(offCourse) > 50.f ? kCrawl : SpeedForBends(route);
-    if (MinimapRoute::IsShown() && !rider->pathStats->followPath) limit = std::min(limit, SpeedInTown(route));
+    if (MinimapRoute::IsShown() && !rider->pathStats->followPath)
+      limit = MustGiveWay(*bike) ? 0.f : std::min(limit, SpeedInTown(route));
     if (clear < reach) limit = std::min(limit, std::sqrt(Square(kCrawl) + 2.f * kBraking * clear));
     stuckTime_ = (speed < 1.f && limit > 1.f) || stuckTime_ > kStuckAfter ? stuckTime_ + Time::Delta() : 0.f;
     if (stuckTime_ > kBackOutUntil) stuckTime_ = 0.f;

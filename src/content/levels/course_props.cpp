@@ -45,9 +45,15 @@ Shape ContainerStack(float depth, int variant) {
   RandomStream random(static_cast<uint32_t>(variant));
   for (float y = kUnderside - clutter::kContainerSize.y; y > -depth - 2.f; y -= clutter::kContainerSize.y) {
     for (const float z : {-1.3f, 1.3f}) {
-      stack += clutter::Container(Bright(random.Range(0, 7)))
-                   .Rotate(Vec3(0.f, 90.f, 0.f))
-                   .Move({random.Range(-1.2f, 1.2f), y, z});
+      const Rgba color = Bright(random.Range(0, 7));
+      // There are hundreds, all far from the eye: a box, and ribs on the side that shows.
+      Shape ribs = shapes::Quad({-5.2f, 0.3f, -1.28f}, {-5.2f, 2.3f, -1.28f}, {-4.6f, 2.3f, -1.28f},
+                                {-4.6f, 0.3f, -1.28f})
+                       .Repeat(6, kRight * 1.96f)
+                       .Rotate(Vec3(0.f, z > 0.f ? 180.f : 0.f, 0.f))
+                       .Paint(color.Shaded(0.78f));
+      ribs += shapes::Block({-6.f, 0.f, -1.22f}, {6.f, 2.55f, 1.22f}).Paint(color);
+      stack += ribs.Move({random.Range(-1.2f, 1.2f), y, z});
     }
   }
   return stack;

@@ -1,5 +1,7 @@
 #include "world/hazards/platforms.h"
 
+#include "foundation/layers.h"
+
 namespace ks::world {
 
 void MovingPlatform::MoveTo(Rigidbody& body, const Node& place) const {
@@ -36,8 +38,14 @@ void PlatformMoveTrigger::OnWake() {
   staytimeLeft_ = stayTime;
 }
 
+// A fallen rider's hips carry the player's tag too, and adopting them would tear them out of the ragdoll.
+bool PlatformMoveTrigger::IsPassenger(Collider& other) const {
+  const Node& node = other.GetNode();
+  return node.HasTag(tagCollider) && other.AttachedBody() && node.GetLayer() != foundation::layers::kRagdoll;
+}
+
 void PlatformMoveTrigger::OnTriggerStay(Collider& other) {
-  if (!other.GetNode().HasTag(tagCollider) || !other.AttachedBody()) return;
+  if (!IsPassenger(other)) return;
   if (isMoving_ || !IsInside(other, *boxCollider)) {
     staytimeLeft_ = stayTime;
   } else if (staytimeLeft_ >= 0.f) {
@@ -52,7 +60,7 @@ void PlatformMoveTrigger::OnTriggerStay(Collider& other) {
 }
 
 void PlatformMoveTrigger::OnTriggerExit(Collider& other) {
-  if (!other.GetNode().HasTag(tagCollider) || !other.AttachedBody()) return;
+  if (!IsPassenger(other)) return;
   SetDown(*other.AttachedBody());
 }
 

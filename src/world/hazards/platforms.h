@@ -49,6 +49,7 @@ class PlatformMoveTrigger : public MovingPlatform {
   void OnTriggerExit(Collider& other) override;
   void OnFixedUpdate() override;
 
+  bool IsPassenger(Collider& other) const;
   void SetDown(Rigidbody& body);
 
   float staytimeLeft_ = 0.f;

@@ -26,7 +26,7 @@ void BuildIsland(Node& root) {
 Framing ViewOf(Node& level) {
   const Ref<Node> postcard = level.FindChild(content::kPostcardNode);
   const Pose start = level.Get<world::MissionDataComponent>()->GetPlayerPosition({});
-  const Vec3 eye = postcard ? postcard->Position() : start.TransformPoint({4.f, 7.f, -14.f});
+  const Vec3 eye = postcard ? postcard->Position() : start.TransformPoint({-1.f, 5.f, -10.f});
   const Vec3 subject = postcard ? eye + postcard->Forward() : start.TransformPoint({0.f, 3.f, 40.f});
   return {eye, subject, kFieldOfView, kSize, true};
 }
