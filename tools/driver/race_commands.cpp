@@ -29,6 +29,12 @@ const Key kRiders("riders", [] { return std::to_string(Riders().size()); });
 const Key kFinished("riders.finished",
                     [] { return std::to_string(std::ranges::count_if(Riders(), HasFinished)); });
 
+/// The metres of the race path that the player has still to ride.
+const Key kToGo("mission.toGo", [] {
+  const Ref<bike::VehicleStatsComponent> stats = *bike::PlayerVehicleStats::vehicleStats;
+  return stats ? ToText(stats->missionStats.pathLength - stats->missionStats.PathDistance()) : "none";
+});
+
 /// `own ID`: gives the player that bike and selects it. It is the one they ride from the next play scene on.
 const Command kOwn("own", [](Player&, const Arguments& arguments) {
   data::VehicleDatas& bikes = *data::DataManager::VehicleDatas();

@@ -65,13 +65,13 @@ Shape Flag(const RaceCourse& course, float side, bool isTrim) {
 
 /// It points right for a `turn` of 1 and left for -1.
 Shape Chevron(const RaceCourse& course, float turn) {
-  constexpr float kHeight = 2.1f;
+  constexpr float kHeight = 2.3f;
   Shape arrow = shapes::Extrude(
       {{-0.6f, -0.6f}, {-0.05f, -0.6f}, {0.6f, 0.f}, {-0.05f, 0.6f}, {-0.6f, 0.6f}, {0.05f, 0.f}}, 0.14f);
   arrow.Paint(palette::kWhite, finishes::kLamp).Rotate(Vec3(0.f, turn > 0.f ? 0.f : 180.f, 0.f));
   arrow += shapes::Box({1.7f, 1.5f, 0.08f}).Paint(course.color, kBacklit);
-  return arrow.Move(kUp * kHeight) +
-         shapes::Rod(kZero, kUp * (kHeight - 0.7f), 0.07f, 4).Paint(palette::kSteel);
+  return arrow.Scale(1.35f).Move(kUp * kHeight) +
+         shapes::Rod(kZero, kUp * (kHeight - 1.f), 0.07f, 4).Paint(palette::kSteel);
 }
 
 /// A row of water-filled blocks along x, centred on the origin.
@@ -158,7 +158,7 @@ Tiles Scenery(const RaceCourse& course) {
   for (const RaceCourse::SideStreet& street : course.sideStreets) {
     Put(tiles, Barrier(course, kBarrierSize.x), BarrierPose(street));
     if (street.turn == 0) continue;
-    const Shape chevron = Chevron(course, static_cast<float>(street.turn)).Scale(1.3f);
+    const Shape chevron = Chevron(course, static_cast<float>(street.turn));
     Put(tiles, chevron.Copy().Move({-2.4f, 0.f, 0.4f}).Repeat(3, kRight * 2.4f), BarrierPose(street));
   }
   return tiles;
