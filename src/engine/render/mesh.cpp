@@ -12,6 +12,13 @@ MeshPtr Mesh::Create(const MeshData& data) {
 
 MeshPtr Mesh::FromParts(std::span<const MeshData> parts) {
   auto mesh = std::make_shared<Mesh>();
+  size_t vertices = 0, indices = 0;
+  for (const MeshData& part : parts) {
+    vertices += part.vertices.size();
+    indices += part.indices.size();
+  }
+  mesh->data_.vertices.reserve(vertices);
+  mesh->data_.indices.reserve(indices);
   for (const MeshData& part : parts) {
     mesh->subMeshes_.push_back(
         {static_cast<uint32_t>(mesh->data_.indices.size()), static_cast<uint32_t>(part.indices.size())});
