@@ -1,4 +1,6 @@
 #include "bike/camera/camera_controller.h"
+#include "bike/crash/ragdoll_activator.h"
+#include "bike/rider/biker_animation_targets.h"
 #include "content/effects/effects_manager.h"
 #include "content/hud/hud_content.h"
 #include "content/racing/racing.h"
@@ -32,12 +34,20 @@ flow::Player& AddPlayer(Node& root) {
   return player;
 }
 
+/// A delivery empties the pillion seat, and the bike only hears of the end of one that was quit.
+void SeatOwnPassenger(const flow::Player& player) {
+  if (!player.currentController) return;
+  const auto seat = player.currentController->MObject().Get<bike::RagdollActivator>()->friendSeat;
+  if (seat) seat->RestoreInactiveAim();
+}
+
 /// The game manager answers Next with Play and no more, which would leave the finished mission standing.
-void BuildReturnToFreeRide(Node& root) {
+void BuildReturnToFreeRide(Node& root, Ref<flow::Player> player) {
   auto& listener = root.Add<foundation::GameStateListener>();
   listener.state = foundation::GameState::Next;
-  listener.onStateChanged.Add([] {
+  listener.onStateChanged.Add([player] {
     (*flow::PlayerInputController::SkipMisson)();
+    if (player) SeatOwnPassenger(*player);
     bike::CameraController::SetCamera(bike::CameraController::CameraMode::None);
   });
 }
@@ -55,7 +65,7 @@ void BuildGameplay(Node& scene) {
   controller.racingManager = AddRacingManager(scene.AddChild("RacingManager"));
   controller.autoRequestTypies = {GameMode::Racing, GameMode::Megaramp,      GameMode::Grab,
                                   GameMode::Stunt,  GameMode::TimeChallenge, GameMode::JumpCrash};
-  BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"));
+  BuildReturnToFreeRide(scene.AddChild("ReturnToFreeRide"), controller.player);
 }
 
 void BuildInterface(Node& scene) {

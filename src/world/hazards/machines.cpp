@@ -28,7 +28,12 @@ void PistonItem::CreateHinge() {
 }
 
 void PistonItem::AttachHinge(Rigidbody& hingeRigid) {
-  if (const Ref<Joint> joint = FindJoint()) joint->connectedBody = hingeRigid;
+  const Ref<Joint> joint = FindJoint();
+  if (!joint) return;
+  // A joint looks at its other body only when it is enabled.
+  joint->SetEnabled(false);
+  joint->connectedBody = hingeRigid;
+  joint->SetEnabled(true);
 }
 
 void SpinItem::OnFixedUpdate() {

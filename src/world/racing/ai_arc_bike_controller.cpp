@@ -105,7 +105,11 @@ void AIARCBikeController::Drive() {
   ForwardUpdate();
   if (!reversingNow) {
     const bike::PathStatsComponent::PointInfo& nearest = Tracker().currentPoint;
-    navigator&& nearest.distanceToPlayer > 3.f * nearest.point.size ? SteeringByNav() : SteeringUpdate();
+    if (navigator && nearest.distanceToPlayer > 3.f * nearest.point.size) {
+      SteeringByNav();
+    } else {
+      SteeringUpdate();
+    }
     AvoidObstacle();
   }
   bike::MissionStats& progress = Stats().missionStats;

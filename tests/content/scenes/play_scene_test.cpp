@@ -1,4 +1,5 @@
 #include "bike/camera/camera_controller.h"
+#include "bike/looks/player_custom_listenner.h"
 #include "content/scenes/scenes.h"
 #include "data/hub/data_manager.h"
 #include "engine/input/input.h"
@@ -39,10 +40,9 @@ class PlaySceneTest : public test::WholeGameTest {
     Input::Post(KeyEvent{key, false});
   }
 
-  /// A stunt run on a level with nothing in it.
-  [[nodiscard]] bool BeginMission() {
-    const auto mission =
-        std::make_shared<world::TimeLimitedMission>(MissionType::Stunt, Rider(), 60.f, "Test");
+  /// A run on a level with nothing in it.
+  [[nodiscard]] bool BeginMission(MissionType type = MissionType::Stunt) {
+    const auto mission = std::make_shared<world::TimeLimitedMission>(type, Rider(), 60.f, "Test");
     mission->levelTemplate =
         MakeTemplate("Level", [](Node& root) { root.Add<world::MissionDataComponent>(); });
     GameplayController::RequestMission(mission);
@@ -120,6 +120,21 @@ TEST_F(PlaySceneTest, ThirdPlaceWinsFourthLosesAndNextLeadsBackToFreeRide) {
     EXPECT_NE(bike::CameraController::instance->Mode(), bike::CameraController::CameraMode::Cinematic);
     EXPECT_FALSE(Scenes::FindNode("Level"));
   }
+}
+
+TEST_F(PlaySceneTest, ThePlayersOwnPassengerIsBackAfterADelivery) {
+  auto& looks = *Rider().MObject().Get<bike::PlayerCustomListenner>();
+  looks.OnCharacterFriendChanged(DataManager::CharacterFriendDatas()->GetById("pip"));
+  RunFrames(2);
+  const Ref<Node> passenger = looks.friendCharacterSpot->Child(0);
+  ASSERT_TRUE(BeginMission(MissionType::Grab));
+  EXPECT_FALSE(passenger->IsActive());
+
+  GameStateManager::WaitComplete();
+  ASSERT_TRUE(Reach(GameState::Complete));
+  GameStateManager::Next();
+  RunSeconds(1.f);
+  EXPECT_TRUE(passenger->IsActive());
 }
 
 TEST_F(PlaySceneTest, LeavingForTheGarageDropsAResultThatIsOnItsWay) {

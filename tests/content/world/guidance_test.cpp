@@ -80,6 +80,28 @@ TEST_F(GuidanceTest, ARacesLineShowsAWindowAheadAndAllOfItselfOnTheMap) {
   EXPECT_FALSE(MinimapRoute::IsShown());
 }
 
+TEST_F(GuidanceTest, AGradientLineKeepsItsPointsAndSlidesItsColoursWithThePlayer) {
+  Node& node = Put(kRight * 5.f, [](Node& root) {
+    LineRenderer& line = root.Add<LineRenderer>();
+    line.useWorldSpace = true;
+    for (float z = 0.f; z < 100.f; ++z) line.points.push_back(kForward * z);
+    line.colorGradient.keys = {{0.f, kWhite}, {1.f, kWhite.WithAlpha(0.f)}};
+    root.Add<UIGuideLine>().mode = UIGuideLine::UpdateMode::UpdateGradient;
+  });
+  RunFrames();
+  const LineRenderer& line = *node.Get<LineRenderer>();
+  Stats().missionStats.pathLength = 100.f;
+  for (const auto& [progress, end] : {std::pair{0.25f, 0.45f}, {0.5f, 0.7f}, {0.875f, 1.005f}}) {
+    Stats().missionStats.SetPathPercent(progress);
+    node.Get<UIGuideLine>()->UpdateLineByPosition(*player);
+    EXPECT_FLOAT_EQ(line.colorGradient.keys.front().time, progress);
+    EXPECT_FLOAT_EQ(line.colorGradient.keys.back().time, end);
+  }
+  ASSERT_EQ(line.points.size(), 100u);
+  EXPECT_FALSE(line.useWorldSpace);
+  EXPECT_TRUE(Near(node.TransformPoint(line.points.back()), kForward * 99.f));
+}
+
 class TimeChallengeTest : public WorldTest {
  protected:
   /// Junctions 120 m apart, `across` each way.

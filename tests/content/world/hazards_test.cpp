@@ -1,3 +1,5 @@
+#include "content/hazards/hazards.h"
+#include "bike/crash/ragdoll_activator.h"
 #include "device/slow_motion.h"
 #include "support/world_test.h"
 #include "world/hazards/change_position_component.h"
@@ -73,6 +75,25 @@ TEST_F(HazardsTest, ACrashItemSparesTheGridAndCountsItsHits) {
   EXPECT_FALSE(crashes());
 }
 
+TEST_F(HazardsTest, CratesBurstWithoutThrowingTheRider) {
+  const Node& stack = Put(kForward * 25.f, [](Node& root) { content::BuildCrateStack(root, 3); });
+  const size_t crates = stack.GetAllInChildren<CrateCrashObject>().size();
+  RideTo(35.f);
+  EXPECT_LT(stack.GetAllInChildren<CrateCrashObject>().size(), crates);
+  EXPECT_FALSE(Stats().isCrash);
+}
+
+TEST_F(HazardsTest, ASkipCrashZoneKeepsOnlyThePlayerInTheSaddleAlsoBeyondIt) {
+  PutZone<SkipCrashComponent>(kForward * 20.f);
+  const auto rival = AddRider(false, {2.f, 0.f, 20.f});
+  MoveTo(kForward * 20.f);
+  MoveTo(kForward * 40.f);
+  player->DoCrash(1.f);
+  RunFrames(2);
+  EXPECT_FALSE(Stats().isCrash);
+  EXPECT_FALSE(rival->SkipCrash());
+}
+
 TEST_F(HazardsTest, ATeleportZoneChoosesItsNearestPoint) {
   PutZone<TeleportZoneToPoints>(kForward * 50.f, [](auto& zone) {
     zone.safePoints = {Node::Create("Far", {kForward * 80.f}), nullptr,
@@ -121,6 +142,41 @@ TEST_F(HazardsTest, ALiftWaitsCarriesAndHandsTheBikeBack) {
   RunSeconds(2.f);
   ASSERT_TRUE(player);
   RideTo(40.f);
+}
+
+TEST_F(HazardsTest, ALiftLeavesAFallenRiderInOnePiece) {
+  PutPlatform<PlatformMoveTrigger>(kForward * 20.f);
+  MoveTo(kForward * 18.f);
+  auto& crash = *player->GetNode().Get<bike::RagdollActivator>();
+  crash.setRagdollCamera = true;
+  player->DoCrash(1.f);
+  const Ref<Rigidbody> hips = crash.mainBody;
+  RunSeconds(1.5f);
+  ASSERT_TRUE(hips);
+  EXPECT_TRUE(hips->GetNode().IsUnder(*crash.CharacterRagdollInstance()));
+  player->Repair();
+  RunFrames(2);
+  EXPECT_FALSE(hips);
+}
+
+TEST_F(HazardsTest, APistonFollowsTheHingeThatItMakes) {
+  Node& piston = Put({20.f, 10.f, 0.f}, [](Node& root) {
+    root.Add<BoxCollider>();
+    root.Add<Rigidbody>(50.f);
+    root.Add<PistonItem>();
+  });
+  piston.Get<PistonItem>()->CreateHinge();
+  EXPECT_EQ(CountLogged("joint was not found"), 1);
+
+  const Joint& joint = piston.Add<SliderJoint>();
+  RunFrames(5);
+  piston.Get<PistonItem>()->CreateHinge();
+  ASSERT_TRUE(joint.connectedBody);
+  EXPECT_EQ(joint.connectedBody->GetNode().Name(), "Hinge_Object");
+  RunFrames(5);
+  joint.connectedBody->MovePosition({20.f, 11.f, 0.f});
+  RunSeconds(1.f);
+  EXPECT_NEAR(piston.Position().y, 11.f, 0.1f);
 }
 
 TEST_F(HazardsTest, PistonsSlideAndSpinnersTurn) {
