@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib/common.sh"
 source "$tests/programs/lib/window.sh"
 
-confirm_year() { click 654 256 && click 752 352; }
+confirm_year() { XX; }
 
 launch
 await 'LOAD AND SHOW SUCCESS' click 604 372

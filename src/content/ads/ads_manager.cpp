@@ -22,6 +22,7 @@ std::shared_ptr<AdsSettings> MakeSettings() {
   settings->adsNetWork = {AdMediation::ADMOB};
   settings->useBanner = AdMediation::ADMOB;
   settings->fixBannerSmallSize = true;
+  settings->urlPrivacyPolicyANDROID = settings->urlPrivacyPolicyIOS = "https://kickstand.example/privacy";
   const auto two = [](const std::string& name) {
     return UnitIds{"local/" + name + "-1", "local/" + name + "-2"};
   };

@@ -59,15 +59,15 @@ void AddSteering(Node& column, hud::PopupSettings& popup) {
   popup.sliderGyro = AddPercentSlider(row, "TiltSensitivity", 2.5f, 25.f);
 }
 
-// The managers outlive this screen, so its controls read them each time that it opens.
-
-void AddHaptics(Node& column, Signal<>& onOpen) {
+void AddHaptics(Node& column) {
   Toggle& haptics = Switch(column, "Haptics", "Vibration", RowAt(2));
-  onOpen.Add(haptics, [&haptics] { haptics.SetOnWithoutNotify(VibrationManager::IsOn() > 0); });
-  haptics.onValueChanged.Add([](bool isOn) {
-    if (VibrationManager::instance) VibrationManager::instance->OnToggleChanged(isOn);
-  });
+  // Set first, or binding it would buzz.
+  haptics.SetOnWithoutNotify(VibrationManager::IsOn() > 0);
+  if (VibrationManager::instance) VibrationManager::instance->vibrationsToggle = haptics;
+  VibrationManager::CheckIsOn();
 }
+
+// The managers outlive this screen, so its controls read them each time that it opens.
 
 void AddSound(Node& column, Signal<>& onOpen) {
   Slider& music = AddPercentSlider(AddRow(column, "Music", 0), "MusicVolume", 0.f, 1.f);
@@ -113,7 +113,7 @@ void AddSettings(Node& popups, Node& area) {
 
   Node& controls = AddColumn(parts.body, "CONTROLS", TopLeft(0, 0, kColumnWidth, 380));
   AddSteering(controls, popup);
-  AddHaptics(controls, anim.onShowStart);
+  AddHaptics(controls);
   AddSound(AddColumn(parts.body, "SOUND", TopRight(0, 0, kColumnWidth, 380)), anim.onShowStart);
   AddQuality(parts.body, anim.onShowStart);
 

@@ -1,5 +1,6 @@
 #include "content/riding/riding_controls.h"
 
+#include "ads/ui/ads_manager_ui.h"
 #include "bike/camera/camera_orbit_input.h"
 #include "content/hud/hud_content.h"
 #include "content/theme/theme.h"
@@ -125,6 +126,7 @@ flow::PlayerMobileControlInput& BuildRidingControls(Node& root) {
   Node& safeArea = Box(root, "SafeArea");
   safeArea.Add<foundation::SafeArea>();
   Node& controls = Box(safeArea, "Controls");
+  controls.Add<ads::AdsManagerMrecHelper>();  // The rectangle would cover the steering.
   auto& set = controls.Add<flow::PlayerMobileControlInput>();
   set.UIMobileControllers = {AddTouchLayout(Box(controls, "TouchLayout")),
                              AddTiltLayout(Box(controls, "TiltLayout"))};

@@ -1,3 +1,4 @@
+#include "ads/ui/ads_manager_ui.h"
 #include "content/garage/garage_content.h"
 #include "content/hud/hud_content.h"
 #include "content/scenes/scenes.h"
@@ -9,7 +10,10 @@ namespace {
 
 void BuildGarage(Node& scene) {
   BuildShowroom(scene.AddChild("Showroom"));
-  BuildGarageScreen(scene.AddChild("GarageScreen"), [] { flow::GameManager::instance->RaceClick(); });
+  Node& screen = scene.AddChild("GarageScreen");
+  BuildGarageScreen(screen, [] { flow::GameManager::instance->RaceClick(); });
+  screen.Add<ads::AdsManagerMrecHelper>();
+  AddSpareEventSystem(scene);
   BuildRepairPopup(scene.AddChild("PopupCrashedUp"));
 }
 

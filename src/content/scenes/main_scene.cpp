@@ -4,8 +4,12 @@
 #include "content/racing/racing.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shared_screens.h"
+#include "device/audio/music_manager.h"
+#include "device/audio/sound_manager.h"
+#include "engine/ui/event_system.h"
 #include "flow/game_manager.h"
 #include "flow/scenes/build_index.h"
+#include "flow/scenes/event_system_killer.h"
 #include "flow/scenes/scene_helper.h"
 #include "flow/stats/game_stats.h"
 #include "foundation/framework/event_dispatcher.h"
@@ -33,6 +37,7 @@ void BuildManagers(Node& scene) {
 }
 
 void BuildInterface(Node& scene) {
+  scene.AddChild("EventSystem").Add<EventSystem>();
   Node& ui = scene.AddChild("UIManager");
   BuildUIManager(ui);
   AddAdsBannerObj(ui);
@@ -41,10 +46,17 @@ void BuildInterface(Node& scene) {
 
   Node& debug = scene.AddChild("DebugMode");
   BuildDebugMode(debug);
-  AddDeveloperTools(debug);
+  AddDeveloperTools(debug, *scene.FindChild("MusicManager")->Get<device::MusicManager>(),
+                    *scene.FindChild("SoundManager")->Get<device::SoundManager>());
 }
 
 }  // namespace
+
+void AddSpareEventSystem(Node& scene) {
+  Node& node = scene.AddChild("EventSystem");
+  node.Add<EventSystem>();
+  node.Add<flow::EventSystemKiller>();
+}
 
 SceneDefinition MainScene() {
   return {flow::build_index::kMain, kMainScene, {BuildManagers, BuildInterface}};

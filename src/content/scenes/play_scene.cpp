@@ -69,6 +69,7 @@ void BuildGameplay(Node& scene) {
 }
 
 void BuildInterface(Node& scene) {
+  AddSpareEventSystem(scene);
   const auto& controls = BuildRidingControls(scene.AddChild("RidingControls"));
   BuildHud(scene.AddChild("Hud"), controls.skipMission->GetNode());
   BuildRidePopups(scene.AddChild("RidePopups"));

@@ -20,4 +20,7 @@ inline void RegisterScenes() {
   for (const auto define : {SplashScene, MainScene, IdleScene, PlayScene}) Scenes::Register(define());
 }
 
+/// For a scene that is loaded beside the main scene, whose own takes precedence.
+void AddSpareEventSystem(Node& scene);
+
 }  // namespace ks::content

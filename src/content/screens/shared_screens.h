@@ -3,6 +3,11 @@
 #include "content/theme/placement.h"
 #include "engine/scene/node.h"
 
+namespace ks::device {
+class MusicManager;
+class SoundManager;
+}  // namespace ks::device
+
 namespace ks::content {
 
 /// The root of the persistent interface, with the toast and the message popup on top of whatever is added to
@@ -22,7 +27,7 @@ void BuildInAppUpdate(Node& root);
 /// The debug mode, at the top of a scene. Its panel shows only while the mode is on.
 void BuildDebugMode(Node& root);
 /// Adds the frame rate and the data hub's operations to the debug mode's screen. The hub must be awake.
-void AddDeveloperTools(Node& debugMode);
+void AddDeveloperTools(Node& debugMode, device::MusicManager& music, device::SoundManager& sound);
 /// The version label, whose tenth tap switches the debug mode on. Best about 360 x 88.
 Node& AddVersionLabel(Node& parent, const theme::At& at);
 

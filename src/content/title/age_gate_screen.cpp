@@ -49,7 +49,7 @@ void AddAgeGate(Node& root, flow::AdsSplash& splash) {
   splash.actionScreen = screen;
   AddLogo(screen, TopLeft(50, 40, 1060, 250));
 
-  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, -20, 680, 480));
+  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, 30, 680, 480));
   Label(card, "Question", "Pick your year of birth", TopBand(96, 52, 40), {.size = 34, .color = kMuted});
   AddYearPicker(card, splash);
   AddConsentLine(card, splash);

@@ -8,6 +8,8 @@ namespace ks::inline engine {
 
 namespace {
 
+constexpr std::string_view kHoldAndDrag = "HoldAndDrag";
+
 /// Ignores blocking, so that a key held through an ad does not count as pressed afresh after it.
 float RawValue(const std::vector<InputAction::Binding>& bindings) {
   const InputSystem& input = UseSystem<InputSystem>();
@@ -36,7 +38,14 @@ void ReadAction(const Json& json, InputAction& action) {
   if (type != "Button" && type != "Value") json["type"].Fail("expected \"Button\" or \"Value\"");
   action.name = json.Key();
   action.checksInitialState = type == "Value";
-  for (const Json& binding : json["bindings"].Items()) action.bindings.push_back(ReadBinding(binding));
+  for (const Json& item : json["bindings"].Items()) {
+    InputAction::Binding binding = ReadBinding(item);
+    if (binding.positive == kHoldAndDrag) {
+      action.followsHeldPointer = true;
+    } else {
+      action.bindings.push_back(std::move(binding));
+    }
+  }
 }
 
 template <class T>
@@ -54,6 +63,11 @@ void InputAction::SetEnabled(bool enabled) {
 
 float InputAction::Value() const {
   return enabled_ && UseSystem<InputSystem>().GameSeesKeys() ? RawValue(bindings) : 0.f;
+}
+
+Vec2 InputAction::PointerValue() const {
+  const std::span<const Input::Pointer> held = Input::Pointers();
+  return enabled_ && followsHeldPointer && !held.empty() ? held.front().position : Vec2();
 }
 
 void InputAction::Poll() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/signal.h"
+#include "engine/input/input_event.h"
 
 namespace ks::inline engine {
 
@@ -23,6 +24,7 @@ class InputAction {
 
   std::string name;
   std::vector<Binding> bindings;
+  bool followsHeldPointer = false;  ///< Its value is a place on the screen; see PointerValue.
   bool checksInitialState = false;  ///< Whether a key that is already held on enabling performs it.
 
   /// Runs the method whenever the action is performed. Attaching it twice attaches it once.
@@ -39,6 +41,8 @@ class InputAction {
   void SetEnabled(bool enabled);
   /// Of the binding that is pushed furthest; 0 while disabled.
   float Value() const;
+  /// Where the mouse is while its button is down, in pixels; otherwise zero.
+  Vec2 PointerValue() const;
 
  private:
   friend class InputActions;
@@ -63,7 +67,7 @@ struct InputActionMap {
 ///     {"Vehicle": {"Jump":  {"type": "Button", "bindings": ["J"]},
 ///                  "Steer": {"type": "Value", "bindings": [{"negative": "A", "positive": "D"}]}}}
 ///
-/// A pair may also set "min" and "positiveWins".
+/// A pair may also set "min" and "positiveWins". The binding "HoldAndDrag" is the mouse, not a key.
 class InputActions {
  public:
   /// Throws a JsonError; use it as the reader of Assets::RequireJson.

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 
 namespace ks::inline engine {
 
 namespace {
 
-constexpr float kDragThreshold = 0.015f;  // Of the screen's shorter side.
 constexpr int kKeyFingerId = -1;
 
 template <class Handler>
@@ -104,7 +104,8 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
   if (!finger.dragged) return;
 
   if (!finger.dragging) {
-    const float threshold = kDragThreshold * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const float threshold =
+        EventSystem::DragThreshold() * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     if (Distance(position, finger.data.pressPosition) < threshold) return;
     finger.dragging = true;
     if (finger.pressed != finger.dragged) {

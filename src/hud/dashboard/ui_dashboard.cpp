@@ -20,6 +20,7 @@ void UIDashboard::OnWake() {
       this, [this](GameState current, GameState, const foundation::Payload& data) {
         const bool* isMission = std::any_cast<bool>(&data);
         SetShown(skipMission, current == GameState::Play && isMission && *isMission);
+        UpdateTestUI();  // The dashboard is enabled at Ready, too early for it.
       });
   world::GameplaySeam::SkipMisson->Add(this, [this] { SetShown(skipMission, false); });
   services::DebugMode::OnChanged->Add(this, [this](bool) { UpdateTestUI(); });

@@ -96,6 +96,18 @@ TEST_F(PointerTest, AHandlerMayDestroyItsOwnControl) {
   EXPECT_EQ(left.Heard(), "enter down up click exit ");
 }
 
+TEST_F(PointerTest, ADragActionHasAValueOnlyWhileTheButtonIsDown) {
+  const auto actions = *Json::Read(R"({"Camera": {"Orbit": {"type": "Value", "bindings": ["HoldAndDrag"]}}})",
+                                   "actions", InputActions::FromJson);
+  actions->SetEnabled(true);
+  const InputAction& orbit = (*actions)["Camera"]["Orbit"];
+  Post(PointerEvent{PointerEvent::Kind::Down, 0, kOnLeft});
+  Post(PointerEvent{PointerEvent::Kind::Move, 0, kOnRight});
+  EXPECT_EQ(orbit.PointerValue(), kOnRight);
+  Post(PointerEvent{PointerEvent::Kind::Up, 0, kOnRight});
+  EXPECT_EQ(orbit.PointerValue(), Vec2());
+}
+
 TEST_F(PointerTest, AnAdTakesFingersKeysAndTiltUntilItIsGone) {
   const auto actions = *Json::Read(R"({"Bike": {"Jump": {"type": "Button", "bindings": ["J"]}}})", "actions",
                                    InputActions::FromJson);
