@@ -42,6 +42,8 @@ TimeLimitedMission::TimeLimitedMission(foundation::MissionType type, RiderRef ri
   bike::MissionStats& stats = rider->VehicleStats().missionStats;
   stats.stopTrack = false;
   stats.Reset();
+  // Until the start nothing tracks the rider, and a race's guide line would show where the last race ended.
+  stats.SetPathPercent(0.f);
 }
 
 std::optional<float> TimeLimitedMission::GetTargetValue(int index) const {
