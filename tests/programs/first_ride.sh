@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib/common.sh"
 source "$tests/programs/lib/window.sh"
 
-confirm_year() { XX; }
+confirm_year() { click 654 231 && click 752 327; }
 
 launch
 await 'LOAD AND SHOW SUCCESS' click 604 372

@@ -8,7 +8,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --class org.kickstand.ga
 
 # At half the size, the button that accepts is at half the distance from the corner.
 xdotool windowsize --sync "$window" 480 270 windowmove "$window" 0 0
-confirm_year() { click 327 128 && click 376 176; }
+confirm_year() { click 327 116 && click 376 164; }
 await 'LOAD AND SHOW SUCCESS' click 302 186
 await 'AppOpen LoadAvaiable'
 await 'OnSceneLoaded: main' confirm_year
