@@ -53,8 +53,7 @@ void CloseSideStreets(RaceCourse& course, int junction, Vec3 arriving, Vec3 leav
     const Path line = Leaving(TheLayout().streets[index], junction);
     const Vec3 heading = HeadingOf(line);
     if (Dot(heading, leaving) > kStraightOn || Dot(heading, -arriving) > kStraightOn) continue;
-    const int turn = Dot(heading, arriving) > kStraightOn ? RoundToInt(Dot(leaving, RightOf(arriving))) : 0;
-    course.sideStreets.push_back({city::PoseAlong(line, city::kStopLine), turn});
+    course.sideStreets.push_back(city::PoseAlong(line, city::kStopLine));
   }
 }
 
@@ -67,7 +66,11 @@ void FollowRoute(RaceCourse& course, const Json& route) {
     Path next = StreetBetween(junction, places[i]);
     const Vec3 arriving = Normalized(Flat(line.back() - line[line.size() - 2]));
     CloseSideStreets(course, junction, arriving, HeadingOf(next));
-    if (Dot(arriving, HeadingOf(next)) < kStraightOn) RoundCorner(line, next);
+    if (Dot(arriving, HeadingOf(next)) < kStraightOn) {
+      course.corners.push_back({{line.back() + arriving * city::kStopLine, LookRotation(arriving)},
+                                Sign(Dot(HeadingOf(next), RightOf(arriving)))});
+      RoundCorner(line, next);
+    }
     line.insert(line.end(), next.begin() + 1, next.end());
   }
 }

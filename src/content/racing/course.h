@@ -10,10 +10,9 @@ namespace ks::content {
 
 /// A race's way through the city, and its livery.
 struct RaceCourse {
-  /// A street that joins the course, and is closed for the race.
-  struct SideStreet {
-    Pose mouth;    ///< In the middle of its stop line, facing away from the course.
-    int turn = 0;  ///< Where it lies straight ahead: 1 if the course turns right there, -1 if left.
+  struct Corner {
+    Pose beyond;       ///< Straight on across the junction, as a rider comes to it.
+    float turn = 0.f;  ///< 1 to the right, -1 to the left.
   };
 
   std::string id;
@@ -25,7 +24,9 @@ struct RaceCourse {
   float finish = 0.f;  ///< Likewise, with road beyond.
   int checkpoints = 1;
   std::vector<float> nitro;  ///< Metres from the start.
-  std::vector<SideStreet> sideStreets;
+  std::vector<Corner> corners;
+  /// Each street that joins the course: the middle of its stop line, facing away.
+  std::vector<Pose> sideStreets;
 
   /// Throws a JsonError for junctions that no street joins.
   static RaceCourse FromJson(const Json& entry);

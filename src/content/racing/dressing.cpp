@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kHalf = city::kRoadHalfWidth;
 constexpr float kVerge = kHalf + 0.9f;
+constexpr float kGantryAhead = 14.f;  ///< Of the line: from the grid, its title then shows below the timer.
 constexpr float kPaintLift = 0.025f;
 constexpr float kTileSize = 160.f;  ///< Dressing is merged into one mesh for each square of this size.
 constexpr float kDrawDistance = 380.f;
@@ -129,7 +130,7 @@ void AddCrowd(Tiles& tiles, const RaceCourse& course, float from, float to) {
 void LineTheRoad(Tiles& tiles, const RaceCourse& course) {
   constexpr float kSpacing = 16.f;
   constexpr float kBend = 4.5f;  // Degrees from one to the next.
-  for (int i = 1; static_cast<float>(i) * kSpacing < course.Length(); ++i) {
+  for (int i = 2; static_cast<float>(i) * kSpacing < course.Length(); ++i) {
     const float at = static_cast<float>(i) * kSpacing;
     const Vec3 here = course.At(at).position;
     if (course.ClearanceAt(at) < city::kStopLine) continue;
@@ -145,22 +146,20 @@ void LineTheRoad(Tiles& tiles, const RaceCourse& course) {
 }
 
 /// Only the lane that leads in is barred, so that cars can still leave the course.
-Pose BarrierPose(const RaceCourse::SideStreet& street) {
-  return {street.mouth.TransformPoint({-kHalf / 2.f - 0.3f, 0.f, -1.f}), street.mouth.rotation};
+Pose BarrierPose(const Pose& mouth) {
+  return {mouth.TransformPoint({-kHalf / 2.f - 0.3f, 0.f, -1.f}), mouth.rotation};
 }
 
 Tiles Scenery(const RaceCourse& course) {
   Tiles tiles;
-  Put(tiles, Gantry(course), course.At(0.f));
-  AddCrowd(tiles, course, -25.f, -1.f);
+  Put(tiles, Gantry(course), course.At(kGantryAhead));
+  AddCrowd(tiles, course, -25.f, kGantryAhead - 1.f);
   AddCrowd(tiles, course, course.Length() - 28.f, course.Length() + 14.f);
   LineTheRoad(tiles, course);
-  for (const RaceCourse::SideStreet& street : course.sideStreets) {
+  for (const Pose& street : course.sideStreets)
     Put(tiles, Barrier(course, kBarrierSize.x), BarrierPose(street));
-    if (street.turn == 0) continue;
-    const Shape chevron = Chevron(course, static_cast<float>(street.turn));
-    Put(tiles, chevron.Copy().Move({-2.4f, 0.f, 0.4f}).Repeat(3, kRight * 2.4f), BarrierPose(street));
-  }
+  for (const auto& [beyond, turn] : course.corners)
+    Put(tiles, Chevron(course, turn).Move({-2.4f, 0.f, 0.4f}).Repeat(3, kRight * 2.4f), BarrierPose(beyond));
   return tiles;
 }
 
@@ -181,7 +180,7 @@ void DressRace(Node& level, const RaceCourse& course) {
   AddPaint(level.AddChild("StartLine", course.At(0.f)), "racing/start",
            [] { return Stripe({2.f * kHalf, 0.8f}, kZero); });
 
-  for (const RaceCourse::SideStreet& street : course.sideStreets) {
+  for (const Pose& street : course.sideStreets) {
     Node& barrier = level.AddChild("Barrier", BarrierPose(street));
     barrier.SetLayer(foundation::layers::kBuilding);
     barrier.Add<BoxCollider>(kBarrierSize, kUp * (kBarrierSize.y / 2.f));
