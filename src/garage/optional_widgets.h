@@ -2,18 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
+#include "hud/set_shown.h"
 
 /// Most of the garage's widgets may be left out of a screen. These do nothing for one that is.
 namespace ks::garage {
 
-inline void SetShown(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-template <std::derived_from<Component> Widget>
-void SetShown(const Ref<Widget>& widget, bool shown) {
-  if (widget) widget->GetNode().SetActive(shown);
-}
+using hud::SetShown;
 
 inline void SetLabel(const Ref<Text>& label, std::string_view text) {
   if (label) label->SetText(text);
