@@ -22,6 +22,12 @@ using foundation::GameStateManager;
 constexpr float kPayOutDelay = 0.5f;
 constexpr float kDebugDamage = 90.f;
 
+bool IsRunEnding() {
+  using enum GameState;
+  const GameState state = GameStateManager::CurrentState();
+  return state == WaitComplete || state == WaitGameOver || state == Complete || state == GameOver;
+}
+
 }  // namespace
 
 void GameplayController::OnWake() {
@@ -127,6 +133,8 @@ void GameplayController::RepairBike() {
 }
 
 void GameplayController::SkipMission() {
+  // The question can be answered after the finish line, when the result already belongs to this mission.
+  if (IsRunEnding()) return;
   const world::TimeLimitedMissionPtr mission = std::exchange(currentMission, nullptr);
   if (!mission) return;
   racingManager->SkipMission();

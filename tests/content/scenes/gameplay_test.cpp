@@ -73,6 +73,12 @@ TEST_F(GameplayTest, OnlyThePodiumCompletesARun) {
   EXPECT_EQ(ending.status, MissionStatus::InCompleted);
 }
 
+TEST_F(GameplayTest, AMissionThatHasEndedCannotBeQuit) {
+  BeginMission(0)->SetResult(MissionStatus::Completed);
+  controller->SkipMission();
+  EXPECT_EQ(GameplayController::State(), foundation::GPState::DoingMission);
+}
+
 TEST_F(GameplayTest, NothingPullsThePlayerBackOutOfTheGarage) {
   for (const MissionStatus outcome : {MissionStatus::Completed, MissionStatus::Failure}) {
     BeginMission(0)->SetResult(outcome);
