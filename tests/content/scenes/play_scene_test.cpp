@@ -3,6 +3,7 @@
 #include "content/scenes/scenes.h"
 #include "data/hub/data_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
@@ -90,6 +91,8 @@ TEST_F(PlaySceneTest, WhatCannotBeDoneIsIgnored) {
   for (const GameMode mode : {GameMode::Free, GameMode::Parking, GameMode::JumpCrash})
     GameplayController::RequestMission(mode, Rider());
   (*PlayerInputController::SkipMisson)();
+  Controller().player->currentController = nullptr;
+  Input::Post(KeyEvent{"Y", true});
   RunSeconds(7.f);
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
   EXPECT_EQ(GameplayController::State(), GPState::FreeRun);
@@ -146,6 +149,24 @@ TEST_F(PlaySceneTest, LeavingForTheGarageDropsAResultThatIsOnItsWay) {
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::Main);
   EXPECT_EQ(Scenes::Active().name, content::kIdleScene);
 }
+
+TEST_F(PlaySceneTest, LeavingForTheGarageDropsARestart) {
+  GameplayController::RequestMission(GameMode::Stunt, Rider());
+  GameStateManager::Restart();
+  RunSeconds(0.4f);
+  GameStateManager::Main();
+  RunSeconds(3.f);
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::Main);
+}
+
+TEST_F(PlaySceneTest, AMissionThatHasEndedCannotBeQuit) {
+  ASSERT_TRUE(BeginMission());
+  GameStateManager::WaitComplete();
+  (*PlayerInputController::SkipMisson)();
+  EXPECT_EQ(GameplayController::State(), GPState::DoingMission);
+}
+
+TEST_F(PlaySceneTest, OnlyTheMainScenesEventSystemIsLeft) { EXPECT_EQ(EventSystem::Count(), 1); }
 
 }  // namespace
 }  // namespace ks::flow
