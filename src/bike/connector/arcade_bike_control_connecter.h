@@ -102,6 +102,7 @@ class ArcadeBikeControlConnecter : public Component,
   void OnWake() override;
   void OnStart() override { bikeLights.Init(*this); }
   void OnUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void ReactToState();
@@ -130,6 +131,7 @@ class ArcadeBikeControlConnecter : public Component,
   static std::optional<Pose> GetResetPointFromNavmesh(Ref<Node> body);
   void UpdateAutoReset(float deltaTime);
   Routine IETeleport();
+  void EndTeleport();
 
   CharacterState state_ = CharacterState::None;
   std::shared_ptr<IMissionController> missionController_;

@@ -100,8 +100,7 @@ void ArcadeBikeControlConnecter::DoTeleport() {
   if (GetNode().IsActive()) {
     StartRoutine(IETeleport());
   } else {
-    FreeBody();
-    isTeleporting_ = false;
+    EndTeleport();
   }
 }
 
@@ -109,6 +108,16 @@ Routine ArcadeBikeControlConnecter::IETeleport() {
   co_await Seconds(kTeleportTime);
   // With no health this throws the rider off again at once, which brings the wreck to the new place.
   if (vehicleStats->Hp() <= 0.f) ReEnable();
+  EndTeleport();
+}
+
+// Going inactive stops the routine, as when a lift's level is removed under the bike. Left unfinished, the
+// teleport would hold the bike still and refuse every later one.
+void ArcadeBikeControlConnecter::OnDisable() {
+  if (isTeleporting_ && !GetNode().IsActive()) EndTeleport();
+}
+
+void ArcadeBikeControlConnecter::EndTeleport() {
   FreeBody();
   isTeleporting_ = false;
 }

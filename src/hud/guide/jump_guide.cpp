@@ -21,19 +21,19 @@ void UIJumpGuide::DoJump() {
 }
 
 void UIGuideController::ShowJumpGuide(bool enable) {
-  if (!instance) return;
-  UIGuideController& guide = **instance;
-  const auto state = foundation::GameStateManager::CurrentState();
-  if (state == foundation::GameState::Play || state == foundation::GameState::Ready)
-    SetShown(guide.controllers, !enable);
-  if (!enable) return guide.RemoveGuide();
-  if (guide.instanceGuideJump_) return;
-  guide.instanceGuideJump_ = Instantiate(guide.guideJump, {guide.GetNode()});
-  guide.instanceGuideJump_->Get<UIJumpGuide>()->doRagdoll = guide.ragdollAction;
+  if (instance) instance->SetGuide(enable);
 }
 
-void UIGuideController::RemoveGuide() {
-  if (const Ref<Node> guide = std::exchange(instanceGuideJump_, nullptr)) guide->Destroy();
+void UIGuideController::SetGuide(bool enable) {
+  const auto state = foundation::GameStateManager::CurrentState();
+  if (state == foundation::GameState::Play || state == foundation::GameState::Ready)
+    SetShown(controllers, !enable);
+  if (!enable) {
+    if (const Ref<Node> guide = std::exchange(instanceGuideJump_, nullptr)) guide->Destroy();
+  } else if (!instanceGuideJump_) {
+    instanceGuideJump_ = Instantiate(guideJump, {GetNode()});
+    instanceGuideJump_->Get<UIJumpGuide>()->doRagdoll = ragdollAction;
+  }
 }
 
 }  // namespace ks::hud

@@ -31,8 +31,8 @@ class UIGuideController : public Component {
 
  private:
   void OnWake() override { instance = this; }
-  void OnDisable() override { RemoveGuide(); }
-  void RemoveGuide();
+  void OnDisable() override { SetGuide(false); }
+  void SetGuide(bool enable);
 
   Ref<Node> instanceGuideJump_;
 };

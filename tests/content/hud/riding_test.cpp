@@ -118,6 +118,10 @@ TEST_F(HudTest, ThereIsOneJumpGuideAndItGivesTheControlsBack) {
   EXPECT_EQ(jumps, 1);
   EXPECT_TRUE(controls.IsActive());
   EXPECT_FALSE(screens->FindDescendant("JumpOff"));
+
+  hud::UIGuideController::ShowJumpGuide(true);
+  hud::UIGuideController::instance->SetEnabled(false);
+  EXPECT_TRUE(controls.IsActive());
 }
 
 TEST_F(HudTest, ABusBoosterPostsItsEventUnlessOneIsRunning) {

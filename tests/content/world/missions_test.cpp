@@ -52,11 +52,13 @@ TEST_F(MissionsTest, TheClockRunsOnlyInPlayAndItsResultStands) {
   EXPECT_EQ(results.size(), 1u);
 }
 
-TEST_F(MissionsTest, ANewMissionDoesNotInheritTheLastOnesTime) {
+TEST_F(MissionsTest, ANewMissionDoesNotInheritTheLastOnesTimeOrProgress) {
+  Stats().missionStats.SetPathPercent(1.f);
   Stats().missionStats.SetMissionTime(42.f);
   Stats().missionStats.stopTrack = true;
   Offer(MissionType::Racing, 60.f);
   EXPECT_EQ(Stats().missionStats.MissionTime(), 0.f);
+  EXPECT_EQ(Stats().missionStats.PathPercent(), 0.f);
 }
 
 TEST_F(MissionsTest, AHandlerMayDropTheMissionThatIsReporting) {
