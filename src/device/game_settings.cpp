@@ -22,14 +22,16 @@ void Store(Global<T>& setting, std::string_view key, T value) {
   Preferences::Save();
 }
 
+// A choice that we do not know, or an amount below zero, would leave the player without controls.
 template <class E>
 E LoadChoice(std::string_view key, E current) {
-  return static_cast<E>(Preferences::GetInt(key, static_cast<int>(current)));
+  const E stored = static_cast<E>(Preferences::GetInt(key, static_cast<int>(current)));
+  return std::ranges::count(EnumValues<E>(), stored) > 0 ? stored : current;
 }
 
 float LoadAmount(std::string_view key, float fallback) {
   const float stored = Preferences::GetFloat(key, fallback);
-  return stored == 0.f ? fallback : stored;
+  return stored > 0.f ? stored : fallback;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class GameSettings : public Component {
   static inline Global<Signal<MobileController>> OnControllerChanged;
   static inline Global<Signal<MeasurementSystem>> OnMeasurementChanged;
 
-  // What loading falls back to when nothing is stored, or 0 is.
+  // What loading falls back to when nothing above 0 is stored.
   float defaultGyroSensitivity = 2.5f;
   float defaultButtonSensitivity = 2.5f;
   float defaultButtonGravity = 5.f;

@@ -54,7 +54,7 @@ void MusicManager::OnWake() {
 }
 
 void MusicManager::OnStart() {
-  SetVolume(Preferences::GetFloat(kVolumeKey, maxVolume));
+  SetVolume(Clamp01(Preferences::GetFloat(kVolumeKey, maxVolume)));
   if (!BindVolumeControl(*this, volumeSlider, musicToogle, Volume(), maxVolume,
                          [this](float volume) { OnVolumeChosen(volume); })) {
     Log::Warning("[MusicManager] volumeSlider or musicToggle NOT FOUND!");

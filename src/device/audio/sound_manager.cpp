@@ -37,7 +37,7 @@ void SoundManager::OnStart() {
     LoadAllSounds();
     InitSoundObjTempList();
   }
-  SetVolume(Preferences::GetFloat(kVolumeKey, maxVolume));
+  SetVolume(Clamp01(Preferences::GetFloat(kVolumeKey, maxVolume)));
   if (!BindVolumeControl(*this, soundSlider, soundToogle, Volume(), maxVolume, &SetVolume))
     Log::Warning("[SoundManager] volumeSlider or soundToggle NOT FOUND!");
   if (defaultClip && audioSource) {

@@ -3,17 +3,20 @@
 #include <future>
 
 #include "content/garage/garage_test.h"
+#include "engine/storage/preferences.h"
 #include "garage/offers/popup_select_new_unlock.h"
 #include "garage/popups/popup_feedback.h"
 #include "garage/popups/popup_review.h"
 #include "garage/screen/ui_player_level.h"
 #include "garage/stages/popup_stage_level.h"
+#include "platform/local/local_analytics.h"
 #include "support/loopback_server.h"
 
 namespace ks::garage {
 namespace {
 
 using foundation::UIAnimStatus;
+using testing::Contains;
 using testing::HasSubstr;
 
 class PopupsTest : public GarageTest {
@@ -23,6 +26,7 @@ class PopupsTest : public GarageTest {
   static PopupSelectNewUnlock& Offer() { return **PopupSelectNewUnlock::instance; }
   static PopupReview& Review() { return **PopupReview::instance; }
   static PopupFeedback& Form() { return **PopupFeedback::instance; }
+  static auto Events() { return platform::LocalPlatform::Current().Sink().EventNames(); }
 };
 
 TEST_F(PopupsTest, TheNewBikeOfferSellsOnceAndTheListShowsIt) {
@@ -41,6 +45,7 @@ TEST_F(PopupsTest, TheNewBikeOfferSellsOnceAndTheListShowsIt) {
   EXPECT_FALSE(PopupSelectNewUnlock::IsTimeToShow());
   EXPECT_EQ(List().CurrentItem()->data, first);
   EXPECT_FALSE(List().CurrentItem()->lockMark->IsActiveSelf());
+  EXPECT_THAT(Events(), testing::IsSupersetOf({"purchasevehicleoffers", "purchasevehicleconfirmsoft"}));
 }
 
 TEST_F(PopupsTest, WithOneBikeLeftToBuyTheOldOfferIsDropped) {
@@ -115,6 +120,16 @@ TEST_F(PopupsTest, OnlyACompletedRunLeadsToTheRatingAndARefusalToTheForm) {
   Review().closeButton->Click();
   RunSeconds(1.f);
   EXPECT_TRUE(Visible("SendFeedback"));
+  EXPECT_THAT(Events(), Contains("rate_close"));
+}
+
+TEST_F(PopupsTest, ARatingGoesToTheStore) {
+  platform::LocalPlatform::Current().settings.network = platform::LocalSettings().network;
+  Review().Show({}, {});
+  RunSeconds(1.f);
+  Review().submitButton->Click();
+  EXPECT_THAT(Events(), Contains("rate_submit"));
+  EXPECT_TRUE(RunUntil([] { return Preferences::GetInt("isRated") == 1; }));
 }
 
 TEST_F(PopupsTest, FeedbackOfTwelveCharactersIsPostedAndThankedWhateverTheReply) {
@@ -151,6 +166,7 @@ TEST_F(PopupsTest, FeedbackOfTwelveCharactersIsPostedAndThankedWhateverTheReply)
         60.f));
   }
 
+  EXPECT_THAT(Events(), Contains("ad_init_exception"));
   using testing::Pair;
   EXPECT_THAT(posted.get_future().get(),
               testing::UnorderedElementsAre(Pair("text", text), Pair("player", User().user_id),
