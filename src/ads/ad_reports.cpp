@@ -40,7 +40,7 @@ void BackUpFailedLoad(AdMediation mediation, AdType type) {
   if (mediation == AdMediation::ADMOB || !AdsManager::SettingsAds().Lists(AdMediation::ADMOB)) return;
   const AdmobHelper& admob = *AdsManager::ADMOB();
   const bool isCold =
-      (type == AdType::Inter && !admob.inter.isInit) || (type == AdType::Reward && !admob.reward.isInit);
+      (type == AdType::Inter && !admob.IsInitInter()) || (type == AdType::Reward && !admob.IsInitReward());
   if (AdsManager::GameConfig().adUseBackup && isCold) {
     StartBackup(type);
   } else if (AdsManager::GameConfig().adUseBackupRewardInter) {

@@ -81,7 +81,7 @@ struct Request {
     for (const Step& step : Chain()) {
       if (Applies(step)) return Serve(step);
     }
-    if (type == Inter && first != ADMOB && AdapterOf(first).inter.Status() == AdEvent::LoadRequest) {
+    if (type == Inter && first != ADMOB && AdapterOf(first).StatusInter() == AdEvent::LoadRequest) {
       Say(fmt::format("{} Inter --> IS LOADING", first));
     } else {
       PrepareNextRequest();
@@ -135,10 +135,11 @@ struct Request {
 
     const AdmobHelper& admob = *AdsManager::ADMOB();
     const data::GameConfig& config = AdsManager::GameConfig();
-    if ((first == ADMOB || config.adUseBackup) && !(type == Inter ? admob.inter : admob.reward).isInit) {
+    if ((first == ADMOB || config.adUseBackup) &&
+        !(type == Inter ? admob.IsInitInter() : admob.IsInitReward())) {
       Say(fmt::format("{} --> NOT AVAIABLE --> ADMOB Init {}", first, type));
       StartBackup(type);
-    } else if (config.adUseBackupRewardInter && !admob.rewardInter.isInit) {
+    } else if (config.adUseBackupRewardInter && !admob.IsInitRewardInter()) {
       Say(fmt::format("{} --> NOT AVAIABLE --> ADMOB Init {}", first,
                       first == IRON && type == Inter ? "InterReward" : "Reward Inter"));
       StartBackup(RewardInter);

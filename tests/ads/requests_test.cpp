@@ -133,6 +133,7 @@ TEST_F(AdsTest, AFormatTakesItsUnitsInTurnAndRestsAfterFourFailures) {
   Start();
   RunSeconds(90.f);
   EXPECT_THAT(UnitsAskedFor(platform::AdFormat::Rewarded), ElementsAre("r1", "r2", "r1", "r2"));
+  EXPECT_EQ(AdsManager::ADMOB()->StatusReward(), AdEvent::LoadNotAvaiable);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void AdmobHelper::BannerInit() {
 
 void AdmobHelper::BannerLoad() {
   if (AdsManager::IsNotShowAds()) return BannerDestroy();
-  if (banner.Status() == AdEvent::LoadRequest && bannerView_)
+  if (StatusBanner() == AdEvent::LoadRequest && bannerView_)
     return Log::Warning("{}BannerAd is LOADING --> RETURN", TAG);
   BannerDestroy();
 
@@ -92,14 +92,14 @@ void AdmobHelper::BannerLoad() {
   bannerView_->onClicked.Add(this, [this] { SwitchBannerAfter(1.f); });
   bannerView_->onPaid.Add(this, &AdmobHelper::OnBannerPaid);
 
-  banner.SetStatus(AdEvent::LoadRequest);
+  SetStatusBanner(AdEvent::LoadRequest);
   platform::AdRequest request;
   if (useCollapsible) request.extras["collapsible"] = "bottom";
   bannerView_->Load(request);
 }
 
 void AdmobHelper::OnBannerAdLoaded() {
-  banner.SetStatus(AdEvent::LoadAvaiable);
+  SetStatusBanner(AdEvent::LoadAvaiable);
   if (AdsManager::IsShowBannerRequest) {
     UpdateBannerPos();
   } else {
@@ -110,13 +110,13 @@ void AdmobHelper::OnBannerAdLoaded() {
 
 void AdmobHelper::OnBannerAdLoadFailed(const AdPayload& obj) {
   LogLoadError("OnBannerAdLoadFailed", banner, obj, "bannerAdUnitIdIndex", "bannerAdUnitId");
-  banner.SetStatus(AdEvent::LoadNotAvaiable);
+  SetStatusBanner(AdEvent::LoadNotAvaiable);
   ++banner.adUnitIdIndex;
   Retry(banner, kLoadCall, kReloadStep, [this] { BannerLoad(); });
 }
 
 void AdmobHelper::OnBannerPaid(const platform::AdValue& value) {
-  banner.SetStatus(AdEvent::ShowSuccess);
+  SetStatusBanner(AdEvent::ShowSuccess);
   AdsManager::LogImpressionData(mediation, useCollapsible ? "banner_collapsible" : "banner_smart",
                                 banner.adUnitId, value);
 
@@ -139,10 +139,10 @@ void AdmobHelper::BannerShow() {
   AdsManager::Log("{}BannerShow {} bannerPosition: {}", TAG, banner.adUnitId,
                   AdsSettings::Instance().bannerPosition);
   if (!bannerView_) return;
-  banner.SetStatus(AdEvent::ShowRequest);
+  SetStatusBanner(AdEvent::ShowRequest);
   bannerView_->Show();
   UpdateBannerPos();
-  banner.SetStatus(AdEvent::Show);
+  SetStatusBanner(AdEvent::Show);
 }
 
 void AdmobHelper::BannerHide() {

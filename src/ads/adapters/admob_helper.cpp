@@ -182,7 +182,7 @@ void AdmobHelper::ShowVideoRewarded(AdCallback onSuccess, std::string placementN
 }
 
 Routine AdmobHelper::RewardShow(AdCallback onSuccess, std::string placementName, std::string itemName) {
-  if (!reward.isInit) co_return RewardInit();
+  if (!IsInitReward()) co_return RewardInit();
   Name(reward, placementName, itemName);
   if (RewardIsReady()) {
     AdsManager::Log("{}ShowRewarded -> Ready", TAG);
@@ -236,7 +236,7 @@ void AdmobHelper::ShowInterstitial(AdCallback onSuccess, std::string placementNa
 }
 
 Routine AdmobHelper::InterShow(AdCallback onSuccess, std::string placementName, std::string itemName) {
-  if (!inter.isInit) co_return InterInit();
+  if (!IsInitInter()) co_return InterInit();
   Name(inter, placementName, itemName);
   if (InterIsReady()) {
     AdsManager::Log("{}ShowInterstitial -> Ready", TAG);
@@ -292,12 +292,12 @@ void AdmobHelper::RewardInterOnShowFailed(const AdPayload& obj) {
 }
 
 void AdmobHelper::RewardInterOnClose() {
-  AdsManager::Log("{}RewardInterOnClose: {}", TAG, rewardInter.Status());
+  AdsManager::Log("{}RewardInterOnClose: {}", TAG, RewardInterStatus());
   AdsManager::PauseApp(false);
-  const bool wasEarned = rewardInter.Status() == AdEvent::ShowSuccess;
+  const bool wasEarned = RewardInterStatus() == AdEvent::ShowSuccess;
   AnswerOnce(rewardInter.onShowSuccess, wasEarned ? AdEvent::ShowSuccess : AdEvent::Close,
              AdType::RewardInter);
-  rewardInter.SetStatus(AdEvent::Close);
+  SetRewardInterStatus(AdEvent::Close);
   RewardInterLoad();
 }
 
@@ -307,12 +307,12 @@ void AdmobHelper::ShowRewardedInterstitial(AdCallback onSuccess, std::string pla
 }
 
 Routine AdmobHelper::RewardInterShow(AdCallback onSuccess, std::string placementName, std::string itemName) {
-  if (!rewardInter.isInit) co_return RewardInterInit();
+  if (!IsInitRewardInter()) co_return RewardInterInit();
   Name(rewardInter, placementName, itemName);
   if (RewardInterIsReady()) {
     AdsManager::PauseApp(false);
     AdsManager::Log("{}RewardInterShow -> Ready", TAG);
-    rewardInter.SetStatus(AdEvent::Show);
+    SetRewardInterStatus(AdEvent::Show);
     rewardInter.reloadCount = 0;
     rewardInter.onShowSuccess = onSuccess;
     co_await Seconds(kShowDelay);
@@ -333,7 +333,7 @@ Routine AdmobHelper::RewardInterShow(AdCallback onSuccess, std::string placement
     if (!self) return;
     AdsManager::Log("{}RewardInterShow userEarnedRewardCallback: {} {}", self->TAG, earned.amount,
                     earned.type);
-    self->rewardInter.SetStatus(AdEvent::ShowSuccess);
+    self->SetRewardInterStatus(AdEvent::ShowSuccess);
     AnswerOnce(self->rewardInter.onShowSuccess, AdEvent::ShowSuccess, AdType::Reward);
   });
 }

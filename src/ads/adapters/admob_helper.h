@@ -47,10 +47,13 @@ class AdmobHelper : public AdsBase {
   Routine InterShow(AdCallback onSuccess, std::string placementName, std::string itemName);
   void ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) override;
 
+  bool IsInitRewardInter() const { return rewardInter.isInit; }
+  AdEvent RewardInterStatus() const { return rewardInter.Status(); }
+  void SetRewardInterStatus(AdEvent status) { rewardInter.SetStatus(status); }
   bool RewardInterIsReady() const { return rewardInterAd_ && rewardInterAd_->CanShow(); }
   void RewardInterInit();
   void RewardInterLoad();
-  void RewardInterOnReady() { rewardInter.SetStatus(AdEvent::LoadAvaiable); }
+  void RewardInterOnReady() { SetRewardInterStatus(AdEvent::LoadAvaiable); }
   void RewardInterOnLoadFailed(const AdPayload& obj);
   void RewardInterOnShowFailed(const AdPayload& obj);
   void RewardInterOnClose();

@@ -44,6 +44,16 @@ class AdsBase : public Component, public IAdsBase {
   FormatSlot inter{AdType::Inter};
   FormatSlot banner{AdType::Banner};
 
+  bool IsInitReward() const { return reward.isInit; }
+  bool IsInitInter() const { return inter.isInit; }
+  // A change of status is reported to the ad manager.
+  AdEvent StatusReward() const { return reward.Status(); }
+  void SetStatusReward(AdEvent status) { reward.SetStatus(status); }
+  AdEvent StatusInter() const { return inter.Status(); }
+  void SetStatusInter(AdEvent status) { inter.SetStatus(status); }
+  AdEvent StatusBanner() const { return banner.Status(); }
+  void SetStatusBanner(AdEvent status) { banner.SetStatus(status); }
+
   virtual bool RewardIsReady() const { return false; }
   virtual bool InterIsReady() const { return false; }
   virtual void ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) = 0;

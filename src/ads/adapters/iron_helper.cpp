@@ -25,17 +25,17 @@ void IronHelper::ShowVideoRewarded(AdCallback onSuccess, std::string, std::strin
 void IronHelper::ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) {
   inter.placementName = std::move(placementName);
   inter.itemName = std::move(itemName);
-  if (!inter.isInit) InterInit();
+  if (!IsInitInter()) InterInit();
   Answer(onSuccess, AdEvent::ShowFailed, AdType::Inter);
 }
 
 void IronHelper::RewardOnShowFailed(const AdPayload& obj) {
-  reward.SetStatus(AdEvent::ShowFailed);
+  SetStatusReward(AdEvent::ShowFailed);
   AdsBase::RewardOnShowFailed(obj);
 }
 
 void IronHelper::InterOnShowFailed(const AdPayload& obj) {
-  inter.SetStatus(AdEvent::ShowFailed);
+  SetStatusInter(AdEvent::ShowFailed);
   AdsBase::InterOnShowFailed(obj);
 }
 
@@ -46,7 +46,7 @@ void IronHelper::BannerInit() {
 
 void IronHelper::BannerLoad() {
   LogBanner("BannerLoad");
-  banner.SetStatus(AdEvent::LoadRequest);
+  SetStatusBanner(AdEvent::LoadRequest);
 }
 
 void IronHelper::BannerDestroy() {
@@ -62,12 +62,12 @@ void IronHelper::BannerPosition(BannerPos pos) {
 }
 
 void IronHelper::OnBannerAdLoadFailed() {
-  banner.SetStatus(AdEvent::LoadNotAvaiable);
+  SetStatusBanner(AdEvent::LoadNotAvaiable);
   if (!std::exchange(tryLoadBanner_, true)) BannerLoad();
 }
 
 void IronHelper::OnBannerAdLoaded() {
-  banner.SetStatus(AdEvent::LoadAvaiable);
+  SetStatusBanner(AdEvent::LoadAvaiable);
   LogBannerLoaded();
 }
 

@@ -36,7 +36,7 @@ class IronHelper : public AdsBase {
   // For the library to call.
   void OnBannerAdLoadFailed();
   void OnBannerAdLoaded();
-  void OnBannerAdShowSuccess() { banner.SetStatus(AdEvent::ShowSuccess); }
+  void OnBannerAdShowSuccess() { SetStatusBanner(AdEvent::ShowSuccess); }
 
  private:
   void LogBanner(std::string_view operation) const;

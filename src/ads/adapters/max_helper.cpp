@@ -30,18 +30,18 @@ bool MaxHelper::CheckId(const std::string& id, std::string_view format) const {
 }
 
 void MaxHelper::ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) {
-  if (!reward.isInit) RewardInit();
+  if (!IsInitReward()) RewardInit();
   Refuse(reward, onSuccess, std::move(placementName), std::move(itemName));
 }
 
 void MaxHelper::ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) {
-  if (!inter.isInit) InterInit();
+  if (!IsInitInter()) InterInit();
   Refuse(inter, onSuccess, std::move(placementName), std::move(itemName));
 }
 
 void MaxHelper::InterLoad() {
   if (!CheckId(interId, "Inter")) return;
-  inter.SetStatus(AdEvent::LoadRequest);
+  SetStatusInter(AdEvent::LoadRequest);
   Log::Error("{}InterLoad", TAG);
 }
 
@@ -58,15 +58,15 @@ void MaxHelper::BannerLoad() {
 }
 
 void MaxHelper::OnBannerAdLoadedEvent() {
-  banner.SetStatus(AdEvent::LoadAvaiable);
+  SetStatusBanner(AdEvent::LoadAvaiable);
   LogBannerLoaded();
 }
 
 void MaxHelper::MrecShow() {
   MRecInit();
   MRecLoad();
-  rectangle.SetStatus(AdEvent::ShowRequest);
-  rectangle.SetStatus(rectangleIsReady ? AdEvent::Show : AdEvent::ShowNotAvailable);
+  SetStatusRectangle(AdEvent::ShowRequest);
+  SetStatusRectangle(rectangleIsReady ? AdEvent::Show : AdEvent::ShowNotAvailable);
 }
 
 void MaxHelper::MRecInit() {
@@ -78,10 +78,9 @@ void MaxHelper::MRecInit() {
 
 void MaxHelper::MRecLoad() {
   if (mrecUnitId.empty()) return AdsManager::Log("{}MRec: adUnitId NULL or EMPTY --> return", TAG);
-  if (rectangle.Status() == AdEvent::LoadRequest)
-    return AdsManager::Log("{}MRec: is loading --> return", TAG);
-  rectangle.SetStatus(AdEvent::LoadRequest);
-  if (rectangleIsReady) rectangle.SetStatus(AdEvent::LoadAvaiable);
+  if (StatusRectangle() == AdEvent::LoadRequest) return AdsManager::Log("{}MRec: is loading --> return", TAG);
+  SetStatusRectangle(AdEvent::LoadRequest);
+  if (rectangleIsReady) SetStatusRectangle(AdEvent::LoadAvaiable);
 }
 
 }  // namespace ks::ads

@@ -38,6 +38,8 @@ class MaxHelper : public AdsBase {
   void OnBannerAdLoadFailedEvent() {}
   void OnBannerAdLoadedEvent();
 
+  AdEvent StatusRectangle() const { return rectangle.Status(); }
+  void SetStatusRectangle(AdEvent status) { rectangle.SetStatus(status); }
   void MrecShow();
   void MrecHide() {}
   void MRecInit();

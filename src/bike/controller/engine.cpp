@@ -55,14 +55,14 @@ int BikeController::GearSpeed() const {
 void BikeController::UpdateEngineRPM(float deltaTime) {
   const BikeSettings& tuning = bikeSettings;
   const float share = Length(localBikeVelocity) / GearSpeed();
-  float target = tuning.minRPM + share * tuning.rpmToNextGear;
+  float targetRPM = tuning.minRPM + share * tuning.rpmToNextGear;
   if (isDoingBurnout || isBournoutRotating) {
     float& pitch = bikeAudio.engineSound->pitch;
     pitch = MoveTowards(pitch, bikeAudio.maxPitch, deltaTime);
-    target = pitch / bikeAudio.maxPitch * tuning.maxRPM;
+    targetRPM = pitch / bikeAudio.maxPitch * tuning.maxRPM;
   }
-  if (currentGear == std::ssize(gearSpeeds) - 1) target = share * tuning.maxRPM;
-  engineRPM = TruncateToInt(Lerp(static_cast<float>(engineRPM), target, kChangeRPMSpeed * deltaTime));
+  if (currentGear == std::ssize(gearSpeeds) - 1) targetRPM = share * tuning.maxRPM;
+  engineRPM = TruncateToInt(Lerp(static_cast<float>(engineRPM), targetRPM, kChangeRPMSpeed * deltaTime));
 }
 
 void BikeController::ActiveSoftBooster(float amount, float force) {

@@ -71,11 +71,11 @@ float BikeController::SideSlip(const Node& anchor, bool grounded) const {
 
 void BikeController::CalculateWheelSlips() {
   CalculateForwardSlips();
-  const float sideFront = SideSlip(*bikeReferences.FrontWheelParent, frontWheelIsGrounded);
-  const float sideRear = SideSlip(*bikeReferences.RearWheelParent, rearWheelIsGrounded);
+  const float sideSlip_frontWheel = SideSlip(*bikeReferences.FrontWheelParent, frontWheelIsGrounded);
+  const float sideSlip_rearWheel = SideSlip(*bikeReferences.RearWheelParent, rearWheelIsGrounded);
   const bool moving = Length(localBikeVelocity) >= kLeastSlipSpeed;
-  float front = moving ? TotalSlip(forwardSlipFront_, std::abs(sideFront)) : 0.f;
-  float rear = moving ? TotalSlip(forwardSlipRear_, std::abs(sideRear)) : 0.f;
+  float front = moving ? TotalSlip(forwardSlipFront_, std::abs(sideSlip_frontWheel)) : 0.f;
+  float rear = moving ? TotalSlip(forwardSlipRear_, std::abs(sideSlip_rearWheel)) : 0.f;
 
   if (lowSpeedDrift) {
     rear = (driftTurningFactorCurrent - 1.f) * 0.5f + 0.5f;
@@ -83,7 +83,7 @@ void BikeController::CalculateWheelSlips() {
     rear = 1.f;
   }
   if (isDoingStoppie && StoppieInput() > 0.f) front = Clamp01(front + ForwardSpeed() / kFullStoppieSlipSpeed);
-  if (isDoingBurnout || isBournoutRotating) rear = TotalSlip(forwardSlipRear_, sideRear);
+  if (isDoingBurnout || isBournoutRotating) rear = TotalSlip(forwardSlipRear_, sideSlip_rearWheel);
 
   TotalSlip_frontWheel = bikeIsGrounded ? front : 0.f;
   TotalSlip_rearWheel = bikeIsGrounded ? rear : 0.f;

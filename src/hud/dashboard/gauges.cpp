@@ -10,6 +10,13 @@
 
 namespace ks::hud {
 
+namespace {
+
+constexpr char kNeutralGear[] = "N";
+constexpr char kRearGear[] = "R";
+
+}  // namespace
+
 using MeasurementSystem = device::GameSettings::MeasurementSystem;
 
 void UISpeedometer::OnStart() {
@@ -27,7 +34,7 @@ void UISpeedometer::DoUpdate(const bike::VehicleStatsComponent& stats) {
   const auto speed = static_cast<int>(stats.velocityMagnitude * stats.scaleSpeed * measurementScale_);
   if (std::exchange(currentSpeed_, speed) != speed) textSpeed->SetText(ToText(speed));
   if (std::exchange(currentGear_, stats.gear) != stats.gear)
-    textGear->SetText(stats.gear < 0 ? "R" : stats.gear == 0 ? "N" : ToText(stats.gear));
+    textGear->SetText(stats.gear < 0 ? kRearGear : stats.gear == 0 ? kNeutralGear : ToText(stats.gear));
 
   const float revs = stats.engineMaxRPM > 0.f ? stats.engineRPM / stats.engineMaxRPM : 0.f;
   engineRPMBar->fillAmount = Lerp(RPMFillFrom, RPMFillTo, Clamp01(revs));

@@ -20,11 +20,11 @@ using foundation::UIAnimStatus;
 
 /// The configuration's, or these without one.
 struct Rules {
-  int noThanksCountDown = 2;
-  int free = 1;
-  int max = 5;
-  int countDownTime = 5;
-  CurrencyType type = CurrencyType::Level;
+  int reviceNoThanksCountDown = 2;
+  int reviceFree = 1;
+  int reviceMax = 5;
+  int reviceCountDownTime = 5;
+  CurrencyType reviceType = CurrencyType::Level;
 };
 
 Rules CurrentRules() {
@@ -56,14 +56,15 @@ void UIReviceBase::Show(Callback actionNoRevice) {
   actionNoRevice_ = std::move(actionNoRevice);
   StopAllRoutines();
   const Rules rules = CurrentRules();
-  if (reviceCount >= rules.max || rules.type == CurrencyType::Level) return ads::Answer(actionNoRevice_);
+  if (reviceCount >= rules.reviceMax || rules.reviceType == CurrencyType::Level)
+    return ads::Answer(actionNoRevice_);
   anim->Show([this] { InitData(); }, [this] { StartRoutine(DOReviceCountDown()); });
 }
 
 void UIReviceBase::InitData() {
   reviceCountDownNumber->SetText({});
   lastNumber_ = -1;
-  const bool isFree = CurrentRules().free > 0 && buttonReiceFree;
+  const bool isFree = CurrentRules().reviceFree > 0 && buttonReiceFree;
   SetShown(buttonReiceFree, isFree);
   SetShown(buttonReiceByAds, !isFree);
   SetShown(buttonReviceNoThanks, false);
@@ -72,13 +73,14 @@ void UIReviceBase::InitData() {
 Routine UIReviceBase::DOReviceCountDown() {
   co_await EndOfFrame();
   const Rules rules = CurrentRules();
-  const auto length = static_cast<float>(rules.countDownTime);
-  for (float elapsed = 0.f; elapsed < length;) {
+  const auto length = static_cast<float>(rules.reviceCountDownTime);
+  for (float rebornElapsedTime = 0.f; rebornElapsedTime < length;) {
     if (!IsCovered()) {
-      reviceCountDownCircle->fillAmount = 1.f - elapsed / length;
-      if (Time::Scale() == 1.f) elapsed += Time::Delta();
-      const int number = std::min(static_cast<int>(std::floor(length - elapsed)) + 1, rules.countDownTime);
-      if (rules.noThanksCountDown >= number) SetShown(buttonReviceNoThanks, true);
+      reviceCountDownCircle->fillAmount = 1.f - rebornElapsedTime / length;
+      if (Time::Scale() == 1.f) rebornElapsedTime += Time::Delta();
+      const int number =
+          std::min(static_cast<int>(std::floor(length - rebornElapsedTime)) + 1, rules.reviceCountDownTime);
+      if (rules.reviceNoThanksCountDown >= number) SetShown(buttonReviceNoThanks, true);
       if (std::exchange(lastNumber_, number) != number) ShowNumber(number);
     }
     co_await NextFrame();

@@ -79,9 +79,9 @@ class TimeLimitedMissionNotification final : public NotificationData {
 /// Pickups that follow each other closely add up in one toast.
 class CollectNotification final : public NotificationData {
  public:
-  static constexpr int kId = 10000;
+  static constexpr int kNoticolectid = 10000;
 
-  explicit CollectNotification(UIColectNotification& toast) : NotificationData(kId), ui(toast) {
+  explicit CollectNotification(UIColectNotification& toast) : NotificationData(kNoticolectid), ui(toast) {
     ResetAutoHide();
   }
 

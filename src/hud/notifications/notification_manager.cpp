@@ -124,7 +124,7 @@ void GP_UINotificationManager::UpdateTimeLimitedMission(world::TimeLimitedMissio
 }
 
 CollectNotification& GP_UINotificationManager::BeginCollect(CollectType type) {
-  if (!Find(CollectNotification::kId)) notificationDatas_.push_back(collectNotification_);
+  if (!Find(CollectNotification::kNoticolectid)) notificationDatas_.push_back(collectNotification_);
   UIColect->SetIconPrefix(type);
   collectNotification_->ResetAutoHide();
   return *collectNotification_;
