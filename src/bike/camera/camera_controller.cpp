@@ -73,7 +73,7 @@ void CameraController::OnEnable() {
   CameraInput::OnChangeCamera->Add(this, &CameraController::SwitchCamera);
   GameStateManager::OnGameStateChanged->Add(
       this, [this](GameState current, GameState, const foundation::Payload&) {
-        cameraOffset_ = ShowsResult(current) ? Current().winLoseOffset : kZero;
+        cameraOffset_ = ShowsResult(current) ? CurrentCameraData().winLoseOffset : kZero;
       });
 }
 
@@ -114,12 +114,12 @@ CameraController::CameraMode CameraController::CheckMode(CameraMode value) {
     value = static_cast<CameraMode>(Preferences::GetInt(keyCameraMode, static_cast<int>(TPS1)));
   const CameraData* found = Find(value);
   currentCameraIndex_ = found ? static_cast<size_t>(found - cameraDatas.data()) : 0;
-  return Current().mode;
+  return CurrentCameraData().mode;
 }
 
 void CameraController::SwitchCamera() {
   currentCameraIndex_ = (currentCameraIndex_ + 1) % cameraDatas.size();
-  SetMode(Current().mode);
+  SetMode(CurrentCameraData().mode);
   SaveMode(mode_);
 }
 
@@ -127,7 +127,7 @@ void CameraController::SetChangeCamera(CameraMode mode) {
   for (const CameraData& data : cameraDatas) {
     if (data.mode != mode) data.virtualCamera->GetNode().SetActive(false);
   }
-  Node& camera = Current().virtualCamera->GetNode();
+  Node& camera = CurrentCameraData().virtualCamera->GetNode();
   if (const Ref<Camera> view = Camera::Main()) {
     camera.SetPositionAndRotation(view->GetNode().Position(), view->GetNode().GetRotation());
   }

@@ -73,7 +73,8 @@ class CameraController : public Component {
   float leanMaxFOVNearClipPlane = 0.1f;
   float maxWheelieAngle = 60.f;
 
-  Signal<CameraMode> OnCameraChanged;  ///< After every change of mode.
+  using OnModeChangedDelegate = Signal<CameraMode>;
+  OnModeChangedDelegate OnCameraChanged;  ///< After every change of mode.
 
   /// What the rig of the bike of that name is called once it has left the bike.
   static std::string NameFor(std::string_view bikeName);
@@ -101,7 +102,7 @@ class CameraController : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
-  CameraData& Current() { return cameraDatas[currentCameraIndex_]; }
+  CameraData& CurrentCameraData() { return cameraDatas[currentCameraIndex_]; }
   CameraData* Find(CameraMode mode);
   /// The current camera, in the third-person modes only.
   FreeLookCamera* ThirdPersonCamera();

@@ -43,13 +43,13 @@ void CameraController::OnUpdate() {
 }
 
 FreeLookCamera* CameraController::ThirdPersonCamera() {
-  const CameraData& data = Current();
+  const CameraData& data = CurrentCameraData();
   return data.mode == TPS1 || data.mode == TPS2 ? data.freeLookCamera.Get() : nullptr;
 }
 
 void CameraController::UpdateBinding() {
   using enum FreeLookCamera::Binding;
-  FreeLookCamera& camera = *Current().freeLookCamera;
+  FreeLookCamera& camera = *CurrentCameraData().freeLookCamera;
   camera.heading = FreeLookCamera::Heading::TargetForward;
   if (mode_ != TPS1) return;
   // Locked to a tumbling rider, the view would tumble too.
@@ -71,11 +71,11 @@ void CameraController::UpdateFieldOfView() {
 
   smoothAIR_ = bike.bikeIsGrounded ? 0.f : smoothAIR_ + Time::Delta();
   if (smoothAIR_ > kAirWideningDelay) smoothFOV_ += kAirWideningRate * Time::Delta();
-  Current().freeLookCamera->lens.fieldOfView = smoothFOV_;
+  CurrentCameraData().freeLookCamera->lens.fieldOfView = smoothFOV_;
 }
 
 void CameraController::UpdateResultOffset() {
-  const CameraData& data = Current();
+  const CameraData& data = CurrentCameraData();
   if (!data.cameraOffset) return;
   const Vec3 goal = data.startOffset + (bikeController->InCrash() ? kZero : cameraOffset_);
   data.cameraOffset->offset = Lerp(data.cameraOffset->offset, goal, kResultOffsetRate * Time::Delta());
@@ -95,7 +95,7 @@ void CameraController::UpdateFirstPerson() {
   const float wheelie = Clamp01(pitch / maxWheelieAngle);
 
   FPSFollow_->SetLocalEuler({FPSFollow_->LocalEuler().x, 0.f, -lean * (maxLean - FPSFollowerAngleOffset)});
-  VirtualCamera& camera = *Current().normalCamera;
+  VirtualCamera& camera = *CurrentCameraData().normalCamera;
   camera.body.followOffset =
       FPSFollowLeanOffset * byLean + wheelie * wheelieFollowOffset + fpsStartFollowOffset_;
   camera.aim.trackedObjectOffset = wheelie * wheelieAimOffset + FPSAimOffset * byLean + fpsStartAimOffset_;
@@ -122,7 +122,7 @@ void CameraController::OnOrbitUpdate(Vec2 delta) {
 // The chase view aims ahead of the bike. The further a drag swings it, the more it turns about the bike
 // itself.
 void CameraController::UpdateOrbitCenter(bool orbiting) {
-  CameraData& data = Current();
+  CameraData& data = CurrentCameraData();
   if (!data.isUpdateOrbitCenter) return;
   Node& aim = *data.initialLookAt;
   Node& follow = *data.initialFollow;

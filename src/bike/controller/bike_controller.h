@@ -187,8 +187,8 @@ class BikeController : public Component, public BikeState {
   Ref<Node> lastPivot_;
 
   int currentGearTemp_ = 0;
-  float forwardSlipFront_ = 0.f;
-  float forwardSlipRear_ = 0.f;
+  float forwardSlip_frontWheel_ = 0.f;
+  float forwardSlip_rearWheel_ = 0.f;
   int skidmarkIndexFront_ = -1;
   int skidmarkIndexRear_ = -1;
 };

@@ -50,16 +50,16 @@ void BikeController::MakeTireSmoke() {
 
 void BikeController::CalculateForwardSlips() {
   if (isApplyingBrake && frontWheelIsGrounded) {
-    forwardSlipFront_ = forwardSlipRear_ = 1.f;
+    forwardSlip_frontWheel_ = forwardSlip_rearWheel_ = 1.f;
   } else if (isApplyingHandBrake && rearWheelIsGrounded) {
-    forwardSlipRear_ = 1.f;
-    if (ForwardSpeed() < kFrontSlidesFrom || !frontWheelIsGrounded) forwardSlipFront_ = 0.f;
+    forwardSlip_rearWheel_ = 1.f;
+    if (ForwardSpeed() < kFrontSlidesFrom || !frontWheelIsGrounded) forwardSlip_frontWheel_ = 0.f;
   } else {
-    forwardSlipFront_ = 0.f;
-    forwardSlipRear_ = isDoingBurnout ? 1.f : 0.f;
+    forwardSlip_frontWheel_ = 0.f;
+    forwardSlip_rearWheel_ = isDoingBurnout ? 1.f : 0.f;
   }
   if (isDrifting && ForwardSpeed() > kFrontSlidesFrom && frontWheelIsGrounded)
-    forwardSlipFront_ = kDriftFrontSlip;
+    forwardSlip_frontWheel_ = kDriftFrontSlip;
 }
 
 float BikeController::SideSlip(const Node& anchor, bool grounded) const {
@@ -74,8 +74,8 @@ void BikeController::CalculateWheelSlips() {
   const float sideSlip_frontWheel = SideSlip(*bikeReferences.FrontWheelParent, frontWheelIsGrounded);
   const float sideSlip_rearWheel = SideSlip(*bikeReferences.RearWheelParent, rearWheelIsGrounded);
   const bool moving = Length(localBikeVelocity) >= kLeastSlipSpeed;
-  float front = moving ? TotalSlip(forwardSlipFront_, std::abs(sideSlip_frontWheel)) : 0.f;
-  float rear = moving ? TotalSlip(forwardSlipRear_, std::abs(sideSlip_rearWheel)) : 0.f;
+  float front = moving ? TotalSlip(forwardSlip_frontWheel_, std::abs(sideSlip_frontWheel)) : 0.f;
+  float rear = moving ? TotalSlip(forwardSlip_rearWheel_, std::abs(sideSlip_rearWheel)) : 0.f;
 
   if (lowSpeedDrift) {
     rear = (driftTurningFactorCurrent - 1.f) * 0.5f + 0.5f;
@@ -83,7 +83,7 @@ void BikeController::CalculateWheelSlips() {
     rear = 1.f;
   }
   if (isDoingStoppie && StoppieInput() > 0.f) front = Clamp01(front + ForwardSpeed() / kFullStoppieSlipSpeed);
-  if (isDoingBurnout || isBournoutRotating) rear = TotalSlip(forwardSlipRear_, sideSlip_rearWheel);
+  if (isDoingBurnout || isBournoutRotating) rear = TotalSlip(forwardSlip_rearWheel_, sideSlip_rearWheel);
 
   TotalSlip_frontWheel = bikeIsGrounded ? front : 0.f;
   TotalSlip_rearWheel = bikeIsGrounded ? rear : 0.f;

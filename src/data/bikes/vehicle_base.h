@@ -27,8 +27,9 @@ inline constexpr std::string_view kNitroUpgrade = "nitro";
 /// A bike of the catalogue.
 class VehicleBase : public VehicleData {
  public:
+  using UpgradeDelegate = Signal<Ref<UpgradeItem>>;
   /// Raised after an upgrade was bought.
-  static inline Global<Signal<Ref<UpgradeItem>>> OnUpgradeChanged;
+  static inline Global<UpgradeDelegate> OnUpgradeChanged;
 
   std::string resoucePath = "Vehicles";
 

@@ -14,9 +14,10 @@ namespace ks::data {
 /// writes them back. The first one to wake stays for the whole launch.
 class DataManager : public DataManagerBase {
  public:
+  using LoadedDelegate = Signal<>;
   static inline Global<Ref<DataManager>> instance;
   /// Raised when loading ends, and again whenever somebody asks for a load after that.
-  static inline Global<Signal<>> OnLoaded;
+  static inline Global<LoadedDelegate> OnLoaded;
 
   int bundleVersion = 0;    ///< This build's number.
   data::GameData gameData;  ///< What a first launch starts from.

@@ -20,8 +20,9 @@ std::string IdFromName(std::string_view name);
 template <class T>
 class ItemDatas : public Object {
  public:
+  using DataChangedDelegate = Signal<Ref<T>>;
   /// Raised when the selection moves to another item, and for previews. One for each exact item type.
-  static inline Global<Signal<Ref<T>>> OnChanged;
+  static inline Global<DataChangedDelegate> OnChanged;
 
   /// Resizing it ends every Ref to its items.
   std::vector<T> list;

@@ -31,7 +31,7 @@ bool TrackCounter(T& stored, T value, std::string_view title) {
 
 }  // namespace
 
-void UserDataBase::Wallet::Set(int value, const std::string& title, const BalanceSignal& onChanged) {
+void UserDataBase::Wallet::Set(int value, const std::string& title, const DataChangedDelegate& onChanged) {
   if (value == balance) return;
   const int64_t difference = std::abs(int64_t{value} - balance);
   const bool spending = value < balance;

@@ -21,12 +21,14 @@ class PlayerDataBase : public Object {
 class UserDataBase : public PlayerDataBase {
  public:
   /// The size of the change, positive for a spend too, and the new balance.
-  using BalanceSignal = Signal<int /*changedValue*/, int /*newValue*/>;
+  using DataChangedDelegate = Signal<int /*changedValue*/, int /*newValue*/>;
+  using VIPChangedDelegate = Signal<bool>;
+  using RemovedAdsChangedDelegate = Signal<bool>;
 
-  static inline Global<Signal<bool>> OnVIPChanged;
-  static inline Global<Signal<bool>> OnRemovedAdsChanged;
-  static inline Global<BalanceSignal> OnSoftCurrencyChanged;
-  static inline Global<BalanceSignal> OnHardCurrencyChanged;
+  static inline Global<VIPChangedDelegate> OnVIPChanged;
+  static inline Global<RemovedAdsChangedDelegate> OnRemovedAdsChanged;
+  static inline Global<DataChangedDelegate> OnSoftCurrencyChanged;
+  static inline Global<DataChangedDelegate> OnHardCurrencyChanged;
 
   std::string user_id;
   std::string advertising_id;
@@ -82,7 +84,7 @@ class UserDataBase : public PlayerDataBase {
     int earned = 0;
     int spent = 0;
 
-    void Set(int value, const std::string& title, const BalanceSignal& onChanged);
+    void Set(int value, const std::string& title, const DataChangedDelegate& onChanged);
   };
 
   bool isNew_ = false;

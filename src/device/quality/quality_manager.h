@@ -14,8 +14,9 @@ class QualityManager : public Component {
  public:
   static constexpr std::string_view kPreferenceKey = "GraphicManager";
 
+  using QualityDelegate = Signal<device::Quality>;
   static inline Global<Ref<QualityManager>> instance;
-  static inline Global<Signal<device::Quality>> OnQualityChanged;
+  static inline Global<QualityDelegate> OnQualityChanged;
 
   // All optional; the buttons are bound when the manager starts.
   Ref<Text> status;

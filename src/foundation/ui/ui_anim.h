@@ -38,7 +38,8 @@ class UIAnim : public Component {
   float timeDelayOut = 0.f;
   Signal<> onHideCompleted;
 
-  Signal<UIAnimStatus> OnAnimStatusChanged;
+  using OnStatusChangedDelegate = Signal<UIAnimStatus>;
+  OnStatusChangedDelegate OnAnimStatusChanged;
 
   /// For builders: fade in and out in place.
   UIAnim& Fading();
