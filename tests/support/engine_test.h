@@ -17,9 +17,11 @@ namespace ks::test {
 /// A fresh engine on a fixed clock, with a temporary data folder and no devices. A test fails if the
 /// engine caught an exception that it did not announce with ExpectExceptions.
 class EngineTest : public testing::Test {
+ public:
+  ~EngineTest() override;
+
  protected:
   EngineTest();
-  ~EngineTest() override;
 
   void RunFrames(int count = 1);
   /// Of real time, rounded to whole frames.

@@ -38,7 +38,10 @@ class HttpRequest::Transfer {
   }
 
   bool IsDone() const { return done_; }
-  const Result<std::string>& Reply() const { return *reply_; }
+  const Result<std::string>& Reply() const {
+    KS_ASSERT(reply_.has_value());
+    return *reply_;
+  }
 
  private:
   Result<std::string> Run() {

@@ -59,7 +59,7 @@ class [[nodiscard]] Routine {
     void await_resume() const noexcept {}
   };
   struct Call {
-    promise_type* caller;
+    promise_type* caller = nullptr;
     bool ready = false;
     bool await_ready() const noexcept { return ready; }
     void await_suspend(Frame) const noexcept {}

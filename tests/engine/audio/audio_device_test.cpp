@@ -31,7 +31,10 @@ class AudioDeviceTest : public EngineTest {
       heard = device->Capture(0.1f);
     }
     Vec2 peaks;
-    for (size_t i = 0; i < heard.size(); ++i) peaks[i % 2] = std::max(peaks[i % 2], std::abs(heard[i]));
+    for (size_t i = 0; i < heard.size(); ++i) {
+      const int channel = static_cast<int>(i % 2);
+      peaks[channel] = std::max(peaks[channel], std::abs(heard[i]));
+    }
     return peaks;
   }
 

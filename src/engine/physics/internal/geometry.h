@@ -22,11 +22,11 @@ struct Placed {
 struct Touch {
   btVector3 pointOnB;
   btVector3 normal;  ///< From B towards A.
-  float gap;         ///< Negative when they overlap.
+  float gap = 0.f;   ///< Negative when they overlap.
 };
 
 struct SweepHit {
-  float fraction;  ///< Of the motion; 0 when the shapes touch from the start.
+  float fraction = 0.f;  ///< Of the motion; 0 when the shapes touch from the start.
   Touch touch;     ///< At that moment.
 };
 

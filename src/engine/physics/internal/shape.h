@@ -16,11 +16,11 @@ namespace ks::inline engine::sim {
 struct Ray {
   btVector3 origin;
   btVector3 direction;  ///< Of unit length.
-  float length;
+  float length = 0.f;
 };
 
 struct RayHit {
-  float distance;
+  float distance = 0.f;
   btVector3 normal;
 };
 
@@ -57,7 +57,7 @@ class Shape {
  private:
   struct Face {
     btVector3 normal;
-    float offset;
+    float offset = 0.f;
   };
 
   void SetPoints(std::vector<btVector3> points);
