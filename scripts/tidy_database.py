@@ -3,7 +3,8 @@
 
 The build uses GCC with precompiled headers. Clang cannot load GCC's .gch files, so the flags that ask
 for them go, while the header the build force-includes stays as plain text; GCC-only warning switches
-are silenced rather than listed, and -Werror goes because clang-tidy decides what fails.
+are silenced rather than listed, and -Werror goes because clang-tidy decides what fails. Deprecated calls
+are left to GCC, which reports ours, while clang also reports those inside its standard library.
 Usage: tidy_database.py SOURCE_DATABASE OUTPUT_DATABASE PROJECT_ROOT
 """
 import json
@@ -26,7 +27,7 @@ def main(source, output, root):
         kept = [argument for argument in arguments if argument not in DROPPED]
         # Ahead of "-o", so that they apply to the whole command.
         at = kept.index("-o") if "-o" in kept else len(kept)
-        kept[at:at] = ["-Wno-unknown-warning-option", "-Wno-ignored-gch"]
+        kept[at:at] = ["-Wno-unknown-warning-option", "-Wno-ignored-gch", "-Wno-deprecated-declarations"]
         entries.append({"directory": entry["directory"], "file": path, "arguments": kept})
     with open(output, "w") as out:
         json.dump(entries, out, indent=1)
