@@ -41,6 +41,12 @@ const Answers kRefused{"ShowNotTime Inter"};
 const Case kCases[] = {
     {"Video", [] {}, true, kVideo, "ad_success_01"},
     {"Interstitial", [] {}, false, kInter, "paid_ad_impression"},
+    {"OnAnIPhone",
+     [] {
+       platform::LocalPlatform::Current().settings.phone = platform::PhoneKind::IPhone;
+       AdsSettings::Instance().ADMOB_iOS = AdsSettings::Instance().ADMOB_Android;
+     },
+     false, kInter, "ad_impression_ios"},
     {"NinetyNinthAd", [] { AdsManager::UserData().SetAdRewarded(98); }, true, kVideo, "ad_success_99"},
     {"TooSoon", [] {}, false, kRefused, nullptr, false},
     {"InTime", [] { AdsManager::LastTimeShowAd() = Time::Now().AddSeconds(-15); }, false, kInter, nullptr,
