@@ -63,7 +63,7 @@ class VorbisFile {
   Pcm Unpack() {
     Pcm pcm{static_cast<int>(Info().rate), Info().channels};
     constexpr int kLittleEndian = 0, kSigned = 1;
-    std::array<int16_t, 4096> block;
+    std::array<int16_t, 4096> block{};
     long bytes = 0;
     while ((bytes = ov_read(&file_, reinterpret_cast<char*>(block.data()), sizeof block, kLittleEndian,
                             sizeof(int16_t), kSigned, nullptr)) > 0) {

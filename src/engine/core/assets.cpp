@@ -54,7 +54,11 @@ Result<std::string> ReadWholeFile(const std::string& path) {
   if (!file) return LastError("read", path);
   std::string bytes;
   char block[1 << 16];
-  while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
+  size_t count = 0;
+  do {  // A short read means the end, or an error: read no further after either.
+    count = std::fread(block, 1, sizeof block, file.get());
+    bytes.append(block, count);
+  } while (count == sizeof block);
   if (std::ferror(file.get())) return LastError("read", path);
   return bytes;
 }

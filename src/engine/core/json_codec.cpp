@@ -28,7 +28,7 @@ struct JsonCodec {
         json.Push(Import(item, source, fmt::format("{}[{}]", path, json.children_.size())));
     } else if (value.is_object()) {
       for (const auto& [key, member] : value.items())
-        json.Set(key, Import(member, source, path.empty() ? key : path + "." + key));
+        json.Set(key, Import(member, source, path.empty() ? key : fmt::format("{}.{}", path, key)));
     }
     return json;
   }

@@ -76,7 +76,8 @@ Spline::Spline(std::span<const Knot> givenKnots, bool closed) {
     samples_.back().fraction = fraction;
   }
   // No sample of a run is further from its middle one than the way along the curve.
-  const float radius = length_ / static_cast<float>(steps) * static_cast<float>(kRunLength / 2 + 1);
+  constexpr size_t kSamplesFromMiddle = kRunLength / 2 + 1;
+  const float radius = length_ / static_cast<float>(steps) * static_cast<float>(kSamplesFromMiddle);
   for (size_t first = 0; first + 1 < samples_.size(); first += kRunLength)
     runs_.push_back({samples_[std::min(first + kRunLength / 2, samples_.size() - 1)].position, radius});
 }

@@ -9,9 +9,9 @@ constexpr char32_t kReplacementCharacter = 0xfffd;
 
 /// Capitals from `first` to `last`, every `stride`th, whose small letters lie `shift` further on.
 struct CaseRange {
-  char32_t first;
-  char32_t last;
-  char32_t shift;
+  char32_t first = 0;
+  char32_t last = 0;
+  char32_t shift = 0;
   char32_t stride = 1;
 
   bool Holds(char32_t capital) const {

@@ -33,6 +33,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
   const auto sphere = sim::Shape::Round(radius, 0.f);
   PhysicsSystem::Get().CurrentWorld().FindOverlapping({*sphere, ToSim(Pose{center})}, layers, proxies);
   std::vector<Ref<Collider>> colliders;
+  colliders.reserve(proxies.size());
   for (const sim::Proxy* proxy : proxies) colliders.emplace_back(proxy->owner);
   return colliders;
 }

@@ -227,8 +227,9 @@ void Rigidbody::FindCarrier() {
 }
 
 bool Rigidbody::RideCarrier() {
-  if (body_->kinematic || !carrier_ || !carrier_->body_->target) return false;
+  if (body_->kinematic || !carrier_) return false;
   const sim::Body& carrier = *carrier_->body_;
+  if (!carrier.target) return false;
   btTransform pose = *carrier.target * carrier.Pose().inverseTimes(body_->Pose());
   pose.setRotation(pose.getRotation().normalized());
   TheWorld().Teleport(*body_, pose);

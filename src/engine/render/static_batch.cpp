@@ -82,7 +82,8 @@ void StaticBatch::Add(const MeshData& data, IndexRange range, const MaterialPtr&
 
 void StaticBatch::Absorb(Node& root) {
   for (const Ref<MeshRenderer>& renderer : root.GetAll<MeshRenderer>()) {
-    const bool plain = typeid(*renderer.Get()) == typeid(MeshRenderer);
+    const MeshRenderer& object = *renderer.Get();
+    const bool plain = typeid(object) == typeid(MeshRenderer);
     if (!plain || !renderer->isStatic || !renderer->IsEnabled() || !renderer->mesh) continue;
     int slot = 0;
     for (const IndexRange range : renderer->mesh->SubMeshes()) {

@@ -16,6 +16,7 @@ void RoutineHandle::Stop() const {
 void Routine::promise_type::unhandled_exception() { run->failure = std::current_exception(); }
 
 Routine::Suspension Routine::promise_type::await_transform(Wait wait) {
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it cannot see the coroutine frame that sets `run`.
   RoutineScheduler::BeginWait(*run, wait);
   return {};
 }

@@ -77,7 +77,8 @@ void RoutineScheduler::ResumeAfterUpdate() {
 
 void RoutineScheduler::ResumeWaitingFor(Wait::Kind kind) {
   for (size_t i = 0, count = runs_.size(); i < count; ++i) {
-    if (runs_[i]->wait && runs_[i]->wait->kind == kind) Resume(*runs_[i]);
+    RoutineRun& run = *runs_[i];
+    if (run.wait && run.wait->kind == kind) Resume(run);
   }
 }
 

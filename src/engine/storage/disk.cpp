@@ -36,7 +36,7 @@ class OpenFile final : public FileWriter {
 
   std::string ReadAll() {
     std::string bytes;
-    std::array<char, 1 << 16> block;
+    std::array<char, 1 << 16> block{};
     while (const ssize_t count =
                Checked("read", path_, [&] { return ::read(descriptor_, block.data(), block.size()); })) {
       bytes.append(block.data(), static_cast<std::size_t>(count));

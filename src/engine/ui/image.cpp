@@ -120,7 +120,7 @@ class ImageShape {
   Rgba color_;
   Cuts x_;
   Cuts y_;
-  std::array<OverlayVertex, 9 * 4> vertices_;
+  std::array<OverlayVertex, size_t{9} * 4> vertices_;  // Four corners to each of nine pieces.
   size_t count_ = 0;
 };
 

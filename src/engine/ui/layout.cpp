@@ -66,7 +66,7 @@ void Layout::RebuildDirty() {
     const Ref<UiRect> rect = std::exchange(queue.dirty[i], {});
     if (rect && rect->GetNode().IsActive()) RebuildNow(*rect);
   }
-  queue.dirty.erase(queue.dirty.begin(), queue.dirty.begin() + count);
+  queue.dirty.erase(queue.dirty.begin(), queue.dirty.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ContentSizeFitter::Arrange(int axis) {

@@ -57,7 +57,7 @@ std::optional<WidgetInfo> UiQuery::Find(std::string_view nameOrLabel) {
   for (const bool byName : {true, false}) {
     for (auto at = visible.rbegin(); at != visible.rend(); ++at) {
       if ((byName ? at->node->Name() : OwnLabel(*at->node)) != nameOrLabel) continue;
-      const WidgetInfo info = Described(*at);
+      WidgetInfo info = Described(*at);
       if (info.CanBePressed()) return info;
       if (!first) first = info;
     }

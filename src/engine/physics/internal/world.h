@@ -16,7 +16,7 @@ namespace ks::inline engine::sim {
 class World {
  public:
   struct ProxyHit {
-    Proxy* proxy;
+    Proxy* proxy = nullptr;
     RayHit hit;
   };
 
@@ -88,7 +88,7 @@ class World {
   std::vector<Proxy*> remounted_;
   PairList<Contact> contacts_;
   PairList<Pair> overlaps_;
-  std::array<uint32_t, 32> layerMatrix_;
+  std::array<uint32_t, 32> layerMatrix_{};
   std::vector<uint64_t> ignored_;  ///< Pair keys, sorted.
   uint32_t lastProxyId_ = 0;
 

@@ -41,7 +41,9 @@ void Upload(GLenum target, GLuint buffer, const List& items, GLenum usage = GL_S
 }
 
 /// The library takes offsets into a buffer as pointers.
-inline const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* Offset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): as the library wants.
+}
 
 /// Points an attribute of the bound vertex array into the bound buffer of `Element`s.
 template <class Element>

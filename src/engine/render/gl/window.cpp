@@ -124,17 +124,17 @@ void Window::Poll(std::vector<InputEvent>& events) {
   }
 }
 
-void Window::Draw() { members_->renderer->Draw(Size()); }
+void Window::Draw() { members_->renderer.value().Draw(Size()); }
 
 void Window::Present() { SDL_GL_SwapWindow(members_->window.get()); }
 
 void Window::Finish() { glFinish(); }
 
-Bitmap Window::Capture() { return members_->renderer->CaptureScreen(Size()); }
+Bitmap Window::Capture() { return members_->renderer.value().CaptureScreen(Size()); }
 
-Bitmap Window::Capture(const Camera& camera) { return members_->renderer->Capture(camera); }
+Bitmap Window::Capture(const Camera& camera) { return members_->renderer.value().Capture(camera); }
 
-const FrameStats& Window::Stats() const { return members_->renderer->Stats(); }
+const FrameStats& Window::Stats() const { return members_->renderer.value().Stats(); }
 
 void Window::Rumble(float strength, float seconds) {
   if (members_->motor)

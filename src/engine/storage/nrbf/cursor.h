@@ -28,6 +28,7 @@ class Cursor {
   template <class T>
   T Take() {
     T number;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with it.
     std::memcpy(&number, Bytes(sizeof number).data(), sizeof number);
     return number;
   }

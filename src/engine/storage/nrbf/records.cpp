@@ -36,7 +36,7 @@ class Parser {
   Records Parse() && {
     ReadHeader();
     while (!ended_) {
-      if (open_.empty()) {
+      if (open_.empty()) {  // NOLINT(bugprone-branch-clone): a new record, for another reason than below.
         ReadRecord();
       } else if (const Open& top = open_.back(); top.record->slots.size() == top.size) {
         open_.pop_back();
