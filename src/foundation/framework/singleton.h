@@ -33,6 +33,10 @@ class Singleton : public Component {
   }
 
  private:
+  // Only `T` derives from it, so that a singleton cannot name another class's instance by mistake.
+  Singleton() = default;
+  friend T;
+
   void OnWake() override {
     if (instance_) {
       GetNode().Destroy();
