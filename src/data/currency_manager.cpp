@@ -13,8 +13,8 @@ struct CurrencyManager::Counter {
   Ref<foundation::ParticleLockAt> particle;
   Ref<Node> fxPos;
   int& changed;
-  int (*total)();
-  void (*setTotal)(int);
+  int (*total)() = nullptr;
+  void (*setTotal)(int) = nullptr;
 
   void CountUpFrom(int from) const {
     foundation::TextExtension::DONumber(label, static_cast<float>(from), static_cast<float>(total()));

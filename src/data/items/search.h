@@ -37,7 +37,10 @@ class Selection : public Ref<T> {
  public:
   Selection() = default;
   Selection(const Selection&) : Ref<T>() {}
-  Selection& operator=(const Selection&) { return *this = Ref<T>(); }
+  Selection& operator=(const Selection&) {
+    Ref<T>::operator=(Ref<T>());
+    return *this;
+  }
   Selection& operator=(Ref<T> item) {
     Ref<T>::operator=(item);
     return *this;
