@@ -46,6 +46,7 @@ class RemoteConfigTest : public ServicesTest {
   platform::RemoteDefaults Saved() {
     Relaunch();
     Finish(FirebaseRemote::Init());
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): Relaunch() replaces what it refers to.
     const platform::RemoteDefaults values = *FirebaseManager::DefaultRemoteConfig;
     Relaunch();
     return values;
@@ -58,6 +59,7 @@ TEST_F(RemoteConfigTest, AServerOverwritesEveryKeyForGood) {
   Json reply = Json::Object();
   int distinct = 100;
   for (auto& [key, value] : wanted) {
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): it loses track of the variant inside std::visit.
     std::visit(
         [&]<class T>(T& plain) {
           if constexpr (std::is_same_v<T, bool>) {
@@ -70,6 +72,7 @@ TEST_F(RemoteConfigTest, AServerOverwritesEveryKeyForGood) {
           reply.Set(key, plain);
         },
         value);
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
   }
   Server server(reply.Dump());
   Platform().remote.url = server.url;

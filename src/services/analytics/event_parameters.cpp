@@ -17,7 +17,8 @@ EventValue::EventValue(std::string_view text)
 platform::AnalyticsParameters ToWire(const EventParameters& parameters) {
   platform::AnalyticsParameters wire;
   for (const auto& [key, value] : parameters) {
-    if (!key.empty() && value.Wire()) wire.push_back({StringExtend::RegexToId(key), *value.Wire()});
+    const auto& sent = value.Wire();
+    if (!key.empty() && sent) wire.push_back({StringExtend::RegexToId(key), *sent});
   }
   return wire;
 }
