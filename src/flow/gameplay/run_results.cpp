@@ -34,7 +34,7 @@ std::optional<TimeLimitedMission::MissionResult> GameplayController::TakeResult(
 
 void GameplayController::WaitGameComplete(const foundation::Payload& data) {
   // Taking the result raises this state again, which replaces the stored payload.
-  const foundation::Payload payload = data;
+  const foundation::Payload payload = data;  // NOLINT(performance-unnecessary-copy-initialization)
   const MissionStatus levelState = StatusIn(payload, MissionStatus::Finished);
   const auto result = TakeResult(MissionStatus::Completed);
   if (!result) return;

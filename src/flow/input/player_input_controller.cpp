@@ -118,6 +118,7 @@ void PlayerInputController::HandOutTriggers(PlayerMobileControlInput& set) {
       .ragdoll = bind(&PlayerInputController::DoRagdoll),
   });
   set.HeadLightStageChanged(false);
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the set of triggers owns every callback.
 }
 
 void PlayerInputController::OnUpdate() {
