@@ -78,7 +78,7 @@ void UIListViewController::WireTabs() {
 Pool<UIGarageItemBase>& UIListViewController::PoolOf(TabType tab) {
   const auto kind = std::ranges::find(cellKinds, PoolKindOf(tab), &ListViewItemData::tabType);
   KS_ASSERT(kind != cellKinds.end() && kind->pool);
-  return *kind->pool;
+  return kind->pool.value();
 }
 
 void UIListViewController::ActiveList(TabType tab, Ref<ItemData> currentItem) {

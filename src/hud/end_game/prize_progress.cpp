@@ -66,12 +66,14 @@ const RewardBase* PrizeProgress::Reward() {
       Log::Info("Reward NULL --> Check last Process with ID {}", stored->id);
     }
   }
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): a taken or replaced reward is always there.
   const auto holdsItem = [this] { return reward_ && reward_->id != kCoinsId; };
   if (!holdsItem() && TakeFirstNotOwned(list, LastClaimIndex()))
     Log::Info("Reward NULL --> Check new Item different last {}", reward_->id);
   if (!holdsItem() || reward_->isOwner) ReplaceOwned(list);
   StoreRewardId(reward_->id);
   return &*reward_;
+  // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 bool PrizeProgress::TakeFirstNotOwned(const Prizes& list, int afterIndex) {
@@ -84,6 +86,7 @@ bool PrizeProgress::TakeFirstNotOwned(const Prizes& list, int afterIndex) {
 void PrizeProgress::ReplaceOwned(const Prizes& list) {
   AdvanceLastClaimIndex(list);
   if (TakeFirstNotOwned(list, LastClaimIndex()) || TakeFirstNotOwned(list, -1))
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a reward was just taken.
     return Log::Info("Reward is OWNER --> Check new reward {}", reward_->id);
   Log::Info("No reward --> set default");
   reward_.emplace();
