@@ -9,10 +9,10 @@ using namespace theme;
 using platform::AdFormat;
 
 struct Advert {
-  const char* picture;
-  const char* brand;
-  const char* slogan;
-  const char* action;
+  const char* picture = "";
+  const char* brand = "";
+  const char* slogan = "";
+  const char* action = "";
   Rgba light;
   Rgba deep;
 };

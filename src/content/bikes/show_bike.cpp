@@ -16,6 +16,7 @@ Json AuthoredEntry(std::string_view file, std::string_view id) {
 
 BikeModel AddShowBike(std::string_view bikeId, Node& root) {
   const Json slots = AuthoredEntry("bikes", bikeId)["slots"];
+  // NOLINTNEXTLINE(cppcoreguidelines-slicing): a bike on show never loses a piece.
   const BikeModel model = AddWreckModel(bikeId, root);
   model.materials.paint->color = AuthoredEntry("paints", slots["body-color"].AsText())["color"].AsColor();
   model.materials.paint->decal = Resources::Load<Texture>("Decals/" + slots["body-decal"].AsText());

@@ -75,7 +75,7 @@ Path Bend(Vec2i from, Vec2i to) {
 
 Path CourseOf(Vec2i from, const RingLeg& leg) {
   if (from.x != leg.to.x && from.y != leg.to.y) return Bend(from, leg.to);
-  const Path ends = Straight(from, leg.to);
+  Path ends = Straight(from, leg.to);
   if (leg.kind == StreetKind::Ring && leg.swing == 0.f) return ends;
   const float rise = leg.kind == StreetKind::Flyover ? kFlyoverHeight : 0.f;
   return Sampled(Distance(ends[0], ends[1]), [&](float t) {

@@ -22,7 +22,7 @@ enum class Fixture { Tree, Palm, Lamp };
 /// baker makes the navigation mesh and the minimap from it.
 struct Scenery {
   struct Copy {
-    Fixture fixture;
+    Fixture fixture = Fixture::Tree;
     Pose pose;
     Rgba tint = kWhite;
   };

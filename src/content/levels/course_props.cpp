@@ -106,9 +106,11 @@ Shape ContainerGate(float width) {
   constexpr Vec3 kSize = clutter::kContainerSize;
   const float x = (width + kSize.x) / 2.f + 0.5f;
   Shape gate = shapes::Block({-x - 1.5f, kUnderside, -6.f}, {x + 1.5f, -0.1f, 6.f}).Paint(palette::kCharcoal);
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
+    const int tier = i / 2;  // Two to a tier, one each side.
     gate +=
-        clutter::Container(Bright(i)).Move({i % 2 ? x : -x, kSize.y * static_cast<float>(i / 2) - 0.1f, 0.f});
+        clutter::Container(Bright(i)).Move({i % 2 ? x : -x, kSize.y * static_cast<float>(tier) - 0.1f, 0.f});
+  }
   for (int i = 0; i < 2; ++i) {
     gate += clutter::Container(Bright(5 + i))
                 .Scale({1.f, 1.f, (2.f * x + kSize.x) / kSize.z})
@@ -120,11 +122,12 @@ Shape ContainerGate(float width) {
 
 Shape Buffer(float width, const CourseLook& look) {
   constexpr int kStripes = 9;
+  constexpr int kMiddle = kStripes / 2;
   const float stripe = width / kStripes;
   Shape board;
   for (int i = 0; i < kStripes; ++i) {
     board += shapes::Box({stripe, 1.4f, 0.4f})
-                 .Move({stripe * static_cast<float>(i - kStripes / 2), 0.7f, 0.f})
+                 .Move({stripe * static_cast<float>(i - kMiddle), 0.7f, 0.f})
                  .Paint(i % 2 ? palette::kWhite : look.accent, kSignage);
   }
   return board;

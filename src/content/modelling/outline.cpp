@@ -90,6 +90,7 @@ std::vector<int> Triangulate(const Outline& outline) {
   std::vector<int> triangles;
   while (left.size() >= 3) {
     const size_t count = left.size();
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): the loop keeps three or more.
     const auto at = [&](size_t i) { return left[i % count]; };
     size_t ear = 0;
     while (ear < count && !IsEar(outline, left, outline[at(ear)], outline[at(ear + 1)], outline[at(ear + 2)]))

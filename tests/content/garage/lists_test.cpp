@@ -96,7 +96,7 @@ TEST_F(ListsTest, APackIsAlwaysPreviewedOnItsOwnBike) {
 
 TEST_F(ListsTest, StarsPickTheirSpriteFromTwoUp) {
   UIVehicleInfo& info = *Garage().vehicleInfo;
-  const int count = std::ssize(info.starSprites);
+  const int count = static_cast<int>(info.starSprites.size());
   for (const auto& [star, sprite] : {std::pair(0, 0), {1, 0}, {3, 1}, {count + 2, 0}}) {
     CurrentBike().star = star;
     info.SetInfo(CurrentBike());

@@ -109,7 +109,7 @@ TEST_F(PopupsTest, TheLevelWidgetPlaysTheLevelUpsThatWereDueBeforeItWoke) {
 
 TEST_F(PopupsTest, TheRatingIsAskedAtItsThresholdsOnceALaunchAndTwiceInAll) {
   struct Case {
-    int threshold, wins, seconds, nextThreshold;
+    int threshold = 0, wins = 0, seconds = 0, nextThreshold = 0;
     bool askedBefore = false, hasFirstBike = true;
   };
   // By time played, which only ever grows.

@@ -31,7 +31,7 @@ class BakedSoundsTest : public test::EngineTest {
   /// How sharply the wave bends where it wraps round, against its sharpest bend in the 20 ms each side.
   static float SeamSharpness(Samples loop) {
     const size_t seam = synth::SampleCount(0.02f);
-    std::rotate(loop.begin(), loop.end() - seam, loop.end());
+    std::rotate(loop.begin(), loop.end() - static_cast<std::ptrdiff_t>(seam), loop.end());
     float atSeam = 0.f, elsewhere = 0.f;
     for (size_t i = 1; i < 2 * seam; ++i) {
       float& sharpest = i == seam - 1 || i == seam ? atSeam : elsewhere;
