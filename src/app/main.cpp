@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -47,4 +48,15 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace ks::app
 
-int main(int argc, char** argv) { return ks::app::Run(argc, argv); }
+int main(int argc, char** argv) {
+  // What the game itself throws is caught and logged inside it; this is for the rest, such as the
+  // system having no source of randomness, which would otherwise end the program without a word of ours.
+  try {
+    return ks::app::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kickstand: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "kickstand: stopped by an unknown error\n");
+  }
+  return EXIT_FAILURE;
+}

@@ -46,7 +46,7 @@ const Command kExpect("expect", [](Player& player, const Arguments& check) { Awa
 const Command kPrint("print", [](Player& player, const Arguments& keys) {
   for (const std::string& key : keys.All()) {
     const std::string value = Key::Read(player, key);
-    std::cout << key << '=' << value << std::endl;
+    std::cout << key << '=' << value << '\n';
   }
 });
 

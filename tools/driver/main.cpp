@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/command_line.h"
 #include "driver/command.h"
@@ -58,4 +60,11 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace ks::driver
 
-int main(int argc, char** argv) { return ks::driver::Run(argc, argv); }
+int main(int argc, char** argv) {
+  try {
+    return ks::driver::Run(argc, argv);
+  } catch (...) {  // Reporting a failure failed too, or the command line could not be set up.
+    std::fputs("kickstand-drive: stopped by an unknown error\n", stderr);
+    return EXIT_FAILURE;
+  }
+}

@@ -77,7 +77,7 @@ class ScriptFile {
   void Try(std::span<const std::string> words) {
     try {
       Execute(words);
-    } catch (const ScriptFailure&) {
+    } catch (const ScriptFailure&) {  // NOLINT(bugprone-empty-catch)
       // An exception in the game is not forgiven: the check after this line still finds it.
     }
   }
