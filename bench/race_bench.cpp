@@ -62,7 +62,7 @@ void FixedRace(benchmark::State& state, int tier, bool draws) {
   std::vector<double> times;
   std::vector<int64_t> allocations;
   FrameStats most;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     player.RunFrame();
     const double time = MillisecondsSince(start);
     allocations.push_back(AllocationCount() - allocationsBefore);
@@ -89,7 +89,7 @@ BENCHMARK_CAPTURE(FixedRace, High, kHigh, true)->Apply(OneRace);
 BENCHMARK_CAPTURE(FixedRace, HighUndrawn, kHigh, false)->Apply(OneRace);
 
 void FirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Session session(kLow);
     session.player.DrawEveryFrame(true);
     session.player.RunFrame();
@@ -100,7 +100,7 @@ BENCHMARK(FirstFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecon
 void LoadTheGarage(benchmark::State& state) {
   Session session(kLow);
   driver::RunScript(session.player, FIXED_RACE_SCRIPT);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Scenes::LoadNow(content::kIdleScene, LoadSceneMode::Additive);
     for (int frame = 0; frame < 3; ++frame) session.player.RunFrame();
   }
