@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "engine/core/assert.h"
 #include "engine/core/assets.h"
 #include "engine/core/text.h"
 #include "engine/render/gl/frame_renderer.h"
@@ -64,6 +65,12 @@ struct Window::Members {
   GraphicsDevice device;
   bool askedToClose = false;
 
+  /// Made before the window exists.
+  gl::FrameRenderer& Renderer() {
+    KS_ASSERT(renderer.has_value());
+    return *renderer;
+  }
+
   void OpenPhoneHardware() {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR | SDL_INIT_HAPTIC) != 0) return;
     for (int i = 0; i < SDL_NumSensors() && !accelerometer; ++i) {
@@ -124,17 +131,17 @@ void Window::Poll(std::vector<InputEvent>& events) {
   }
 }
 
-void Window::Draw() { members_->renderer.value().Draw(Size()); }
+void Window::Draw() { members_->Renderer().Draw(Size()); }
 
 void Window::Present() { SDL_GL_SwapWindow(members_->window.get()); }
 
 void Window::Finish() { glFinish(); }
 
-Bitmap Window::Capture() { return members_->renderer.value().CaptureScreen(Size()); }
+Bitmap Window::Capture() { return members_->Renderer().CaptureScreen(Size()); }
 
-Bitmap Window::Capture(const Camera& camera) { return members_->renderer.value().Capture(camera); }
+Bitmap Window::Capture(const Camera& camera) { return members_->Renderer().Capture(camera); }
 
-const FrameStats& Window::Stats() const { return members_->renderer.value().Stats(); }
+const FrameStats& Window::Stats() const { return members_->Renderer().Stats(); }
 
 void Window::Rumble(float strength, float seconds) {
   if (members_->motor)
