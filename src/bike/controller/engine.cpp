@@ -13,7 +13,7 @@ constexpr float kChangeRPMSpeed = 10.f;
 }  // namespace
 
 void BikeController::AutoGearSpeeds() {
-  const int count = std::ssize(gearSpeeds);
+  const int count = static_cast<int>(std::ssize(gearSpeeds));
   if (count < 1) return;
   for (int i = 0; i < count - 1; ++i) gearSpeeds[i] = RoundToInt(bikeSettings.maxSpeed / count * (i + 1));
   gearSpeeds.back() = RoundToInt(bikeSettings.maxSpeed * kTopGearShare);

@@ -62,7 +62,7 @@ void SkidmarkController::UpdateSkidmarksMesh() {
                                  {from.Posr, from.Normal, {1.f, 0.f}, from.Colour},
                                  {to.Posl, to.Normal, {0.f, 1.f}, to.Colour},
                                  {to.Posr, to.Normal, {1.f, 1.f}, to.Colour}};
-  mesh_->SetVertices(markIndex_ * kCorners, quad);
+  mesh_->SetVertices(static_cast<size_t>(markIndex_) * kCorners, quad);
   renderer_->mesh = mesh_;  // Until now there was nothing to draw.
 }
 

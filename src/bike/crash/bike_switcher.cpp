@@ -37,7 +37,7 @@ void BikeSwitcher::DisableBike(int index) {
 }
 
 void BikeSwitcher::SwitchBy(int step) {
-  const int count = std::ssize(bikes);
+  const int count = static_cast<int>(std::ssize(bikes));
   if (count == 0) return;
   DisableBike(currentBikeIndex);
   currentBikeIndex = (currentBikeIndex + count + step) % count;

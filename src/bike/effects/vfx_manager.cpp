@@ -62,9 +62,11 @@ ParticleSystem& VFXManager::ParticlePool::CreateCopy(Node& parent) {
   return *returner.particleSystem;
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): value() throws for a pool that was never made.
 ParticleSystem& VFXManager::ParticlePool::Get() { return pool_.value().Get(); }
 void VFXManager::ParticlePool::Release(ParticleSystem& copy) { pool_.value().Release(copy); }
 void VFXManager::ParticlePool::Clear() { pool_.value().Clear(); }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void ParticleReturnPool::OnStart() {
   particleSystem = GetNode().Get<ParticleSystem>();
