@@ -77,8 +77,10 @@ void UIListViewController::WireTabs() {
 
 Pool<UIGarageItemBase>& UIListViewController::PoolOf(TabType tab) {
   const auto kind = std::ranges::find(cellKinds, PoolKindOf(tab), &ListViewItemData::tabType);
-  KS_ASSERT(kind != cellKinds.end() && kind->pool);
-  return kind->pool.value();
+  KS_ASSERT(kind != cellKinds.end());
+  std::optional<Pool<UIGarageItemBase>>& pool = kind->pool;
+  KS_ASSERT(pool.has_value());
+  return *pool;
 }
 
 void UIListViewController::ActiveList(TabType tab, Ref<ItemData> currentItem) {
