@@ -28,12 +28,13 @@ Pose OnPlot(std::string_view name) {
 
 Shape Stall(const Stop& stop) {
   constexpr int kStripes = 9;
+  constexpr int kMiddle = kStripes / 2;
   Shape stall = shapes::Block({-3.8f, -1.f, -1.6f}, {3.8f, 1.1f, 1.f}, 0.06f).Paint(stop.color);
   stall += shapes::Block({-4.f, 1.1f, 0.2f}, {4.f, 1.22f, 1.3f}).Paint(palette::kWood);
   stall += shapes::Block({-3.8f, 1.1f, -1.6f}, {3.8f, 3.6f, -1.3f}).Paint(palette::kCream);
   stall += shapes::Rod({3.9f, -1.f, 1.8f}, {3.9f, 2.9f, 1.8f}, 0.07f, 5).Mirror().Paint(palette::kWhite);
   for (int i = 0; i < kStripes; ++i) {
-    const Vec3 place = kRight * static_cast<float>(i - kStripes / 2) * 0.95f;
+    const Vec3 place = kRight * static_cast<float>(i - kMiddle) * 0.95f;
     const Rgba stripe = i % 2 ? palette::kWhite : stop.color;
     stall += shapes::ExtrudeSide({{-1.7f, 3.7f}, {2.1f, 2.95f}, {2.1f, 2.55f}, {2.f, 2.85f}, {-1.7f, 3.55f}},
                                  0.95f)

@@ -12,6 +12,7 @@ std::string_view BytesOf(const engine::Vertex& vertex) {
   return {reinterpret_cast<const char*>(&vertex), offsetof(engine::Vertex, secondBoneWeight) + 1};
 }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds, as colours do.
 uint8_t Byte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255.f + 0.5f); }
 
 engine::Vertex Pack(const Shape::Vertex& vertex) {

@@ -11,8 +11,8 @@ inline constexpr int kStepsInBar = 16;
 
 /// A note of a pattern (with its symbol) or of a melody (with its pitch). Times are in steps.
 struct Note {
-  int start;
-  int length;
+  int start = 0;
+  int length = 0;
   char symbol = 0;
   float hz = 0.f;
 };

@@ -14,7 +14,7 @@ using namespace synth;
 
 /// One channel strip of the mixing desk.
 struct Strip {
-  float decibels;
+  float decibels = 0.f;
   float reverb = 0.f;
   float echo = 0.f;
   float ducking = 0.f;  ///< How far each kick pushes it down.

@@ -18,9 +18,9 @@ float Hz(std::string_view note) {
   return Transposed(440.f, static_cast<float>(fromA4));
 }
 
-void Add(Samples& mix, const Samples& sound, float at, float gain) {
-  mix.resize(std::max(mix.size(), SampleCount(at) + sound.size()));
-  AddAround(mix, sound, at, gain);
+void Add(Samples& mix, const Samples& part, float at, float gain) {
+  mix.resize(std::max(mix.size(), SampleCount(at) + part.size()));
+  AddAround(mix, part, at, gain);
 }
 
 void AddAround(Samples& loop, const Samples& sound, float at, float gain) {

@@ -53,8 +53,8 @@ Samples Render(float seconds, Function sample) {
   return out;
 }
 
-/// Adds `sound` from time `at`, lengthening `mix` as needed.
-void Add(Samples& mix, const Samples& sound, float at = 0.f, float gain = 1.f);
+/// Adds `part` from time `at`, lengthening `mix` as needed.
+void Add(Samples& mix, const Samples& part, float at = 0.f, float gain = 1.f);
 /// Adds `sound` to a loop: what runs over the end comes in at the start.
 void AddAround(Samples& loop, const Samples& sound, float at = 0.f, float gain = 1.f);
 void Scale(Samples& samples, float gain);
