@@ -60,7 +60,7 @@ struct Rgba8 {
 
  private:
   static constexpr uint8_t Byte(float channel) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds; lround is not constexpr.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds.
     return static_cast<uint8_t>(Clamp01(channel) * 255.f + 0.5f);
   }
 };

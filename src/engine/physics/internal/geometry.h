@@ -27,7 +27,7 @@ struct Touch {
 
 struct SweepHit {
   float fraction = 0.f;  ///< Of the motion; 0 when the shapes touch from the start.
-  Touch touch;     ///< At that moment.
+  Touch touch;           ///< At that moment.
 };
 
 /// Which hits a sweep reports.
