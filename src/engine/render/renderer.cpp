@@ -17,7 +17,7 @@ void Renderer::SetMaterial(MaterialPtr material, int slot) {
 }
 
 MaterialPtr Renderer::OwnMaterial(int slot) {
-  const MaterialPtr current = SharedMaterial(slot);
+  MaterialPtr current = SharedMaterial(slot);
   if (!current || SlotAt(slot).own.lock() == current) return current;
   SlotAt(slot).own = materials[slot] = current->Copy();
   return materials[slot];
@@ -26,7 +26,9 @@ MaterialPtr Renderer::OwnMaterial(int slot) {
 void Renderer::SetColorOverride(Rgba color, int slot) { SlotAt(slot).color = color; }
 
 Rgba Renderer::ColorOf(int slot) const {
-  if (slot >= 0 && slot < std::ssize(slots_) && slots_[slot].color) return *slots_[slot].color;
+  if (slot >= 0 && slot < std::ssize(slots_)) {
+    if (const std::optional<Rgba>& color = slots_[slot].color) return *color;
+  }
   return slot >= 0 && slot < std::ssize(materials) && materials[slot] ? materials[slot]->color : kWhite;
 }
 

@@ -118,7 +118,7 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
 
 void PointerRouter::Lift(size_t index, bool mayClick) {
   Finger finger = std::move(fingers_[index]);
-  fingers_.erase(fingers_.begin() + index);
+  fingers_.erase(fingers_.begin() + static_cast<std::ptrdiff_t>(index));
   const bool clicks =
       mayClick && !finger.dragging && NearestWith<IPressHandler>(HitBy(finger)) == finger.pressed;
   Send(finger.pressed, &IPressHandler::OnPointerUp, finger.data);

@@ -34,7 +34,7 @@ class PointerRouter {
     std::vector<Ref<Node>> over;  ///< The node that is hit, and those above it.
   };
 
-  void Press(Finger finger);
+  void Press(Finger pressing);
   void Move(Finger& finger, Vec2 position);
   void Lift(size_t index, bool mayClick);
   void Hover(Finger& finger, Ref<Node> hit);

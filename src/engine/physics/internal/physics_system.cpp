@@ -54,6 +54,7 @@ void PhysicsSystem::CarryPassengers() {
   }
   // A carrier arrives with its passengers. If it travelled in the step too, its floor would drag them a
   // second time.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a body with a target carries others.
   for (sim::Body* carrier : carriers_) world_.Teleport(*carrier, *carrier->target);
   carriers_.clear();
 }

@@ -10,7 +10,8 @@ constexpr int kPixels = 256;
 /// Random heights on a square lattice that wraps round, blended smoothly.
 class Octave {
  public:
-  Octave(int cells, RandomStream& random) : cells_(cells), heights_(cells * cells) {
+  Octave(int cells, RandomStream& random)
+      : cells_(cells), heights_(static_cast<size_t>(cells) * static_cast<size_t>(cells)) {
     for (float& height : heights_) height = random.Range(-1.f, 1.f);
   }
 
@@ -35,7 +36,7 @@ class Octave {
 
 TexturePtr gl::MakeCloudTexture() {
   RandomStream random(11);
-  std::vector density(kPixels * kPixels, 0.5f);
+  std::vector density(size_t{kPixels} * kPixels, 0.5f);
   float weight = 0.27f;
   for (const int cells : {5, 11, 23, 47, 97}) {
     const Octave octave(cells, random);

@@ -12,9 +12,14 @@ constexpr float kFar = 1e12f;
 class DistanceGrid {
  public:
   DistanceGrid(int width, int height, float initial)
-      : width_(width), height_(height), cells_(static_cast<std::size_t>(width * height), initial) {}
+      : width_(width),
+        height_(height),
+        cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), initial) {}
 
-  float& At(int x, int y) { return cells_[static_cast<std::size_t>(y * width_ + x)]; }
+  float& At(int x, int y) {
+    return cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                  static_cast<std::size_t>(x)];
+  }
 
   void Propagate() {
     for (int x = 0; x < width_; ++x) PropagateLine(&At(x, 0), width_, height_);
@@ -80,7 +85,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int shrink, int spread)
   toPaper.Propagate();
 
   const float sumToLevel = 0.5f / static_cast<float>(shrink * shrink * margin);
-  field.pixels.reserve(static_cast<std::size_t>(field.width * field.height));
+  field.pixels.reserve(static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
   for (int y = 0; y < field.height * shrink; y += shrink) {
     for (int x = 0; x < field.width * shrink; x += shrink) {
       float sum = 0;

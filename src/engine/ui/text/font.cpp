@@ -63,7 +63,7 @@ Font::Font(const std::string& assetPath) : face_(std::make_unique<Face>()) {
       !FT_IS_SCALABLE(face_->face)) {
     throw AssetError(assetPath + " is not a usable font");
   }
-  const FT_Face face = face_->face;
+  FT_Face face = face_->face;
   emsPerUnit_ = 1.f / face->units_per_EM;
 
   // The icon font has no capitals with any ink; its pictures fill the em.
@@ -99,7 +99,7 @@ float Font::Kerning(unsigned leftGlyph, unsigned rightGlyph) {
 }
 
 Font::Picture Font::Render(unsigned glyph, int pixelsPerEm) {
-  const FT_Face face = face_->face;
+  FT_Face face = face_->face;
   if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) ||
       FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) {
     return {};
@@ -109,7 +109,7 @@ Font::Picture Font::Render(unsigned glyph, int pixelsPerEm) {
                   face->glyph->bitmap_left,
                   face->glyph->bitmap_top};
   for (int y = 0; y < picture.coverage.height; ++y) {
-    const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+    const uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     picture.coverage.pixels.insert(picture.coverage.pixels.end(), row, row + bitmap.width);
   }
   return picture;
