@@ -92,8 +92,10 @@ void LocalBanner::Draw(Node& canvas) {
   Node& box = frame.AddChild(ToText(order_.format) + "Ad");
   box_ = box.Add<UiRect>();
   box_->SetSizeDelta(Vec2(size_.width, size_.height) * AdLook::kCanvasUnits);
-  box.Add<Button>().onClick.Add(
-      this, [this] { Pump::After(this, 0.f, [self = shared_from_this()] { self->onClicked(); }); });
+  box.Add<Button>().onClick.Add(this, [this] {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): takes the captured pointer for null, with no path.
+    Pump::After(this, 0.f, [self = shared_from_this()] { self->onClicked(); });
+  });
   if (const auto look = AdLook::Find()) look->DrawBanner(box, order_.format, server_.NextSerial());
 }
 
