@@ -1,5 +1,6 @@
 #include "services/store/in_app_update.h"
 
+#include "engine/core/assert.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/phone.h"
@@ -59,15 +60,16 @@ Routine InAppUpdate::CheckForUpdate(std::function<void(bool)> isAvaiable) {
     Log::Error("{}GetAppUpdateInfo ERROR: {}", TAG, request->error);
     co_return isAvaiable(false);
   }
-  if (!request->info) {
+  const auto& info = request->info;
+  if (!info) {
     updateStatus->SetText("ERROR: UpdateInfoResull NULL");
     Log::Error("{}ERROR: UpdateInfoResull NULL", TAG);
     co_return isAvaiable(false);
   }
   Log::Info("{}GetAppUpdateInfo SUCCESS", TAG);
-  appUpdateInfo_ = request->info;
-  co_await Announce(*request->info);
-  isAvaiable(request->info->availability == UpdateAvailability::UpdateAvailable);
+  appUpdateInfo_ = info;
+  co_await Announce(*info);
+  isAvaiable(info->availability == UpdateAvailability::UpdateAvailable);
 }
 
 Routine InAppUpdate::Announce(platform::UpdateInfo info) {
@@ -145,6 +147,7 @@ Routine InAppUpdate::Download(UpdateError& error) {
   FirebaseManager::LogEvent("iau_update_start");
   updateStatus->SetText("Start update...");
   Log::Info("{}StartUpdate", TAG);
+  KS_ASSERT(appUpdateInfo_.has_value());  // Offered only once the info has come.
   const auto request = platform::Get().StoreUpdate().StartImmediateUpdate(*appUpdateInfo_, true);
   co_await NextFrame();
   while (!request->isDone) {
