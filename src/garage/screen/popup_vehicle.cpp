@@ -23,7 +23,7 @@ void PopupVehicle::OnWake() {
 void PopupVehicle::UpdateInfo(Ref<data::VehicleBase> bike) {
   if (!bike) return;
   FillHeader(*bike, bike->star);
-  for (int i = 0; i < std::min<int>(std::ssize(upgradeSteps), bike->TotalMaxUpgradeLevel()); ++i)
+  for (int i = 0; i < std::min(static_cast<int>(std::ssize(upgradeSteps)), bike->TotalMaxUpgradeLevel()); ++i)
     SetShown(upgradeSteps[i], true);
   SetLabel(currentDescriptionLabel,
            fmt::format("STAGE {:02}/{:02}", bike->TotalUpgradeLevel() + 1, bike->TotalMaxUpgradeLevel() + 1));

@@ -8,7 +8,8 @@ void BikeHeader::FillHeader(data::VehicleBase& bike, int starIndex) const {
   if (currentThumnail) currentThumnail->sprite = bike.Thumbnail();
   SetLabel(currentNameLabel, ToUpper(bike.name));
   SetLabel(currentRankLabel, ToUpper(bike.Rank()));
-  if (!stars.empty()) SetPicture(currentStar, stars[Clamp<int>(starIndex, 0, std::ssize(stars) - 1)]);
+  if (!stars.empty())
+    SetPicture(currentStar, stars[Clamp(starIndex, 0, static_cast<int>(std::ssize(stars)) - 1)]);
 
   for (size_t i = 0; i < upgradesItems.size(); ++i) {
     if (i < bike.upgrade.size()) upgradesItems[i]->FillData(bike.upgrade[i], bike);

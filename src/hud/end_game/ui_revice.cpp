@@ -47,6 +47,7 @@ void UIReviceBase::OnStart() {
   if (buttonReiceFree) buttonReiceFree->onClick.Add(this, [this] { Revice(CurrencyType::Other); });
   buttonReviceNoThanks->onClick.Add(this, &UIReviceBase::Hide);
   buttonReiceByAds->onClick.Add(this, [this] {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): takes the captured `this` for null, with no path.
     WatchVideo(this, GetNode().Name(), DataManager::StageDatas()->CurrentLevel()->id,
                [this] { Revice(CurrencyType::Ad); });
   });
