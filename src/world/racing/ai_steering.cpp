@@ -63,11 +63,12 @@ void AIARCBikeController::AvoidObstacle() {
   bool isCentreBlocked = false;
   bool hasGap = false;
   for (int i = 0; i < std::ssize(rayHits_); ++i) {
-    if (!rayHits_[i]) {
+    const auto& hit = rayHits_[i];
+    if (!hit) {
       hasGap = true;
       continue;
     }
-    const float nearness = 1.f - Clamp01((rayHits_[i]->distance - 0.2f * reach) / (0.8f * reach));
+    const float nearness = 1.f - Clamp01((hit->distance - 0.2f * reach) / (0.8f * reach));
     if (const float angle = AngleOfRay(i); angle == 0.f) {
       isCentreBlocked = true;
     } else {
