@@ -64,7 +64,7 @@ void WorstCityView(benchmark::State& state) {
   std::vector<Vec3> places{city::TheLayout().playerSpot.position};
   for (const city::Junction& junction : city::TheLayout().junctions) places.push_back(junction.position);
   int draws = 0, triangles = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (size_t i = 0; i < places.size(); i += 2) {
       for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
         test::Launch(*bike, {places[i], Euler(0.f, yaw, 0.f)}, 0.f);
