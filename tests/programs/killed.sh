@@ -21,23 +21,29 @@ SCRIPT
 RANDOM=7
 saved=0
 for moment in $(seq "${MOMENTS:-10}"); do
-  # From the first frames of a launch to deep into the earning.
-  delay=$((moment % 2 ? 1 + RANDOM % 3 : 0)).$(printf %03d $((RANDOM % 1000)))
+  # Every other moment falls in the launch, the others while the coins come in.
+  delay=$((moment % 2 ? RANDOM % 3 : 0)).$(printf %03d $((RANDOM % 1000)))
+  when="$delay s after launching"
 
   "$build/kickstand-drive" --quality low --data-dir folder earning.drive >before.txt 2>killed.txt &
   children=($!)
+  if ((moment % 2)); then
+    when="$delay s into the earning"
+    for _ in $(seq 600); do grep -q '^coins=' before.txt && break || sleep 0.1; done
+    grep -q '^coins=' before.txt || fail "no coins came in: $(tail -8 killed.txt)"
+  fi
   sleep "$delay"
-  kill -KILL "${children[0]}" || fail "the game stopped before $delay s: $(tail -8 killed.txt)"
+  kill -KILL "${children[0]}" || fail "the game stopped before $when: $(tail -8 killed.txt)"
   wait "${children[0]}" 2>/dev/null || true
   children=()
 
   printed=$(sed -n 's/^coins=//p' before.txt | tail -1)
   saved=${printed:-$saved}
-  relaunch "killed after $delay s"
+  relaunch "killed $when"
   loaded=$(sed -n 's/^coins=//p' after.txt)
-  ((loaded >= saved)) || fail "killed after $delay s with $saved coins saved, the next launch had $loaded"
+  ((loaded >= saved)) || fail "killed $when with $saved coins saved, the next launch had $loaded"
   damaged=(folder/*.damaged)
-  [[ ! -e ${damaged[0]} ]] || fail "killed after $delay s, the next launch found ${damaged[*]} unreadable"
+  [[ ! -e ${damaged[0]} ]] || fail "killed $when, the next launch found ${damaged[*]} unreadable"
   saved=$loaded
-  echo "killed after $delay s: $loaded coins kept"
+  echo "killed $when: $loaded coins kept"
 done
