@@ -120,7 +120,4 @@ int Tween::CancelId(int id, CancelMode mode) {
   return CancelWhere([id](const TweenState& tween) { return tween.numericId == id; }, mode);
 }
 
-bool Tween::IsTweening(AnyObject target) { return AnyActive(HasTarget(target)); }
-bool Tween::IsIdActive(std::string_view id) { return AnyActive(HasId(id)); }
-
 }  // namespace ks::inline engine

@@ -91,8 +91,6 @@ class Tween {
   static int CancelTarget(AnyObject target, CancelMode mode = CancelMode::Drop);
   static int CancelId(std::string_view id, CancelMode mode = CancelMode::Drop);
   static int CancelId(int id, CancelMode mode = CancelMode::Drop);
-  static bool IsTweening(AnyObject target);
-  static bool IsIdActive(std::string_view id);
 
  private:
   template <class Change>
