@@ -2,7 +2,7 @@
 #include "content/hud/hud_parts.h"
 #include "content/sound/sounds.h"
 #include "device/audio/sound_manager.h"
-#include "hud/dashboard/ui_in_game.h"
+#include "hud/end_game/ui_decor.h"
 #include "hud/end_game/ui_end_game.h"
 #include "hud/end_game/ui_result.h"
 #include "hud/end_game/ui_result_base.h"
