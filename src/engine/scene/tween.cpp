@@ -94,9 +94,6 @@ Tween Tween::OnStart(Callback callback) const {
 Tween Tween::OnUpdate(Callback callback) const {
   return With([&](TweenState& state) { state.onUpdate = std::move(callback); });
 }
-Tween Tween::OnLoop(Callback callback) const {
-  return With([&](TweenState& state) { state.onLoop = std::move(callback); });
-}
 Tween Tween::OnComplete(Callback callback) const {
   return With([&](TweenState& state) { state.onComplete = std::move(callback); });
 }

@@ -80,7 +80,6 @@ class Tween {
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   Tween OnStart(Callback callback) const;
   Tween OnUpdate(Callback callback) const;
-  Tween OnLoop(Callback callback) const;
   Tween OnComplete(Callback callback) const;
 
   bool IsActive() const;
