@@ -135,9 +135,18 @@ Shape Hoop(float radius, const CourseLook& look) {
 }
 
 Shape Flag() {
-  return shapes::Rod(kZero, kUp * 5.f, 0.08f, 5).Paint(palette::kWhite) +
-         shapes::Extrude({{0.f, 5.f}, {1.f, 4.7f}, {1.1f, 2.f}, {0.f, 1.6f}}, 0.05f)
-             .Paint(palette::kGreen, kSignage);
+  Shape flag = shapes::Rod(kZero, kUp * 5.f, 0.08f, 5).Paint(palette::kWhite) +
+               shapes::Extrude({{0.f, 5.f}, {1.f, 4.7f}, {1.1f, 2.f}, {0.f, 1.6f}}, 0.05f)
+                   .Paint(palette::kGreen, kSignage);
+  // A tick on either face says that a fall from here on comes back to this point.
+  constexpr Vec3 kStart{0.18f, 3.55f, 0.f}, kCorner{0.42f, 3.05f, 0.f}, kEnd{0.95f, 4.3f, 0.f};
+  for (const float face : {-0.035f, 0.035f}) {
+    const Vec3 out = kForward * face;
+    flag += (shapes::Beam(kStart + out, kCorner + out, {0.22f, 0.02f}) +
+             shapes::Beam(kCorner + out, kEnd + out, {0.22f, 0.02f}))
+                .Paint(palette::kWhite, kSignage);
+  }
+  return flag;
 }
 
 Shape Support(const CourseLook& look, float width, float height, int variant) {
