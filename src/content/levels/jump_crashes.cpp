@@ -202,7 +202,7 @@ void BuildHumanCannonball(Node& root) {
                   .firstMarker = 18.f,
                   .markerSpacing = 5.f,
                   .look = {palette::kBlue, palette::kRed, palette::kSteel},
-                  .title = "CANNONBALL"};
+                  .title = "HUMAN CANNONBALL"};
   Node& site = BuildJump(root, jump);
   Shape circus = Cannon(jump);
   for (int i = 0; i < 6; ++i) {
