@@ -109,6 +109,8 @@ class Bike {
  private:
   int Sides(int inFull) const { return near_ ? inFull : std::max(4, inFull * 3 / 8); }
   void AddWheel(Bone bone, float width, const Wheels& wheels);
+  /// The rev bar, speed and gear on the instrument screen, which faces the rider from `dash`.
+  void AddDashReadout(const Pose& dash);
 
   bool near_;
   Shape model_;
