@@ -1,6 +1,7 @@
 #include "content/bikes/riding_bike.h"
 
 #include "bike/connector/connecter_companions.h"
+#include "bike/controller/wall_glance.h"
 #include "content/bikes/bike_fittings.h"
 #include "content/bikes/camera_rig.h"
 #include "content/bikes/handling.h"
@@ -98,6 +99,7 @@ BikeController& AddController(Node& root, const Handling& handling) {
   controller.bikeSettings = handling.settings;
   controller.bikeCurves = handling.curves;
   controller.AutoGearSpeeds();
+  root.Add<bike::WallGlance>();
 
   controller.useInputConnect = true;
   controller.arcadeInputConnect = root.Add<bike::ArcadeBikeInputConnect>();

@@ -62,6 +62,7 @@ class Course {
   Course& Kicker(float degrees, float length);
   void TraceFlight(float gap);
   void AddSafetyNet();
+  void AddToMinimap();
 
   Node& level_;
   CourseLook look_;

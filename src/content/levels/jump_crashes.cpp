@@ -2,10 +2,10 @@
 #include "content/hazards/hazards.h"
 #include "content/levels/course_props.h"
 #include "content/levels/level_parts.h"
-#include "content/levels/levels.h"
 #include "content/props/ramp.h"
 #include "content/world/pickups.h"
 #include "content/world/trigger.h"
+#include "engine/ui/minimap.h"
 #include "hud/guide/jump_guide.h"
 #include "world/hazards/crash_objects.h"
 #include "world/missions/mission_collect_point.h"
@@ -152,6 +152,9 @@ Node& BuildJump(Node& root, const Jump& jump) {
   MakeLevel(root, foundation::GameMode::JumpCrash, {jump.start.position + kUp * 0.3f, jump.start.rotation});
   Node& site = root.AddChild("Site", jump.start);
   for (const auto add : {AddRunway, AddTakeOff, AddFieldModel, AddMarkers, AddFinish}) add(site, jump);
+  auto& track = root.Add<MinimapTrack>();
+  track.width = kRunwayWidth;
+  track.pieces = {{jump.start.position, site.TransformPoint({0.f, 0.f, jump.Lip().z + kFieldBeyondLip})}};
   return site;
 }
 

@@ -125,8 +125,10 @@ world::TrafficSystem& AddTrafficSystem(Node& parent) {
   };
   auto& system = parent.AddChild("TrafficSystem").Add<world::TrafficSystem>();
   system.CarContainer = parent.AddChild("CarContainer");
-  system.around = 220;
-  system.spawnDistanceFromPlayer = 90.f;
+  // A tight circle keeps the few cars of a low tier where the player can see them: most of the circle's cars
+  // are then within a block or so. They still come and go out of sight, round the next corner.
+  system.around = 160;
+  system.spawnDistanceFromPlayer = 70.f;
   system.policeCar = car(CarKind::Police, kWhite);
   for (const CarKind kind : kOrdinaryCars) {
     for (const Rgba& paint : kPaints) system.IaCars.push_back(car(kind, paint));
