@@ -13,15 +13,16 @@ using foundation::NavigationType;
 // An offer stands between the riding controls, clear of the trick buttons at the lower right, and leaves the
 // band at the top centre to the mission panel and the toast, which can still be up when a request point is
 // reached fast.
+// On a squarer screen the layout is taller, and the offer rises with the middle of it.
 constexpr Vec2 kOfferSize{1040, 342};
-constexpr float kOfferBottom = 470.f;
+constexpr float kOfferRise = 101.f;  // Its foot stands 470 high on a 16:9 screen.
 constexpr float kTextColumn = 660.f;
 constexpr float kChoiceHeight = 92.f;
 
 /// An offer comes unasked while the bike rolls on, so it leaves the road in sight and the controls in reach.
 PopupParts MakeOffer(Node& root, std::string_view title, Rgba color) {
   const PopupParts parts = MakePopup(root, title, kOfferSize, color);
-  Place(parts.frame, Bottom(0, kOfferBottom, kOfferSize.x, kOfferSize.y));
+  Place(parts.frame, Centre(0, kOfferRise, kOfferSize.x, kOfferSize.y));
   Place(parts.body, Fill(56, 56, 64, 22));
   Image& dimmer = *root.FindChild("Dimmer")->Get<Image>();
   dimmer.raycastTarget = false;
