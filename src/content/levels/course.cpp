@@ -21,14 +21,16 @@ constexpr int kCoin = 5;
 
 }  // namespace
 
-Course::Course(Node& level, foundation::GameMode mode, const Pose& start, const CourseLook& look, float width)
+Course::Course(Node& level, foundation::GameMode mode, const Pose& start, std::string_view title,
+               const CourseLook& look, float width)
     : level_(level),
       look_(look),
       head_{.width = width},
       nextWidth_(width),
       isRiddenFlatOut_(mode == foundation::GameMode::Megaramp) {
   MakeLevel(level, mode, {start.position + kUp * 0.3f, start.rotation});
-  Resume(start).Straight(26.f).Banner("START");
+  Resume(start).Straight(26.f).Decorate(
+      course_props::Gantry(title, head_.width, look_, course_props::kStartGantryHeight));
 }
 
 Course& Course::Width(float width) {

@@ -50,7 +50,8 @@ void AddRunway(Node& site, const Jump& jump) {
   AddGround(site, strip + jump.ramp.Solid().Move(kForward * jump.runUp));
 
   Shape model = strip.Copy().Paint(jump.look.deck) + jump.ramp.Model().Move(kForward * jump.runUp);
-  model += course_props::Gantry(jump.title, kRunwayWidth, jump.look).Move(kForward * 22.f);
+  model += course_props::Gantry(jump.title, kRunwayWidth, jump.look, course_props::kStartGantryHeight)
+               .Move(kForward * 22.f);
   const int posts = FloorToInt(jump.runUp / 10.f);
   const Vec3 edge(kRunwayWidth / 2.f - 0.2f, 0.f, 0.f);
   model += shapes::Rod(edge, edge + kUp, 0.14f, 5)
@@ -204,7 +205,7 @@ void BuildHumanCannonball(Node& root) {
                   .firstMarker = 18.f,
                   .markerSpacing = 5.f,
                   .look = {palette::kBlue, palette::kRed, palette::kSteel},
-                  .title = "CANNONBALL"};
+                  .title = "HUMAN CANNONBALL"};
   Node& site = BuildJump(root, jump);
   Shape circus = Cannon(jump);
   for (int i = 0; i < 6; ++i) {
