@@ -24,6 +24,7 @@ std::string PricesAfterReset(int count) {
   Catalogue catalogue = CatalogueOf<Catalogue>(count);
   catalogue.ResetData();
   std::vector<std::string> prices;
+  prices.reserve(catalogue.list.size());
   for (const auto& item : catalogue.list)
     prices.push_back(ToText(item.currencyType).front() + ToText(item.price));
   return Join(prices, " ");

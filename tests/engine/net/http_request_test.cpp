@@ -25,8 +25,11 @@ class HttpTest : public EngineTest {
     });
     server_.Start();
   }
+
+ public:
   ~HttpTest() override { release_.set_value(); }
 
+ protected:
   std::string Url(std::string_view path) const { return server_.Url(path); }
 
   /// The body, or "error: " and the reason, as a routine gets it.
