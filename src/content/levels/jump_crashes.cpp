@@ -2,6 +2,7 @@
 #include "content/hazards/hazards.h"
 #include "content/levels/course_props.h"
 #include "content/levels/level_parts.h"
+#include "content/levels/levels.h"
 #include "content/props/ramp.h"
 #include "content/world/pickups.h"
 #include "content/world/trigger.h"
