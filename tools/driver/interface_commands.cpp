@@ -42,7 +42,7 @@ Vec2 AwaitCentre(Player& player, const std::string& name) {
            Distance(before->rect.Center(), widget->rect.Center()) < 1.f;
   };
   if (player.RunUntil(isReady, kWidgetTimeOut) || (widget && widget->CanBePressed()))
-    return widget->rect.Center();
+    return widget->rect.Center();  // NOLINT(bugprone-unchecked-optional-access): either way there is one.
 
   std::string found = "it absent";
   if (widget) {
