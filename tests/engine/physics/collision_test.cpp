@@ -150,11 +150,13 @@ TEST_F(CollisionTest, APileFallsTheSameWayEveryLaunch) {
     Relaunch();
     AddGround(20);
     std::vector<Rigidbody*> bodies;
+    bodies.reserve(40);
     for (int i = 0; i < 40; ++i)
       bodies.push_back(
           &AddBody(Random().InsideUnitSphere() + kUp * (1.5f + static_cast<float>(i)), kForms[i % 4]));
     RunSeconds(5.f);
     std::vector<Vec3> positions;
+    positions.reserve(bodies.size());
     for (Rigidbody* body : bodies) positions.push_back(body->Position());
     return positions;
   };
