@@ -36,6 +36,7 @@ void Player::RunFrame() {
     };
   }
   engine_->RunFrame(1.f / static_cast<float>(settings_.framesPerSecond), draw);
+  afterFrame();
   FailOnException();
 }
 

@@ -40,6 +40,8 @@ class Player {
 
   /// Raised before each frame, for commands that keep playing beside the script. It outlives a relaunch.
   Signal<> beforeFrame;
+  /// Raised after each frame, drawn or not, once the game has had its turn.
+  Signal<> afterFrame;
 
  private:
   void ChooseQuality() const;
