@@ -51,6 +51,7 @@ void GpuCache::Bind(const Texture* texture, int unit) {
     Allocate(copy.name, {texture->Width(), texture->Height()});
   } else {
     UploadPixels(*texture);
+    texture->Uploaded();
   }
 }
 
