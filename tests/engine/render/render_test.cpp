@@ -117,5 +117,21 @@ TEST(DrawList, ShapesJoinAnEarlierBatchUnlessSomethingLiesBetween) {
   EXPECT_EQ(list.Batches().size(), 3u);
 }
 
+TEST(Texture, TheUploadFreesThePixelsUnlessTheyAreKept) {
+  for (const bool keep : {false, true}) {
+    const TexturePtr texture = Texture::Create(Bitmap::Filled(4, 2, kWhite), {.keepPixels = keep});
+    texture->Uploaded();
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    if (keep) {
+      EXPECT_EQ(texture->Pixels().At(3, 1), Rgba8(kWhite));
+      texture->Edit().At(0, 0) = {};
+    } else {
+      EXPECT_THROW(texture->Pixels(), std::logic_error);
+      EXPECT_THROW(texture->Edit(), std::logic_error);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ks::test
