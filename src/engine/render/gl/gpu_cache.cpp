@@ -39,6 +39,7 @@ void GpuCache::Bind(const Mesh& mesh) {
   Attribute<Vertex>(3, 2, GL_FLOAT, offsetof(Vertex, uv));
   Attribute<Vertex>(4, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, bones), false);
   Attribute<Vertex>(5, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, gloss));
+  mesh.Uploaded();
 }
 
 void GpuCache::Bind(const Texture* texture, int unit) {
