@@ -32,6 +32,24 @@ TEST_F(AdsTest, ConsentReportsEachStep) {
                                                "ump_status_obtained", "ump_can_request_true"));
 }
 
+TEST_F(AdsTest, TheConsentFormsReportTheirFailures) {
+  Finish(UMP::DOGatherConsent());
+  Sink().ClearRecent();
+  UMP::ShowPrivacyOptionsForm({});
+  RunSeconds(2.f);
+  Platform().consent.failure = platform::ConsentSettings::Failure::FormFails;
+  UMP::ShowPrivacyOptionsForm({});
+  RunSeconds(2.f);
+  EXPECT_THAT(Sink().EventNames(), ElementsAre("ump_option_show", "ump_option_show_success",
+                                               "ump_option_show", "ump_option_show_error"));
+
+  Sink().ClearRecent();
+  Finish(UMP::DOGatherConsent(true));
+  EXPECT_THAT(Sink().EventNames(),
+              ElementsAre("ump_reset", "ump_check_again", "ump_loadshow", "ump_loadshow_error",
+                          "ump_status_required", "ump_can_request_true"));
+}
+
 TEST_F(AdsTest, TheStartInterstitialGetsPastEmptyAndSilentUnits) {
   Platform().ads.units["silent"] = Failure::NeverAnswers;
   auto& ad = Spawn<AdmobInterstitial>();

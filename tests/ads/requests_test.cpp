@@ -41,6 +41,13 @@ const Answers kRefused{"ShowNotTime Inter"};
 const Case kCases[] = {
     {"Video", [] {}, true, kVideo, "ad_success_01"},
     {"Interstitial", [] {}, false, kInter, "paid_ad_impression"},
+    {"OnAnIPhone",
+     [] {
+       platform::LocalPlatform::Current().settings.phone = platform::PhoneKind::IPhone;
+       AdsSettings::Instance().ADMOB_iOS = AdsSettings::Instance().ADMOB_Android;
+     },
+     false, kInter, "ad_impression_ios"},
+    {"NinetyNinthAd", [] { AdsManager::UserData().SetAdRewarded(98); }, true, kVideo, "ad_success_99"},
     {"TooSoon", [] {}, false, kRefused, nullptr, false},
     {"InTime", [] { AdsManager::LastTimeShowAd() = Time::Now().AddSeconds(-15); }, false, kInter, nullptr,
      false},
@@ -113,6 +120,13 @@ TEST_F(AdsTest, RequestsThatOverlapPayOneReward) {
   RunSeconds(7.f);
   EXPECT_THAT(answers, Contains("ShowSuccess Reward").Times(1));
   EXPECT_TRUE(IsGameRunning());
+}
+
+TEST_F(AdsTest, APlaceholderNetworkWithoutItsSettingsReportsWhyItCannotStart) {
+  AdsManager::SetSettingsAds(nullptr);
+  Spawn<IronHelper>().Init(false);
+  ASSERT_EQ(Sink().EventNames().back(), "ad_init_exception");
+  EXPECT_THAT(Sink().Recent().back().parameters, Contains(platform::AnalyticsParameter{"mediation", "iron"}));
 }
 
 TEST_F(AdsTest, ThePaceSlowsWithTheFirstTwoAds) {

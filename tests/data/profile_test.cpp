@@ -37,6 +37,15 @@ TEST_F(ProfileTest, ReportsOnlyRealChanges) {
   User().SetAbTesting("C");
   EXPECT_THAT(TakeSent(), ElementsAre("is_vip=True", "total_timeplay=90", "ad_banner=4", "ad_interstitial=2",
                                       "ad_total=2", "ad_rewarded=3", "ad_total=5", "ab_testing=B"));
+
+  User().SetIsRemovedAds(true);
+  User().SetIsNew(false);
+  User().SetSession(2);
+  User().SetVersionInstall(7);
+  User().SetVersionCurrent(8);
+  User().SetTotalHardCurrency(User().TotalHardCurrency() + 5);
+  EXPECT_THAT(TakeSent(), ElementsAre("is_removed_ads=True", "is_new=False", "session=2", "version_install=7",
+                                      "version_current=8", "hard_currency_earn=5", "hard_currency=5"));
 }
 
 TEST_F(ProfileTest, AFailureInAnalyticsKeepsTheValue) {

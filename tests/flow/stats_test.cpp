@@ -2,6 +2,9 @@
 #include "flow/developer/fps_counter.h"
 #include "flow/stats/game_state_listeners.h"
 #include "flow/stats/game_stats.h"
+#include "platform/local/local_analytics.h"
+#include "platform/local/local_platform.h"
+#include "services/analytics/firebase_manager.h"
 #include "support/game_data_test.h"
 
 namespace ks::flow {
@@ -20,6 +23,21 @@ TEST_F(StatsTest, EventsCountWholeSecondsOfPlayAndLeaveOutTheAbsentLevel) {
   EXPECT_EQ(User().TotalTimePlay(), 2);
   GameStateManager::Main();
   EXPECT_EQ(User().TotalTimePlay(), 4);
+}
+
+TEST_F(StatsTest, OnlyTheStatesAroundARunAreReportedByName) {
+  Spawn<services::FirebaseManager>();
+  const RoutineHandle starting = Hub().StartRoutine(services::FirebaseManager::DoCheckStatus({}, 2.5f));
+  ASSERT_TRUE(RunUntil([&starting] { return !starting.IsRunning(); }));
+  Spawn<GameStats>();
+  GameStateManager::Init();
+  GameStateManager::Play();
+  GameStateManager::Complete();
+  GameStateManager::Main(true);
+
+  std::vector<std::string> reported = platform::LocalPlatform::Current().Sink().EventNames();
+  std::erase_if(reported, [](const std::string& name) { return !name.starts_with("gamestate_"); });
+  EXPECT_THAT(reported, testing::ElementsAre("gamestate_none", "gamestate_main"));
 }
 
 TEST_F(StatsTest, AWaitingActionRunsAtOnceWhenTheNextIsDue) {

@@ -1,4 +1,7 @@
 #include "engine/storage/storage.h"
+#include "foundation/helpers/string_extend.h"
+#include "platform/attribution.h"
+#include "platform/phone.h"
 #include "services/analytics/attribution.h"
 #include "services/debug/debug_mode.h"
 #include "services_test.h"
@@ -26,6 +29,41 @@ TEST_F(AnalyticsTest, NamesAndValuesAreNormalised) {
                                                      {"type", "AppOpen"},
                                                      {"count", 3},
                                                      {"share", 0.5}}));
+}
+
+TEST_F(AnalyticsTest, IdentityAndCurrencyEventsCarryTheirFixedParameters) {
+  StartAnalytics();
+  FirebaseManager::SetUserId();
+  const auto asText = [](const std::string& value) {
+    return foundation::StringExtend::RegexToId(FirstCharacters(value, 40));
+  };
+  const auto& identity = Sink().Recent();
+  ASSERT_GE(identity.size(), 3u);
+  EXPECT_EQ(identity[identity.size() - 3].kind, platform::AnalyticsRecord::Kind::UserProperty);
+  EXPECT_EQ(identity[identity.size() - 3].name, "user_id");
+  EXPECT_EQ(identity[identity.size() - 2].name, "appsflyer_id");
+  EXPECT_EQ(Sink().Recent().back().name, "set_user_property");
+  EXPECT_EQ(Sink().Recent().back().parameters,
+            (Wire{{"user_id", asText(platform::Get().Phone().UniqueId())},
+                  {"appsflyer_id", asText(platform::Get().Attribution().InstallId())},
+                  {"advertising_id", ""},
+                  {"ironsource_id", ""}}));
+
+  FirebaseManager::LogEarnVirtualCurrency(300, "Cash", foundation::CurrencyType::Soft, "Race Win", 2);
+  FirebaseManager::LogSpendVirtualCurrency(150, "Cash", foundation::CurrencyType::Ad, "top-speed", 2);
+  const auto& sent = Sink().Recent();
+  EXPECT_EQ(sent[sent.size() - 2].name, "virtual_currency_earn");
+  EXPECT_EQ(sent[sent.size() - 2].parameters, (Wire{{"value", 300},
+                                                    {"virtual_currency_name", "cash"},
+                                                    {"currency_type", "soft"},
+                                                    {"item_name", "race_win"},
+                                                    {"level", 2}}));
+  EXPECT_EQ(sent.back().name, "virtual_currency_spend");
+  EXPECT_EQ(sent.back().parameters, (Wire{{"value", 150},
+                                          {"virtual_currency_name", "cash"},
+                                          {"currency_type", "ad"},
+                                          {"item_name", "top_speed"},
+                                          {"level", 2}}));
 }
 
 TEST_F(AnalyticsTest, NothingIsSentOrQueuedUnlessTheServiceStartsInTime) {

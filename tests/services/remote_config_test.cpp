@@ -147,6 +147,12 @@ TEST_F(RemoteConfigTest, EveryFailureIsReportedOnceAndNeverAsSuccess) {
     RunSeconds(1.f);
 
     EXPECT_THAT(heard, ElementsAre(expected));
+    // A fetch that the defaults never allowed sends nothing, and a failure after the time-out repeats it.
+    const bool refused =
+        settings.failure == Failure::DefaultsFail || settings.failure == Failure::DefaultsNeverAnswer;
+    const bool failsLate = settings.failure == Failure::Error && settings.delay > 2.5f;
+    const std::string reported = "dofetchremotedata_" + ToLower(ToText(expected));
+    EXPECT_EQ(std::ranges::count(Sink().EventNames(), reported), refused ? 0 : failsLate ? 2 : 1);
     EXPECT_NE(FirebaseManager::RemoteGetValueInt("totalCarRace", 0), 7);
     const bool fetched = settings.failure == Failure::None || settings.failure >= Failure::ActivationFails;
     EXPECT_EQ(Logged("Fetch completed successfully!"), fetched);

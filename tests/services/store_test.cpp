@@ -64,12 +64,18 @@ TEST_F(StoreTest, AForcedUpdateStaysUpUntilItSucceeds) {
   std::vector<std::string> reasons;
   const RoutineHandle showing = Open([&](const std::string& reason) { reasons.push_back(reason); }, true);
   EXPECT_FALSE(dialog.laterButton->GetNode().IsActive());
-  for (const Failure failure :
-       {Failure::DownloadFails, Failure::Canceled, Failure::InstallFails, Failure::None}) {
+  // A failed download and a failed install are told apart; the first name is cut to 32 characters.
+  const std::pair<Failure, const char*> attempts[] = {
+      {Failure::DownloadFails, "iau_update_request_downloadfaile"},
+      {Failure::Canceled, "iau_update_request_usercanceled"},
+      {Failure::InstallFails, "iau_update_installfailed"},
+      {Failure::None, "iau_update_success"}};
+  for (const auto& [failure, reported] : attempts) {
     EXPECT_TRUE(showing.IsRunning());
     Platform().update.failure = failure;
     Sink().ClearRecent();
     PressUpdate();
+    EXPECT_EQ(Sink().EventNames().back(), reported);
   }
   EXPECT_FALSE(showing.IsRunning());
   EXPECT_THAT(reasons, ElementsAre("DownloadFailed", "UserCanceled", "InstallFailed", ""));

@@ -2,9 +2,10 @@
 #include "content/hud/hud_parts.h"
 #include "content/sound/sounds.h"
 #include "device/audio/sound_manager.h"
-#include "hud/dashboard/ui_in_game.h"
+#include "hud/end_game/ui_decor.h"
 #include "hud/end_game/ui_end_game.h"
 #include "hud/end_game/ui_result.h"
+#include "hud/end_game/ui_result_base.h"
 #include "hud/end_game/ui_revice.h"
 #include "hud/end_game/ui_reward.h"
 
@@ -73,6 +74,12 @@ void AddResultButtons(Node& stage, UIResult& result) {
   result.buttonNoScale = noScale;
   // As a child it comes and goes with that button. Unlike the screen's own Home, it pays.
   Button& home = IconButton(noScale.GetNode(), "Home", "home", Centre(310, 0, kButtonHeight, kButtonHeight));
+  // The fields of the plainer screen for a lost run, which no flow opens, bound to this one's widgets.
+  auto& plain = result.GetNode().Add<hud::UIGameOverBase>();
+  plain.anim = plain.animResult = result.anim;
+  plain.buttonBack = home;
+  plain.buttonRestart = result.buttonRestart;
+  plain.buttonNext = noScale;
   home.boundClick.Add(result, [&result] {
     result.nextAction = UIResult::NextAction::Main;
     result.Next();
@@ -163,8 +170,11 @@ hud::UIRevice& AddRevive(Node& root) {
   auto& revive = root.Add<hud::UIRevice>();
   revive.anim = AddFade(root);
   Node& stage = AddStage(root);
-  AddBanner(stage, "ReviveTitle", "RIDE ON?", kReward);
+  // The run is lost: the title wears the colour of damage, and the only hot colour left is the way back in.
+  AddBanner(stage, "ReviveTitle", "RIDE ON?", kDamage);
   Node& clock = Picture(stage, "Clock", "ride_button", Top(0, 160, 320, 320)).GetNode();
+  // The time already gone stays visible as a dim track, so a short arc still reads as a clock.
+  Picture(clock, "Track", "ring", Fill(), kSteel.WithAlpha(0.6f));
   revive.reviceCountDownCircle = Picture(clock, "Circle", "ring", Fill(), kGold);
   revive.reviceCountDownCircle->fill = Image::Fill::Clockwise;
   revive.reviceCountDownNumber = Number(clock, "ReviveCount", "", Fill(), {.size = 170});

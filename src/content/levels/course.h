@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/levels/course_deck.h"
 #include "content/levels/level_parts.h"
 
@@ -13,7 +15,9 @@ namespace ks::content {
 /// Metres and degrees. Slopes are positive uphill, and bends to the right.
 class Course {
  public:
-  Course(Node& level, foundation::GameMode mode, const Pose& start, const CourseLook& look, float width);
+  /// `title` is the level's name, which its start gantry shows.
+  Course(Node& level, foundation::GameMode mode, const Pose& start, std::string_view title,
+         const CourseLook& look, float width);
 
   // How the pieces from here on are made.
   /// Reached gradually, over the next piece.
@@ -34,8 +38,8 @@ class Course {
   Course& Resume(const Pose& start);
   /// A small kicker and a gap, to be cleared from 70 km/h.
   Course& Hop(float gap, float rise = 0.f);
-  /// A big kicker, a gap with a hoop, and a wide landing hill that levels out. Steeper than 12 degrees, and a
-  /// fast bike lands too hard.
+  /// A big kicker, a gap with a hoop, and a wide landing hill that steepens and then levels out. Steeper than
+  /// 12 degrees, and a fast bike lands too hard.
   Course& Leap(float degrees, float gap, float hill);
 
   // Furniture, at the end of the road so far.
@@ -58,11 +62,13 @@ class Course {
   Course& Kicker(float degrees, float length);
   void TraceFlight(float gap);
   void AddSafetyNet();
+  void AddToMinimap();
 
   Node& level_;
   CourseLook look_;
   Station head_;
   float nextWidth_;
+  bool isRiddenFlatOut_;  ///< Its leaps must take any bike's top speed.
   std::vector<Stretch> stretches_;
   Shape decor_;
 };

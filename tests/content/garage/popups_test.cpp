@@ -48,6 +48,27 @@ TEST_F(PopupsTest, TheNewBikeOfferSellsOnceAndTheListShowsIt) {
   EXPECT_THAT(Events(), testing::IsSupersetOf({"purchasevehicleoffers", "purchasevehicleconfirmsoft"}));
 }
 
+/// With a network, so that videos play.
+class OnlinePopupsTest : public PopupsTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Launch(platform::Reachability::LocalNetwork)); }
+};
+
+TEST_F(OnlinePopupsTest, ABikeOnOfferForVideosIsOwnedAfterItsLastOneAndSaysSo) {
+  Bikes().SetSuggestionUnlock();
+  ItemData& offered = *Bikes().NewVehicleUnlocked_00();
+  offered.currencyType = CurrencyType::Ad;
+  offered.price = 1;
+  ASSERT_TRUE(EnterGarage());
+  EXPECT_EQ(TextOf("NewBike0Video"), "FREE");
+
+  Click("NewBike0Video");
+  EXPECT_TRUE(RunUntil([&offered] { return offered.isOwner; }, 30.f));
+  EXPECT_EQ(CurrentBike().id, offered.id);
+  EXPECT_THAT(Events(), testing::IsSupersetOf({"purchasevehicleclick", "purchasevehicleconfirmad_click",
+                                               "purchasevehicleconfirmad_success"}));
+}
+
 TEST_F(PopupsTest, WithOneBikeLeftToBuyTheOldOfferIsDropped) {
   Bikes().SetSuggestionUnlock();
   for (data::VehicleBase& bike : std::span(Bikes().list).first(Bikes().list.size() - 1)) bike.Grant();

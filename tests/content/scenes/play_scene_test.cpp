@@ -1,15 +1,25 @@
 #include "bike/camera/camera_controller.h"
+#include "bike/camera/camera_input.h"
 #include "bike/looks/player_custom_listenner.h"
 #include "content/scenes/scenes.h"
+#include "data/analytics_seam.h"
+#include "data/bikes/bike_looks.h"
 #include "data/hub/data_manager.h"
+#include "data/profile/fake_player.h"
+#include "device/audio/music_manager.h"
+#include "device/slow_motion.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
+#include "hud/run_seam.h"
+#include "platform/local/ad_look.h"
 #include "support/whole_game_test.h"
 #include "world/missions/mission_controller.h"
 #include "world/missions/mission_data_component.h"
+#include "world/seams/gameplay_seam.h"
+#include "world/seams/notification_seam.h"
 
 namespace ks::flow {
 namespace {
@@ -164,6 +174,37 @@ TEST_F(PlaySceneTest, AMissionThatHasEndedCannotBeQuit) {
   GameStateManager::WaitComplete();
   (*PlayerInputController::SkipMisson)();
   EXPECT_EQ(GameplayController::State(), GPState::DoingMission);
+}
+
+// An empty seam behaves as if the class above were missing, and says nothing: a payment, a card or an
+// analytics event would simply not happen. So the scenes of the real game must fill every one.
+TEST_F(PlaySceneTest, TheRealGameFillsEverySeamOfTheLowerFloors) {
+  const std::pair<std::string_view, const SignalBase*> signals[] = {
+      {"GameplaySeam::RequestMission", &*world::GameplaySeam::RequestMission},
+      {"GameplaySeam::AddSoft", &*world::GameplaySeam::AddSoft},
+      {"GameplaySeam::GameplayStateChanged", &*world::GameplaySeam::GameplayStateChanged},
+      {"GameplaySeam::SkipMisson", &*world::GameplaySeam::SkipMisson},
+      {"NotificationSeam::UpdateMiniMissionNotification",
+       &*world::NotificationSeam::UpdateMiniMissionNotification},
+      {"NotificationSeam::StopUpdateMiniMissionNotification",
+       &*world::NotificationSeam::StopUpdateMiniMissionNotification},
+      {"NotificationSeam::UpdateCollect", &*world::NotificationSeam::UpdateCollect},
+      {"NotificationSeam::UpdateCollectText", &*world::NotificationSeam::UpdateCollectText},
+      {"NotificationSeam::ShowProcess", &*world::NotificationSeam::ShowProcess},
+      {"NotificationSeam::HideProcess", &*world::NotificationSeam::HideProcess},
+      {"RunSeam::Save", &*hud::RunSeam::Save},
+      {"RunSeam::GoGameModePoint", &*hud::RunSeam::GoGameModePoint},
+      {"AnalyticsSeam::onUserProperty", &*data::AnalyticsSeam::onUserProperty},
+      {"AnalyticsSeam::onLevelEvent", &*data::AnalyticsSeam::onLevelEvent},
+      {"MusicManager::OnTrackEvent", &*device::MusicManager::OnTrackEvent},
+      {"CameraInput::OnChangeCamera", &*bike::CameraInput::OnChangeCamera},
+  };
+  for (const auto& [name, signal] : signals) EXPECT_FALSE(signal->IsEmpty()) << name;
+  EXPECT_TRUE(data::FakePlayerBase::flagOfCountry);
+  EXPECT_TRUE(device::SlowMotion::gameManager);
+  EXPECT_TRUE(Rider().MissionController());
+  EXPECT_TRUE(Rider().MObject().Get<data::IBikeLooks>());
+  EXPECT_TRUE(Resources::Load<platform::AdLook>(platform::AdLook::kResource));
 }
 
 TEST_F(PlaySceneTest, OnlyTheMainScenesEventSystemIsLeft) { EXPECT_EQ(EventSystem::Count(), 1); }
