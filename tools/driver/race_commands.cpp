@@ -18,6 +18,16 @@ std::vector<RiderRef> Riders() {
   return gameplay ? gameplay->racingManager->controllers : std::vector<RiderRef>();
 }
 
+/// Per computer rider, whether it is down now and whether it has fallen in this race; kept by `marshal`.
+struct Falls {
+  bool isDown = false;
+  int count = 0;
+};
+std::map<const world::Rider*, Falls>& FallsByRider() {
+  static std::map<const world::Rider*, Falls> falls;
+  return falls;
+}
+
 bool HasFinished(const RiderRef& rider) {
   const bike::VehicleStatsComponent& stats = rider->VehicleStats();
   return !stats.isPlayer && stats.missionStats.Lap() > 0;
@@ -28,6 +38,14 @@ const Key kRiders("riders", [] { return std::to_string(Riders().size()); });
 /// The computer riders who are over the line.
 const Key kFinished("riders.finished",
                     [] { return std::to_string(std::ranges::count_if(Riders(), HasFinished)); });
+
+/// The computer riders who have fallen at least once since the start, while a `marshal` watches.
+const Key kFallen("riders.fallen", [] {
+  return std::to_string(std::ranges::count_if(Riders(), [](const RiderRef& rider) {
+    const auto falls = FallsByRider().find(&*rider);
+    return falls != FallsByRider().end() && falls->second.count > 0;
+  }));
+});
 
 /// The metres of the race path that the player has still to ride.
 const Key kToGo("mission.toGo", [] {
@@ -43,6 +61,19 @@ const Command kOwn("own", [](Player&, const Arguments& arguments) {
   bikes.SetOwner(*bike);
 });
 
+void CountFall(const world::Rider& rider) {
+  const bike::VehicleStatsComponent& stats = rider.VehicleStats();
+  Falls& falls = FallsByRider()[&rider];
+  if (stats.missionStats.MissionTime() == 0.f) falls = {};  // a new race on a reused rider
+  if (stats.isPlayer || stats.isCrash == falls.isDown) return;
+  falls.isDown = stats.isCrash;
+  if (!falls.isDown) return;
+  ++falls.count;
+  const Vec3 place = rider.MObject().Position();
+  Log::Info("{} fell {:.0f} m along the path, at {:.0f} {:.0f}, {:.1f} s into the race", stats.id,
+            stats.missionStats.PathDistance(), place.x, place.z, stats.missionStats.MissionTime());
+}
+
 /// `standings`: prints the race as it stands.
 const Command kStandings("standings", [](Player&, const Arguments&) {
   for (const RiderRef& rider : Riders()) {
@@ -56,7 +87,8 @@ const Command kStandings("standings", [](Player&, const Arguments&) {
 });
 
 /// `marshal`: from now on logs an error when a computer rider gains no ground for 10 s, or when the places of
-/// those who have finished are not the order of their times.
+/// those who have finished are not the order of their times. It also counts the falls of computer riders, and
+/// logs where each one happens.
 const Command kMarshal("marshal", [](Player& player, const Arguments&) {
   constexpr float kLongestStall = 10.f;
   struct Best {
@@ -70,6 +102,7 @@ const Command kMarshal("marshal", [](Player& player, const Arguments&) {
       Best& best = (*bests)[&*rider];
       if (race.MissionTime() == 0.f || race.PathDistance() > best.distance + 1.f)
         best = {race.PathDistance(), race.MissionTime()};
+      CountFall(*rider);
       if (race.MissionTime() - best.time > kLongestStall && !rider->VehicleStats().isPlayer) {
         Log::Error("A rider is stuck {:.0f} m along the path", race.PathDistance());
         best.time = race.MissionTime();
