@@ -1,8 +1,12 @@
 # Whatever the files of the data folder hold, a launch reaches free ride and the bike moves.
 source "$(dirname "$0")/lib/common.sh"
 
+# Remote values come from a server that is never there, or from the cache of its last answer.
+server=http://127.0.0.1:9/values
+echo "{\"remote\": {\"url\": \"$server\"}}" >platform.json
 play() {
-  timeout --kill-after=5 120 "$build/kickstand-drive" --quality low --data-dir folder - >log.txt 2>&1
+  timeout --kill-after=5 120 "$build/kickstand-drive" --quality low --data-dir folder --platform platform.json - \
+    >log.txt 2>&1
 }
 
 rides() {
@@ -13,18 +17,30 @@ until bike.speed > 20 10
 SCRIPT
 }
 
-# A visit to the garage leaves the bike's health file beside the others.
+# A visit to the garage leaves the bike's health file beside the others. The cache was fetched at the
+# driver's launch time, an hour ago.
+mkdir folder
+export TZ=UTC
+fetched=$((($(date -d 2026-06-01T16:00:00 +%s) + 62135596800) * 10000000))
+echo "{\"url\": \"$server\", \"fetched\": $fetched, \"values\": {\"_rewardByAd\": \"600\"}}" \
+  >folder/remote_values.json
 play <<<"include $tests/play/lib/to-garage.drive" || fail "the first launch: $(tail -8 log.txt)"
+grep -qF 'Remote data loaded and ready (last fetch time 2026-06-01 16:00:00)' log.txt ||
+  fail "the cache of remote values was not read"
 mv folder sound
-(($(ls sound/*.gd | wc -l) >= 2)) || fail "expected a save and a health file, found $(ls sound)"
+files=$(ls sound)
+for kind in '\.game\.gd' '^[a-z]+\.gd' preferences analytics remote_values; do
+  grep -qE "$kind" <<<"$files" || fail "expected a file for $kind, found $files"
+done
 
 emptied() { : >"$2"; }
 cut_short() { head -c $(($(stat -c %s "$1") / 2)) "$1" >"$2"; }
 scrambled() { tr '\000-\377' '\145-\377\000-\144' <"$1" >"$2"; }
+random() { perl -e 'srand 5; print map { chr int rand 256 } 1 .. shift' "$(stat -c %s "$1")" >"$2"; }
 swapped() { cp "$(ls sound/*.gd | grep -vF "$1" | head -1)" "$2"; }
 made_a_folder() { mkdir -p "$2/inside"; }
 
-for damage in emptied cut_short scrambled swapped made_a_folder; do
+for damage in emptied cut_short scrambled random swapped made_a_folder; do
   rm -rf folder
   mkdir folder
   for file in sound/*; do "$damage" "$file" "folder/${file#sound/}"; done
@@ -44,4 +60,14 @@ for number in -2147483648 2147483647; do
  "strings": {"LocalConsentStatus": "?", "rewardId": "?", "newVehicleUnlocked_00": "?"}}
 JSON
   rides "preferences of $number"
+done
+
+# A cache of remote values that reads well, and holds what no server sent.
+for cache in '{"url": 5, "fetched": "soon", "values": []}' '[]' \
+  "{\"url\": \"$server\", \"fetched\": $fetched, \"values\": {\"_rewardByAd\": {}, \"_timePlayToShowAd\": \"x\",
+    \"_totalCarTraffic\": \"99999999999\", \"_healthPlayer\": -5, \"_gameFlowMode\": 3}}"; do
+  rm -rf folder
+  cp -r sound folder
+  echo "$cache" >folder/remote_values.json
+  rides "a cache of $cache"
 done

@@ -1,4 +1,4 @@
-# Races and garage visits leave nothing behind. ROUNDS=100 makes it two hours of play.
+# Races and garage visits leave nothing behind. ROUNDS=66 makes it two hours of play.
 source "$(dirname "$0")/lib/common.sh"
 play=$tests/play
 
@@ -12,3 +12,7 @@ paste - - - <counts.txt
 mapfile -t objects < <(sed -n 's/^objects=//p' counts.txt)
 # The first round fills the pools, and the mix of cars differs a little from round to round.
 ((objects[-1] <= objects[1] + 25)) || fail "nodes pile up: ${objects[*]}"
+# The heap settles once the caches are full, a MiB above the second round, and a round that ends beside an ad
+# holds one or two more for a moment. A sanitized build's allocator gives no figure.
+mapfile -t memory < <(sed -n 's/^memory=//p' counts.txt)
+((memory[-1] <= memory[1] + 4096)) || fail "the heap grows, in KiB: ${memory[*]}"

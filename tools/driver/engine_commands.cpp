@@ -13,8 +13,16 @@ namespace {
 
 constexpr char kObserver[] = "DriverCamera";
 
+constexpr int kJpegQuality = 88;
+
+/// `shot FILE.png|FILE.jpg [half]`: `half` averages each square of four pixels, which smooths the edges.
 const Command kShot("shot", [](Player& player, const Arguments& arguments) {
-  const Result<> written = WriteWholeFile(arguments.Word(0), player.Shoot().EncodePng());
+  const std::string& file = arguments.Word(0);
+  const bool isHalved = arguments.Count() > 1 && arguments.Choice(1, {"half"}) == 0;
+  const Bitmap picture = isHalved ? player.Shoot().Halved() : player.Shoot();
+  const bool isJpeg = file.ends_with(".jpg") || file.ends_with(".jpeg");
+  const Result<> written =
+      WriteWholeFile(file, isJpeg ? picture.EncodeJpeg(kJpegQuality) : picture.EncodePng());
   if (!written) throw ScriptFailure(written.Message());
 });
 

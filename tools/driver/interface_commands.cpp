@@ -108,6 +108,11 @@ const Command kTap("tap", [](Player& player, const Arguments& arguments) {
   Press(player, AwaitCentre(player, arguments.Word(0)));
 });
 
+/// A finger at a point, in pixels with y up: for what is still sliding, which `tap` waits out.
+const Command kPoke("poke", [](Player& player, const Arguments& arguments) {
+  Press(player, {arguments.Number(0), arguments.Number(1)});
+});
+
 const Command kHold("hold", [](Player& player, const Arguments& arguments) {
   const std::string& name = arguments.Word(0);
   if (hand->held.contains(name)) throw ScriptFailure(fmt::format("\"{}\" is held already", name));

@@ -15,8 +15,20 @@ std::string CountCars(float leastSpeed) {
   return std::to_string(traffic ? std::ranges::count_if(traffic->cars, counts) : 0);
 }
 
+/// The cars on the road within this many metres of the traffic's centre, the player.
+std::string CountNear(float metres) {
+  const Ref<world::TrafficSystem> traffic = Scenes::Find<world::TrafficSystem>();
+  if (!traffic || !traffic->player) return "0";
+  const Vec3 centre = traffic->player->Position();
+  const auto near = [&](const Ref<world::TrafficCar>& car) {
+    return car && Distance(car->GetNode().Position(), centre) <= metres;
+  };
+  return std::to_string(std::ranges::count_if(traffic->cars, near));
+}
+
 const Key kCars("traffic.cars", [] { return CountCars(0.f); });
 const Key kMoving("traffic.moving", [] { return CountCars(1.f); });
+const Key kNear("traffic.near", [] { return CountNear(100.f); });
 
 }  // namespace
 }  // namespace ks::driver

@@ -54,7 +54,9 @@ void TuneSteering(Handling& handling, const Character& character) {
   settings.turnLerpSpeed = 4.f;
   settings.maxLeanAngle = character.leanAngle;
   settings.leaningAnimationSpeed = character.leanSpeed;
-  settings.driftFrictionFactor = 0.5f;
+  // The hand brake brakes a drift by itself; the grip keeps the slide to about ten degrees, so that
+  // little more speed is scrubbed off sideways and the bike comes out of a bend still riding.
+  settings.driftFrictionFactor = 0.7f;
   settings.driftTurnFactor = 1.3f;
   settings.lowSpeedDriftScaleFactor = Curve::Linear({{0.f, 1.f}, {10.f, 1.3f}, {25.f, 1.3f}, {35.f, 1.f}});
   // clang-format off

@@ -1,5 +1,7 @@
 #include "content/bikes/riding_bike.h"
 
+#include "bike/connector/connecter_companions.h"
+#include "bike/controller/wall_glance.h"
 #include "content/bikes/bike_fittings.h"
 #include "content/bikes/camera_rig.h"
 #include "content/bikes/handling.h"
@@ -97,6 +99,7 @@ BikeController& AddController(Node& root, const Handling& handling) {
   controller.bikeSettings = handling.settings;
   controller.bikeCurves = handling.curves;
   controller.AutoGearSpeeds();
+  root.Add<bike::WallGlance>();
 
   controller.useInputConnect = true;
   controller.arcadeInputConnect = root.Add<bike::ArcadeBikeInputConnect>();
@@ -147,6 +150,8 @@ void BuildBike(Node& root, std::string_view id, const Handling& handling) {
   BikeReferences& nodes = controller.bikeReferences;
   Node& body = *nodes.WheelieTransform;
   AddSounds(controller, mounts.family);
+  // The off-road controls' holder rides along on the off-road family; no controller reads it yet.
+  if (mounts.family == BikeFamily::Supermoto) root.Add<bike::MotorCrossInputConnect>();
 
   bike::CameraController& camera =
       AddCameraRig({root, *nodes.Rotator, *nodes.LeanTransform, body}, mounts.seats);

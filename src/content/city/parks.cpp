@@ -85,6 +85,43 @@ void AddGroves(Scenery& scenery, RandomStream& random) {
   }
 }
 
+constexpr float kHutHalf = 1.6f;
+constexpr float kHutEaves = 2.8f;
+
+Outline HutOutline() {
+  return {{-kHutHalf, 0.f}, {kHutHalf, 0.f}, {kHutHalf, kHutEaves}, {0.f, 4.f}, {-kHutHalf, kHutEaves}};
+}
+
+/// A bathing hut of boards in its colour and white, with a white roof, and a door and a step towards the
+/// road, which lies along +x.
+Shape BeachHut(Rgba color) {
+  constexpr float kBoard = 0.4f;
+  constexpr int kBoards = static_cast<int>(2.f * kHutHalf / kBoard);
+  Shape hut = shapes::Extrude(HutOutline(), kHutHalf * 2.f).Paint(color);
+  for (int i = 1; i < kBoards; ++i) {
+    const float across = static_cast<float>(i) * kBoard - kHutHalf;
+    hut.Cut(kRight * across, kRight).Cut(kForward * across, kForward);
+  }
+  // Boards run upright: on the long sides they follow z, on the ends x.
+  hut.PaintWhere(
+      [](Vec3 centre, Vec3 normal) {
+        const float across = std::abs(normal.x) > 0.5f ? centre.z : centre.x;
+        return FloorToInt((across + kHutHalf) / kBoard) % 2 == 1;
+      },
+      palette::kWhite);
+  hut.PaintBeyond(kUp * kHutEaves, kUp, palette::kWhite);
+  hut += shapes::Block({-kHutHalf - 0.15f, kHutEaves - 0.1f, -kHutHalf - 0.15f},
+                       {kHutHalf + 0.15f, kHutEaves + 0.05f, kHutHalf + 0.15f})
+             .Paint(palette::kWhite);
+  hut += shapes::Block({kHutHalf, 0.25f, -0.55f}, {kHutHalf + 0.06f, 2.2f, 0.55f}, 0.02f)
+             .Paint(color)
+             .Shade(0.7f);
+  hut += shapes::Block({kHutHalf + 0.02f, 1.35f, -0.35f}, {kHutHalf + 0.08f, 1.95f, 0.35f})
+             .Paint(palette::kNavy);
+  hut += shapes::Block({kHutHalf, 0.f, -0.8f}, {kHutHalf + 0.7f, 0.28f, 0.8f}, 0.03f).Paint(palette::kWood);
+  return hut.DarkenFeet(1.4f);
+}
+
 /// Parasols, towels and huts along the sea's side of the southern ring road.
 void AddBeachLife(Scenery& scenery, RandomStream& random) {
   const Path& ring = TheLayout().ring;
@@ -94,10 +131,9 @@ void AddBeachLife(Scenery& scenery, RandomStream& random) {
     pose.position.y = -0.3f;
     const Rgba color = random.Pick(kBrights);
     if (random.Chance(0.2f)) {
-      Shape hut = shapes::Extrude({{-1.6f, 0.f}, {1.6f, 0.f}, {1.6f, 2.8f}, {0.f, 4.f}, {-1.6f, 2.8f}}, 3.2f)
-                      .Paint(color);
+      Shape hut = shapes::Extrude(HutOutline(), kHutHalf * 2.f);
       scenery.AddSolid(hut, pose);
-      scenery.details += hut.PaintBeyond(kUp * 2.8f, kUp, palette::kWhite).Transform(pose);
+      scenery.details += BeachHut(color).Transform(pose);
       continue;
     }
     Shape shade = shapes::Cone(kUp * 2.5f, kUp * 3.2f, 1.9f, 0.f).Flat().Paint(color);

@@ -68,8 +68,13 @@ void AddSignGantry(Building street, const Pose& pose) {
   AddPortal(street, kHeight);
   for (const float yaw : {0.f, 180.f}) {
     const Rotation turn = Euler(0.f, yaw, 0.f);
+    // Lettered on the front only, towards -z: from the other lane its back is a plain steel plate, not an
+    // empty sign.
     Shape board = shapes::Box({9.4f, 2.6f, 0.1f}).Paint(palette::kWhite);
-    board += shapes::Box({9.1f, 2.3f, 0.2f}).Paint(Rgba::Hex(0x17805a), {.glow = 0.15f});
+    board += shapes::Block({-4.55f, -1.15f, -0.1f}, {4.55f, 1.15f, 0.f})
+                 .Paint(Rgba::Hex(0x17805a), {.glow = 0.15f});
+    board +=
+        shapes::Block({-4.7f, -1.3f, 0.05f}, {4.7f, 1.3f, 0.1f}).Paint(palette::kSteel, finishes::kBrushed);
     board += shapes::Lettering(NameOf(DistrictAt(pose.TransformPoint(turn * kForward * 220.f))), 1.05f, 0.2f)
                  .Move(kForward * -0.16f)
                  .Paint(palette::kWhite, {.glow = 0.4f});

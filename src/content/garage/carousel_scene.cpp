@@ -157,6 +157,10 @@ void BuildCarousels(Node& scene) {
   Node& stages = Column(screen, "Stages", TopRight(40, 150, 340, 200));
   filler.stage = AddStageCell<garage::UIStage>(stages, "Stage");
   filler.level = AddStageCell<garage::UILevel>(stages, "Level");
+  // The column is also the older stage picker's holder: a place for each stage, which shows nothing itself.
+  auto& picker = stages.Add<garage::PopupStage>();
+  for (Node* cell : {&filler.stage->GetNode(), &filler.level->GetNode()})
+    picker.uiList.emplace_back(cell->Add<garage::UISelectStage>());
   AddLaunchers(screen);
   AddVehiclePopup(Box(screen, "PopupVehicle"));
 }

@@ -2,9 +2,10 @@
 #include "content/hud/hud_parts.h"
 #include "content/sound/sounds.h"
 #include "device/audio/sound_manager.h"
-#include "hud/dashboard/ui_in_game.h"
+#include "hud/end_game/ui_decor.h"
 #include "hud/end_game/ui_end_game.h"
 #include "hud/end_game/ui_result.h"
+#include "hud/end_game/ui_result_base.h"
 #include "hud/end_game/ui_revice.h"
 #include "hud/end_game/ui_reward.h"
 
@@ -73,6 +74,12 @@ void AddResultButtons(Node& stage, UIResult& result) {
   result.buttonNoScale = noScale;
   // As a child it comes and goes with that button. Unlike the screen's own Home, it pays.
   Button& home = IconButton(noScale.GetNode(), "Home", "home", Centre(310, 0, kButtonHeight, kButtonHeight));
+  // The fields of the plainer screen for a lost run, which no flow opens, bound to this one's widgets.
+  auto& plain = result.GetNode().Add<hud::UIGameOverBase>();
+  plain.anim = plain.animResult = result.anim;
+  plain.buttonBack = home;
+  plain.buttonRestart = result.buttonRestart;
+  plain.buttonNext = noScale;
   home.boundClick.Add(result, [&result] {
     result.nextAction = UIResult::NextAction::Main;
     result.Next();

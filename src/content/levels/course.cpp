@@ -4,6 +4,7 @@
 #include "content/levels/riding_line.h"
 #include "content/world/gates.h"
 #include "content/world/pickups.h"
+#include "engine/ui/minimap.h"
 
 namespace ks::content {
 namespace {
@@ -20,10 +21,12 @@ constexpr int kCoin = 5;
 
 }  // namespace
 
-Course::Course(Node& level, foundation::GameMode mode, const Pose& start, const CourseLook& look, float width)
+Course::Course(Node& level, foundation::GameMode mode, const Pose& start, std::string_view title,
+               const CourseLook& look, float width)
     : level_(level), look_(look), head_{.width = width}, nextWidth_(width) {
   MakeLevel(level, mode, {start.position + kUp * 0.3f, start.rotation});
-  Resume(start).Straight(26.f).Banner("START");
+  Resume(start).Straight(26.f).Decorate(
+      course_props::Gantry(title, head_.width, look_, course_props::kStartGantryHeight));
 }
 
 Course& Course::Width(float width) {
@@ -172,10 +175,30 @@ void Course::Finish() {
     solid += DeckSolid(stretch);
     for (const Station& station : stretch) line.points.push_back({station.At(station.line), station.kmh});
   }
+  AddToMinimap();
   Show(level_, model);
   Show(level_, paint, materials::Marking());
   AddGround(level_, solid);
   AddSafetyNet();
+}
+
+/// The course lies beyond the city's map, over the sea or in the air, so the map draws it by itself.
+void Course::AddToMinimap() {
+  constexpr float kFinestStep = 6.f;  // Metres: the map shows nothing finer.
+  auto& track = level_.Add<MinimapTrack>();
+  float widths = 0.f;
+  int stations = 0;
+  for (const Stretch& stretch : stretches_) {
+    std::vector<Vec3>& piece = track.pieces.emplace_back();
+    for (const Station& station : stretch) {
+      widths += station.width;
+      ++stations;
+      if (piece.empty() || Distance(piece.back(), station.position) >= kFinestStep ||
+          &station == &stretch.back())
+        piece.push_back(station.position);
+    }
+  }
+  track.width = stations > 0 ? widths / static_cast<float>(stations) : 0.f;
 }
 
 /// Columns of teleport zones that end a little below the road above or beside them, so that a fall is short

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/levels/course_deck.h"
 #include "content/levels/level_parts.h"
 
@@ -13,7 +15,9 @@ namespace ks::content {
 /// Metres and degrees. Slopes are positive uphill, and bends to the right.
 class Course {
  public:
-  Course(Node& level, foundation::GameMode mode, const Pose& start, const CourseLook& look, float width);
+  /// `title` is the level's name, which its start gantry shows.
+  Course(Node& level, foundation::GameMode mode, const Pose& start, std::string_view title,
+         const CourseLook& look, float width);
 
   // How the pieces from here on are made.
   /// Reached gradually, over the next piece.
@@ -58,6 +62,7 @@ class Course {
   Course& Kicker(float degrees, float length);
   void TraceFlight(float gap);
   void AddSafetyNet();
+  void AddToMinimap();
 
   Node& level_;
   CourseLook look_;

@@ -90,16 +90,15 @@ Shape Jets(const CourseLook& look, float width) {
 
 }  // namespace
 
-Shape Gantry(std::string_view text, float width, const CourseLook& look) {
-  constexpr float kMiddle = 7.6f;
+Shape Gantry(std::string_view text, float width, const CourseLook& look, float middle) {
   const float leg = width / 2.f + 0.8f;
-  Shape gantry = shapes::Block({leg - 0.4f, kUnderside, -0.5f}, {leg + 0.5f, kMiddle + 1.7f, 0.5f}, 0.12f)
+  Shape gantry = shapes::Block({leg - 0.4f, kUnderside, -0.5f}, {leg + 0.5f, middle + 1.7f, 0.5f}, 0.12f)
                      .Paint(look.accent, kSignage)
                      .Mirror();
-  gantry += shapes::Box({2.f * leg, 2.8f, 0.5f}).Move(kUp * kMiddle).Paint(palette::kWhite, kSignage);
-  gantry += shapes::Box({2.f * leg, 2.3f, 0.6f}).Move(kUp * kMiddle).Paint(palette::kNavy);
+  gantry += shapes::Box({2.f * leg, 2.8f, 0.5f}).Move(kUp * middle).Paint(palette::kWhite, kSignage);
+  gantry += shapes::Box({2.f * leg, 2.3f, 0.6f}).Move(kUp * middle).Paint(palette::kNavy);
   Shape words = shapes::Lettering(text, 1.3f, 0.22f).Paint(palette::kWhite, finishes::kLamp);
-  return gantry + words.Scale(std::min(1.f, (leg - 1.f) / words.Max().x)).Move({0.f, kMiddle, -0.38f});
+  return gantry + words.Scale(std::min(1.f, (leg - 1.f) / words.Max().x)).Move({0.f, middle, -0.38f});
 }
 
 Shape ContainerGate(float width) {
@@ -136,9 +135,18 @@ Shape Hoop(float radius, const CourseLook& look) {
 }
 
 Shape Flag() {
-  return shapes::Rod(kZero, kUp * 5.f, 0.08f, 5).Paint(palette::kWhite) +
-         shapes::Extrude({{0.f, 5.f}, {1.f, 4.7f}, {1.1f, 2.f}, {0.f, 1.6f}}, 0.05f)
-             .Paint(palette::kGreen, kSignage);
+  Shape flag = shapes::Rod(kZero, kUp * 5.f, 0.08f, 5).Paint(palette::kWhite) +
+               shapes::Extrude({{0.f, 5.f}, {1.f, 4.7f}, {1.1f, 2.f}, {0.f, 1.6f}}, 0.05f)
+                   .Paint(palette::kGreen, kSignage);
+  // A tick on either face says that a fall from here on comes back to this point.
+  constexpr Vec3 kStart{0.18f, 3.55f, 0.f}, kCorner{0.42f, 3.05f, 0.f}, kEnd{0.95f, 4.3f, 0.f};
+  for (const float face : {-0.035f, 0.035f}) {
+    const Vec3 out = kForward * face;
+    flag += (shapes::Beam(kStart + out, kCorner + out, {0.22f, 0.02f}) +
+             shapes::Beam(kCorner + out, kEnd + out, {0.22f, 0.02f}))
+                .Paint(palette::kWhite, kSignage);
+  }
+  return flag;
 }
 
 Shape Support(const CourseLook& look, float width, float height, int variant) {

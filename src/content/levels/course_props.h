@@ -8,7 +8,13 @@
 /// along +z.
 namespace ks::content::course_props {
 
-Shape Gantry(std::string_view text, float width, const CourseLook& look);
+/// Metres from the road to the middle of the board.
+inline constexpr float kGantryHeight = 7.6f;
+/// Low enough to read below the timer from a standing start some 25 m short of it, and still clear of a
+/// rider in a wheelie.
+inline constexpr float kStartGantryHeight = 4.9f;
+
+Shape Gantry(std::string_view text, float width, const CourseLook& look, float middle = kGantryHeight);
 /// A short tunnel of shipping containers.
 Shape ContainerGate(float width);
 /// The striped board at a dead end.

@@ -2,10 +2,10 @@
 #include "content/hazards/hazards.h"
 #include "content/levels/course_props.h"
 #include "content/levels/level_parts.h"
-#include "content/levels/levels.h"
 #include "content/props/ramp.h"
 #include "content/world/pickups.h"
 #include "content/world/trigger.h"
+#include "engine/ui/minimap.h"
 #include "hud/guide/jump_guide.h"
 #include "world/hazards/crash_objects.h"
 #include "world/missions/mission_collect_point.h"
@@ -50,7 +50,8 @@ void AddRunway(Node& site, const Jump& jump) {
   AddGround(site, strip + jump.ramp.Solid().Move(kForward * jump.runUp));
 
   Shape model = strip.Copy().Paint(jump.look.deck) + jump.ramp.Model().Move(kForward * jump.runUp);
-  model += course_props::Gantry(jump.title, kRunwayWidth, jump.look).Move(kForward * 22.f);
+  model += course_props::Gantry(jump.title, kRunwayWidth, jump.look, course_props::kStartGantryHeight)
+               .Move(kForward * 22.f);
   const int posts = FloorToInt(jump.runUp / 10.f);
   const Vec3 edge(kRunwayWidth / 2.f - 0.2f, 0.f, 0.f);
   model += shapes::Rod(edge, edge + kUp, 0.14f, 5)
@@ -151,6 +152,9 @@ Node& BuildJump(Node& root, const Jump& jump) {
   MakeLevel(root, foundation::GameMode::JumpCrash, {jump.start.position + kUp * 0.3f, jump.start.rotation});
   Node& site = root.AddChild("Site", jump.start);
   for (const auto add : {AddRunway, AddTakeOff, AddFieldModel, AddMarkers, AddFinish}) add(site, jump);
+  auto& track = root.Add<MinimapTrack>();
+  track.width = kRunwayWidth;
+  track.pieces = {{jump.start.position, site.TransformPoint({0.f, 0.f, jump.Lip().z + kFieldBeyondLip})}};
   return site;
 }
 
@@ -201,7 +205,7 @@ void BuildHumanCannonball(Node& root) {
                   .firstMarker = 18.f,
                   .markerSpacing = 5.f,
                   .look = {palette::kBlue, palette::kRed, palette::kSteel},
-                  .title = "CANNONBALL"};
+                  .title = "HUMAN CANNONBALL"};
   Node& site = BuildJump(root, jump);
   Shape circus = Cannon(jump);
   for (int i = 0; i < 6; ++i) {

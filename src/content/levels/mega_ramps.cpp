@@ -24,7 +24,7 @@ Course& Plunge(Course& course, float degrees, float length, float crest) {
 /// Wide and railed, straight at the skyline and then along the quay.
 void BuildHarbourDrop(Node& root) {
   const CourseLook look{palette::kAsphalt, palette::kOrange, palette::kSteel};
-  Course course(root, GameMode::Megaramp, Facing({1400.f, 205.f, -330.f}, -90.f), look, 16.f);
+  Course course(root, GameMode::Megaramp, Facing({1400.f, 205.f, -330.f}, -90.f), "HARBOUR DROP", look, 16.f);
   // A first mega ramp forgives a bad landing.
   Node& mercy = course.Place("SkipCrash");
   AddTrigger<BoxCollider>(mercy, Vec3(20.f, 10.f, 2.f));
@@ -41,7 +41,7 @@ void BuildHarbourDrop(Node& root) {
 /// Hung from balloons, swooping along the south beach.
 void BuildGullRun(Node& root) {
   const CourseLook look{Rgba::Hex(0x2a7f93), palette::kYellow, palette::kCream, Support::Balloons};
-  Course course(root, GameMode::Megaramp, Facing({760.f, 265.f, -1010.f}, -35.f), look, 14.f);
+  Course course(root, GameMode::Megaramp, Facing({760.f, 265.f, -1010.f}, -35.f), "GULL RUN", look, 14.f);
   course.Decorate(Gulls(9, 1), {16.f, 3.f, 40.f});
   Plunge(course, 32.f, 70.f, 40.f).SafePoint().Bend(-55.f, 100.f).Nitro().Coins(6).Straight(45.f);
   course.Decorate(Gulls(12, 2), {-18.f, 10.f, 70.f}).Leap(10.f, 42.f, 150.f).SafePoint();
@@ -57,7 +57,8 @@ void BuildGullRun(Node& root) {
 /// A narrow ribbon on jets that winds down around the towers, mostly without rails.
 void BuildEdgeOfTheSky(Node& root) {
   const CourseLook look{Rgba::Hex(0x2c2358), Rgba::Hex(0xe8248f), palette::kNavy, Support::Jets, 0.45f};
-  Course course(root, GameMode::Megaramp, Facing({1050.f, 560.f, 420.f}, -90.f), look, 12.f);
+  Course course(root, GameMode::Megaramp, Facing({1050.f, 560.f, 420.f}, -90.f), "EDGE OF THE SKY", look,
+                12.f);
   Plunge(course, 42.f, 130.f, 35.f).SafePoint().Rails(false).Nitro().Coins(7).Straight(40.f);
   course.Decorate(Airship("NO LIMITS", palette::kPink).Rotate(Vec3(0.f, 90.f, 0.f)), {0.f, 34.f, 75.f});
   course.Leap(11.f, 50.f, 160.f)

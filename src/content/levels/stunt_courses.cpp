@@ -106,7 +106,7 @@ void Finale(Course& course, float gap) {
 /// From barge to barge off the stunt yard: hops, crates and barrels.
 void BuildContainerHop(Node& root) {
   const CourseLook look{Rgba::Hex(0x9a7550), palette::kBlue, palette::kCharcoal, Support::Containers};
-  Course course(root, GameMode::Stunt, Facing({735.f, 13.f, -420.f}, 0.f), look, 13.f);
+  Course course(root, GameMode::Stunt, Facing({735.f, 13.f, -420.f}, 0.f), "CONTAINER HOP", look, 13.f);
   const Shape gateway = course_props::ContainerGate(13.f);
   course.Pace(95.f).Coins(4).Decorate(gateway, kForward * 10.f);
   Crates(course, "hop/first");
@@ -143,7 +143,7 @@ void BuildContainerHop(Node& root) {
 /// A factory line over the water: rams, stampers and sweepers, on two floors.
 void BuildPistonAlley(Node& root) {
   const CourseLook look{Rgba::Hex(0x66788a), palette::kGreen, palette::kSteel};
-  Course course(root, GameMode::Stunt, Facing({1150.f, 18.f, -560.f}, -90.f), look, 12.f);
+  Course course(root, GameMode::Stunt, Facing({1150.f, 18.f, -560.f}, -90.f), "PISTON ALLEY", look, 12.f);
   course.Pace(60.f).Straight(15.f).Rails(false);
   for (const float side : {kLeft, kRightSide, kLeft, kRightSide}) Ram(course, side, side > 0.f);
   course.Keep(0.f).Rails(true).Straight(10.f).SafePoint();
@@ -165,7 +165,7 @@ void BuildPistonAlley(Node& root) {
 /// Everything at once, with few rails, a ferry and a portal.
 void BuildGauntlet(Node& root) {
   const CourseLook look{palette::kCharcoal, palette::kRed, palette::kRubber, Support::Towers, 0.3f};
-  Course course(root, GameMode::Stunt, Facing({420.f, 30.f, -730.f}, -90.f), look, 12.f);
+  Course course(root, GameMode::Stunt, Facing({420.f, 30.f, -730.f}, -90.f), "THE GAUNTLET", look, 12.f);
   course.Pace(60.f).Rails(false).Straight(10.f);
   for (const float side : {kLeft, kRightSide}) Windmill(course, side);
   Barrels(course, kLeft);

@@ -110,20 +110,6 @@ Shape& Shape::Bone(int bone) {
   });
 }
 
-Shape& Shape::BlendToBone(int bone, Vec3 from, Vec3 to) {
-  const Vec3 way = (to - from) / glm::dot(to - from, to - from);
-  return EachVertex([&](Vertex& vertex) {
-    const float weight = glm::smoothstep(0.f, 1.f, glm::dot(vertex.position - from, way));
-    if (weight >= 1.f) {
-      vertex.bone = bone;
-      vertex.secondWeight = 0.f;
-    } else if (weight > 0.f) {
-      vertex.secondBone = bone;
-      vertex.secondWeight = weight;
-    }
-  });
-}
-
 Shape& Shape::Slot(int slot) {
   for (Face& face : faces) face.slot = slot;
   return *this;

@@ -116,8 +116,6 @@ class Shape {
 
   // Bones and materials.
   Shape& Bone(int bone);
-  /// Hands the vertices over from their bone to `bone`, gradually along the way from `from` to `to`.
-  Shape& BlendToBone(int bone, Vec3 from, Vec3 to);
   Shape& Slot(int slot);
 
   // Reading.

@@ -4,6 +4,7 @@
 #include "bike/camera/camera_orbit_input.h"
 #include "content/hud/hud_content.h"
 #include "content/theme/theme.h"
+#include "engine/input/input.h"
 #include "flow/input/player_mobile_control_input.h"
 #include "flow/stats/game_state_listeners.h"
 #include "foundation/ui/safe_area.h"
@@ -19,6 +20,10 @@ using foundation::GameState;
 constexpr int kControlsOrder = 10;
 constexpr float kTrickSize = 172.f;
 constexpr float kExtraSize = 92.f;
+
+// The steering buttons' keys, which also lean the phone when the player steers by tilting.
+std::vector<std::string> SteerLeftKeys() { return {"A", "Left"}; }
+std::vector<std::string> SteerRightKeys() { return {"D", "Right"}; }
 
 UIControllerButton& AddControl(Node& layout, std::string name, const At& at, const RideStyle& style) {
   const RideParts parts = RideButton(layout, std::move(name), at, style);
@@ -58,9 +63,9 @@ void AddSharedControls(UIMobileController& layout, const Places& at) {
 UIMobileController& AddTouchLayout(Node& root) {
   auto& layout = root.Add<UIMobileController>();
   layout.leftButton = AddControl(root, "SteerLeft", BottomLeft(50, 50, 220, 220),
-                                 {.symbol = "chevron_left", .keys = {"A", "Left"}});
+                                 {.symbol = "chevron_left", .keys = SteerLeftKeys()});
   layout.rightButton = AddControl(root, "SteerRight", BottomLeft(290, 50, 220, 220),
-                                  {.symbol = "chevron_right", .keys = {"D", "Right"}});
+                                  {.symbol = "chevron_right", .keys = SteerRightKeys()});
   layout.leftButton->skipGravity = layout.rightButton->skipGravity = false;
   AddSharedControls(layout, {.gas = BottomRight(50, 50, 236, 236),
                              .brake = BottomRight(310, 50, 184, 184),
@@ -76,6 +81,8 @@ UIMobileController& AddTouchLayout(Node& root) {
 UIMobileController& AddTiltLayout(Node& root) {
   auto& layout = root.Add<flow::UIMobileControllerGyro>();
   layout.controller = device::MobileController::Gyro;
+  // On a desktop the steering keys lean the phone instead.
+  Accelerometer::SetTiltKeys(SteerLeftKeys(), SteerRightKeys());
   // Soft about the middle, so that a hand that is not quite level rides straight.
   layout.gyroCurve = Curve::Linear({{0.f, 0.f}, {0.03f, 0.f}, {0.15f, 0.7f}, {0.4f, 1.f}});
   AddSharedControls(layout, {.gas = BottomRight(50, 50, 236, 236),

@@ -75,6 +75,8 @@ void BuildTrafficCar(Node& root, CarKind kind, Rgba paint) {
   AddCarLamps(root, shape, model);
 
   world::TrafficCar& driver = root.Add<world::TrafficCar>();
+  root.Add<world::DataSpawn>();  // A lane note for the scene. The system keeps its own tables and never reads
+                                 // it.
   driver.carSetting.centerOfMass =
       root.AddChild("centerOfMass", {{0.f, 0.45f, (shape.axles.front + shape.axles.rear) / 2.f}});
   // The motor fades towards the limit, so the cars cruise a little under it, at about 30 km/h.
@@ -123,8 +125,10 @@ world::TrafficSystem& AddTrafficSystem(Node& parent) {
   };
   auto& system = parent.AddChild("TrafficSystem").Add<world::TrafficSystem>();
   system.CarContainer = parent.AddChild("CarContainer");
-  system.around = 220;
-  system.spawnDistanceFromPlayer = 90.f;
+  // A tight circle keeps the few cars of a low tier where the player can see them: most of the circle's cars
+  // are then within a block or so. They still come and go out of sight, round the next corner.
+  system.around = 160;
+  system.spawnDistanceFromPlayer = 70.f;
   system.policeCar = car(CarKind::Police, kWhite);
   for (const CarKind kind : kOrdinaryCars) {
     for (const Rgba& paint : kPaints) system.IaCars.push_back(car(kind, paint));

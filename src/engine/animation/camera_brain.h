@@ -15,7 +15,6 @@ class CameraBrain : public PhasedComponent {
 
   CameraBlend defaultBlend;
 
-  Ref<VirtualCameraBase> LiveCamera() const { return live_; }
   bool IsBlending() const { return blender_.IsBlending(); }
 
  private:

@@ -21,14 +21,6 @@ std::optional<Rgba> Rgba::Parse(std::string_view text) {
   }
 }
 
-Rgba Rgba::FromHsv(float hue, float saturation, float value) {
-  const auto channel = [&](float shift) {
-    const float pure = Clamp01(std::abs(Repeat(hue + shift, 1.f) * 6.f - 3.f) - 1.f);
-    return value * Lerp(1.f, pure, saturation);
-  };
-  return {channel(0.f), channel(2.f / 3.f), channel(1.f / 3.f), 1.f};
-}
-
 Rgba Gradient::Evaluate(float time) const {
   if (keys.empty()) return kWhite;
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);

@@ -23,8 +23,6 @@ struct Rgba {
   }
   /// From "#RGB", "#RRGGBB" or "#RRGGBBAA".
   static std::optional<Rgba> Parse(std::string_view text);
-  /// Each in [0, 1].
-  static Rgba FromHsv(float hue, float saturation, float value);
 
   constexpr Rgba WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   /// Darker or brighter, as opaque as before.

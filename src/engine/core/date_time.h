@@ -24,8 +24,6 @@ struct DateTime {
   int Hour() const { return static_cast<int>(ticks / kTicksPerSecond / 3600 % 24); }
   int Minute() const { return static_cast<int>(ticks / kTicksPerSecond / 60 % 60); }
   int Second() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
-  /// Midnight of the same day.
-  DateTime Date() const { return {ticks - ticks % kTicksPerDay}; }
 
   DateTime AddSeconds(double seconds) const;
   double SecondsSince(DateTime earlier) const;

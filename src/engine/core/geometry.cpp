@@ -25,11 +25,6 @@ Mat4 Pose::ToMatrix() const {
           Vec4(position, 1.f)};
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-  return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y &&
-         min.z <= other.max.z && max.z >= other.min.z;
-}
-
 Bounds Bounds::Transformed(const Pose& pose) const {
   if (IsEmpty()) return {};
   const glm::mat3 axes = glm::mat3_cast(pose.rotation);

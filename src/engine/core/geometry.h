@@ -38,7 +38,6 @@ struct Bounds {
   Vec3 Size() const { return max - min; }
   Vec3 ClosestPoint(Vec3 point) const { return Min(Max(point, min), max); }
   bool Contains(Vec3 point) const { return !IsEmpty() && ClosestPoint(point) == point; }
-  bool Intersects(const Bounds& other) const;
   void Include(Vec3 point) { *this = {Min(min, point), Max(max, point)}; }
   void Include(const Bounds& other) { *this = {Min(min, other.min), Max(max, other.max)}; }
   /// The box around this one after `pose` has moved it.

@@ -24,13 +24,38 @@ Result<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
   return bitmap;
 }
 
+namespace {
+
+void Append(void* target, void* data, int size) {
+  static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+}
+
+}  // namespace
+
 std::string Bitmap::EncodePng() const {
   std::string bytes;
-  const auto append = [](void* target, void* data, int size) {
-    static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
-  };
-  stbi_write_png_to_func(append, &bytes, width, height, sizeof(Rgba8), pixels.data(), 0);
+  stbi_write_png_to_func(Append, &bytes, width, height, sizeof(Rgba8), pixels.data(), 0);
   return bytes;
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+  std::string bytes;
+  stbi_write_jpg_to_func(Append, &bytes, width, height, sizeof(Rgba8), pixels.data(), quality);
+  return bytes;
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half = Filled(width / 2, height / 2, {});
+  const auto mean = [](auto... channels) { return static_cast<uint8_t>((channels + ... + 2) / 4); };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const Rgba8 a = At(2 * x, 2 * y), b = At(2 * x + 1, 2 * y), c = At(2 * x, 2 * y + 1),
+                  d = At(2 * x + 1, 2 * y + 1);
+      half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                       mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
 }
 
 }  // namespace ks::inline engine

@@ -21,6 +21,11 @@ struct Bitmap {
   Rgba8& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   Rgba8 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   std::string EncodePng() const;
+  /// Quality from 1 to 100. The alpha channel is dropped.
+  std::string EncodeJpeg(int quality) const;
+  /// Each pixel the mean of a square of four: a smooth picture of half the size. An odd last row or column is
+  /// dropped.
+  Bitmap Halved() const;
 };
 
 }  // namespace ks::inline engine

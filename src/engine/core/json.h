@@ -55,7 +55,6 @@ class Json {
 
   Kind GetKind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }
-  bool IsNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
 
   bool AsBool() const;
   int AsInt() const;

@@ -77,11 +77,6 @@ Rotation SlerpUnclamped(Rotation from, Rotation to, float t) {
   return Normalized(from * std::sin((1.f - t) * arc) + to * std::sin(t * arc));
 }
 
-Rotation RotateTowards(Rotation from, Rotation to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle == 0.f ? to : SlerpUnclamped(from, to, std::min(1.f, maxDegrees / angle));
-}
-
 float Angle(Rotation a, Rotation b) {
   const Rotation turn = Inverse(a) * b;
   return 2.f * Atan2Deg(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w));

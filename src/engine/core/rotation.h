@@ -30,7 +30,6 @@ Rotation Normalized(Rotation rotation);
 Rotation Lerp(Rotation from, Rotation to, float t);
 Rotation Slerp(Rotation from, Rotation to, float t);
 Rotation SlerpUnclamped(Rotation from, Rotation to, float t);
-Rotation RotateTowards(Rotation from, Rotation to, float maxDegrees);
 /// In degrees, at most 180.
 float Angle(Rotation a, Rotation b);
 

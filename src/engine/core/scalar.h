@@ -43,9 +43,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 inline float Repeat(float value, float length) {
   return Clamp(value - std::floor(value / length) * length, 0.f, length);
 }
-inline float PingPong(float value, float length) {
-  return length - std::abs(Repeat(value, length * 2.f) - length);
-}
 
 /// The shortest signed turn from one angle to another, in (-180, 180].
 inline float DeltaAngle(float from, float to) {
@@ -53,10 +50,6 @@ inline float DeltaAngle(float from, float to) {
   return delta > 180.f ? delta - 360.f : delta;
 }
 inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-inline float MoveTowardsAngle(float current, float target, float maxDelta) {
-  const float delta = DeltaAngle(current, target);
-  return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
-}
 inline float SinDeg(float degrees) { return std::sin(degrees * kDegToRad); }
 inline float CosDeg(float degrees) { return std::cos(degrees * kDegToRad); }
 inline float Atan2Deg(float y, float x) { return std::atan2(y, x) * kRadToDeg; }

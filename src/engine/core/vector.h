@@ -64,7 +64,6 @@ inline Vec3 Project(Vec3 v, Vec3 axis) {
   return square < std::numeric_limits<float>::denorm_min() ? kZero : axis * Dot(v, axis) / square;
 }
 inline Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-inline Vec3 Reflect(Vec3 v, Vec3 unitNormal) { return v - unitNormal * (2.f * Dot(v, unitNormal)); }
 /// `v` with its height taken out.
 inline Vec3 Flat(Vec3 v) { return {v.x, 0.f, v.z}; }
 

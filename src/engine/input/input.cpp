@@ -14,7 +14,6 @@ void Input::Post(InputEvent event) { State().posted_.push_back(std::move(event))
 
 bool Input::IsKeyHeld(std::string_view key) { return State().VisibleKey(key).held; }
 bool Input::WasKeyPressed(std::string_view key) { return State().VisibleKey(key).pressed; }
-bool Input::WasKeyReleased(std::string_view key) { return State().VisibleKey(key).released; }
 bool Input::IsAnyKeyHeld(std::span<const std::string> keys) { return std::ranges::any_of(keys, IsKeyHeld); }
 
 std::span<const Input::Pointer> Input::Pointers() {

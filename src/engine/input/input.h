@@ -24,7 +24,6 @@ class Input {
   // These read false while the game's input is blocked or a text field has the keyboard.
   static bool IsKeyHeld(std::string_view key);
   static bool WasKeyPressed(std::string_view key);
-  static bool WasKeyReleased(std::string_view key);
   static bool IsAnyKeyHeld(std::span<const std::string> keys);
 
   /// The fingers that are down, oldest first; none while blocked.

@@ -58,8 +58,7 @@ class InputSystem final : public System {
   bool sensorEnabled_ = false;
   Vec3 sensor_;
   float keyTilt_ = 0.f;
-  std::vector<std::string> tiltLeft_{"A", "Left"};
-  std::vector<std::string> tiltRight_{"D", "Right"};
+  std::vector<std::string> tiltLeft_, tiltRight_;  ///< The game's steering keys, once it gives them.
 };
 
 }  // namespace ks::inline engine

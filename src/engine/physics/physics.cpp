@@ -41,10 +41,6 @@ void Physics::SetLayersMeet(Layer a, Layer b, bool meet) {
   PhysicsSystem::Get().World().SetLayersMeet(a, b, meet);
 }
 
-bool Physics::LayersMeet(Layer a, Layer b) {
-  return HasLayer(PhysicsSystem::Get().World().LayersMeeting(a), b);
-}
-
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   PhysicsSystem::Get().World().SetIgnored(*a.proxy_, *b.proxy_, ignore);
 }

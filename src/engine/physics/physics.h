@@ -30,7 +30,6 @@ class Physics {
 
   /// Whether colliders on the two layers collide and set off each other's triggers. At first all do.
   static void SetLayersMeet(Layer a, Layer b, bool meet);
-  static bool LayersMeet(Layer a, Layer b);
   /// An exception to the layers, for as long as both colliders exist.
   static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 };

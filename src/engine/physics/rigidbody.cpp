@@ -55,8 +55,6 @@ void Rigidbody::SetDetectCollisions(bool detect) {
   Wake();
 }
 
-Vec3 Rigidbody::CenterOfMass() { return FromSim(Current().centre); }
-
 void Rigidbody::SetCenterOfMass(Vec3 local) {
   ResetCenterOfMass();
   body_->chosenCentre = ToSim(local);
@@ -86,10 +84,6 @@ void Rigidbody::MovePosition(Vec3 position) {
   btTransform pose = Current().target.value_or(body_->Pose());
   pose.setOrigin(ToSim(position));
   MoveTo(FromSim(pose));
-}
-
-void Rigidbody::MoveRotation(Rotation rotation) {
-  MoveTo({FromSim(Current().target.value_or(body_->Pose()).getOrigin()), Normalized(rotation)});
 }
 
 Vec3 Rigidbody::Velocity() const { return FromSim(body_->rigid.getLinearVelocity()); }

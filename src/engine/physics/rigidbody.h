@@ -53,8 +53,6 @@ class Rigidbody final : public PhysicsComponent {
   bool DetectsCollisions() const;
   void SetDetectCollisions(bool detect);
 
-  /// In metres along the node's axes.
-  Vec3 CenterOfMass();
   void SetCenterOfMass(Vec3 local);
   /// Works the centre of mass and the inertia out from the colliders again, as a new body does.
   void ResetCenterOfMass();
@@ -68,7 +66,6 @@ class Rigidbody final : public PhysicsComponent {
   /// A kinematic body travels there in the next step and pushes what is in its way. Any other is put there,
   /// without a break in its interpolation.
   void MovePosition(Vec3 position);
-  void MoveRotation(Rotation rotation);
 
   /// Writing a velocity does nothing to a kinematic body.
   Vec3 Velocity() const;

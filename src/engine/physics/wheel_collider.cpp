@@ -14,14 +14,10 @@ WheelCollider::WheelCollider(WheelSettings wheelSettings)
 
 WheelCollider::~WheelCollider() = default;
 
-float WheelCollider::MotorTorque() const { return wheel_->motorTorque; }
-
 void WheelCollider::SetMotorTorque(float torque) {
   wheel_->motorTorque = torque;
   if (torque != 0.f && wheel_->body) wheel_->body->owner->Wake();
 }
-
-float WheelCollider::BrakeTorque() const { return wheel_->brakeTorque; }
 
 void WheelCollider::SetBrakeTorque(float torque) {
   const bool released = torque == 0.f && wheel_->brakeTorque != 0.f;
@@ -32,8 +28,6 @@ void WheelCollider::SetBrakeTorque(float torque) {
 float WheelCollider::SteerAngle() const { return wheel_->steer * kRadToDeg; }
 
 void WheelCollider::SetSteerAngle(float degrees) { wheel_->steer = degrees * kDegToRad; }
-
-bool WheelCollider::IsGrounded() const { return wheel_->grounded; }
 
 Pose WheelCollider::WorldPose() const {
   const bool rolling = wheel_->body && wheel_->body->awake;

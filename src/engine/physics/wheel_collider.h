@@ -21,16 +21,12 @@ class WheelCollider final : public PhysicsComponent {
 
   WheelSettings settings;  ///< Read when it is enabled.
 
-  /// Newton metres, kept until set again.
-  float MotorTorque() const;
   void SetMotorTorque(float torque);
-  float BrakeTorque() const;
   void SetBrakeTorque(float torque);
   /// Degrees; positive turns right.
   float SteerAngle() const;
   void SetSteerAngle(float degrees);
 
-  bool IsGrounded() const;
   /// Where the wheel is to be drawn: sprung, steered and spun.
   Pose WorldPose() const;
 

@@ -60,13 +60,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
   return WorldToViewportPoint(point) * Vec3(PixelSize(), 1.f);
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-  const float halfHeight =
-      orthographic ? orthographicSize : point.z * std::tan(fieldOfView * kDegToRad * 0.5f);
-  const Vec2 across = (Vec2(point) * 2.f - 1.f - lensShift) * Vec2(Aspect(), 1.f) * halfHeight;
-  return GetNode().Position() + GetNode().TransformDirection({across, point.z});
-}
-
 void Camera::OnEnable() { RenderWorld::Get().cameras.push_back(this); }
 void Camera::OnDisable() { std::erase(RenderWorld::Get().cameras, this); }
 

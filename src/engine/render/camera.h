@@ -42,7 +42,6 @@ class Camera : public Component {
   Vec3 WorldToViewportPoint(Vec3 point) const;
   /// The same in pixels.
   Vec3 WorldToScreenPoint(Vec3 point) const;
-  Vec3 ViewportToWorldPoint(Vec3 point) const;
 
  private:
   void OnEnable() override;

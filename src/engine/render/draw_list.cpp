@@ -47,14 +47,6 @@ void DrawList::AddQuads(std::span<const OverlayVertex> corners, const Brush& bru
   }
 }
 
-void DrawList::AddTriangles(std::span<const OverlayVertex> vertices, std::span<const uint32_t> indices,
-                            const Brush& brush) {
-  const auto first = static_cast<uint32_t>(vertices_.size());
-  if (Batch* batch = Place(vertices, brush)) {
-    for (const uint32_t index : indices) batch->indices.push_back(first + index);
-  }
-}
-
 void DrawList::AddFan(std::span<const OverlayVertex> vertices, const Brush& brush) {
   const auto first = static_cast<uint32_t>(vertices_.size());
   Batch* batch = Place(vertices, brush);

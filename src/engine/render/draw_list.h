@@ -66,8 +66,6 @@ class DrawList {
   void AddRect(const Box2& rect, Rgba color, const Brush& brush = {}, const Box2& uv = {{0, 0}, {1, 1}});
   /// Four vertices for each quad, in order round it.
   void AddQuads(std::span<const OverlayVertex> corners, const Brush& brush = {});
-  void AddTriangles(std::span<const OverlayVertex> vertices, std::span<const uint32_t> indices,
-                    const Brush& brush = {});
   /// A convex polygon, or a pie round its first vertex.
   void AddFan(std::span<const OverlayVertex> vertices, const Brush& brush = {});
 

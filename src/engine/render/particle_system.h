@@ -47,7 +47,6 @@ class ParticleSystem : public Renderer {
   /// Adds particles at once, playing or not.
   void Emit(int count);
 
-  bool IsEmitting() const { return emitting_; }
   /// Emitting, or waiting for its particles to die.
   bool IsPlaying() const { return playing_; }
   bool IsStopped() const { return !playing_; }

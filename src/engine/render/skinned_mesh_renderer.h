@@ -21,7 +21,6 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// The same with each bone's pose from mesh space to its own given; the identity suits a part that was
   /// modelled round its own pivot.
   void Bind(std::span<const Ref<Node>> bones, std::span<const Pose> meshToBone);
-  int BoneCount() const { return static_cast<int>(bones_.size()); }
 
   /// Follows the bones, wherever a ragdoll takes them.
   Bounds WorldBounds() const override;

@@ -32,6 +32,5 @@ bool Component::IsCallPending(std::string_view name) const {
   return CallScheduler::Get().IsPending(*this, name);
 }
 void Component::CancelCalls(std::string_view name) { CallScheduler::Get().Cancel(*this, name); }
-void Component::CancelAllCalls() { CallScheduler::Get().Cancel(*this, std::nullopt); }
 
 }  // namespace ks::inline engine

@@ -44,7 +44,6 @@ class Component : public Object {
   void CallEvery(std::string_view name, float firstDelay, float interval, Callback call);
   bool IsCallPending(std::string_view name) const;
   void CancelCalls(std::string_view name);
-  void CancelAllCalls();
 
  protected:
   /// Once, when the node is first active, even if this component is disabled.

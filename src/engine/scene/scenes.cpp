@@ -115,10 +115,6 @@ Ref<Node> Scenes::FindNode(std::string_view name, Search search) {
   return FindFirst(search, [name](const Node& node) { return node.Name() == name; });
 }
 
-Ref<Node> Scenes::FindWithTag(std::string_view tag) {
-  return FindFirst(Search::ActiveOnly, [tag](const Node& node) { return node.HasTag(tag); });
-}
-
 int Scenes::NodeCount() { return Lifecycle::Get().nodeCount; }
 
 }  // namespace ks::inline engine

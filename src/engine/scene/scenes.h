@@ -69,7 +69,6 @@ class Scenes {
   /// Calls `visitor` for every node: the loaded scenes in order, then what outlives them. False stops it.
   static void Visit(Search search, const std::function<bool(Node&)>& visitor);
   static Ref<Node> FindNode(std::string_view name, Search search = Search::ActiveOnly);
-  static Ref<Node> FindWithTag(std::string_view tag);
   template <class T>
   static Ref<T> Find(Search search = Search::ActiveOnly) {
     Ref<T> found;

@@ -94,9 +94,6 @@ Tween Tween::OnStart(Callback callback) const {
 Tween Tween::OnUpdate(Callback callback) const {
   return With([&](TweenState& state) { state.onUpdate = std::move(callback); });
 }
-Tween Tween::OnLoop(Callback callback) const {
-  return With([&](TweenState& state) { state.onLoop = std::move(callback); });
-}
 Tween Tween::OnComplete(Callback callback) const {
   return With([&](TweenState& state) { state.onComplete = std::move(callback); });
 }
@@ -119,8 +116,5 @@ int Tween::CancelId(std::string_view id, CancelMode mode) { return CancelWhere(H
 int Tween::CancelId(int id, CancelMode mode) {
   return CancelWhere([id](const TweenState& tween) { return tween.numericId == id; }, mode);
 }
-
-bool Tween::IsTweening(AnyObject target) { return AnyActive(HasTarget(target)); }
-bool Tween::IsIdActive(std::string_view id) { return AnyActive(HasId(id)); }
 
 }  // namespace ks::inline engine

@@ -80,7 +80,6 @@ class Tween {
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   Tween OnStart(Callback callback) const;
   Tween OnUpdate(Callback callback) const;
-  Tween OnLoop(Callback callback) const;
   Tween OnComplete(Callback callback) const;
 
   bool IsActive() const;
@@ -91,8 +90,6 @@ class Tween {
   static int CancelTarget(AnyObject target, CancelMode mode = CancelMode::Drop);
   static int CancelId(std::string_view id, CancelMode mode = CancelMode::Drop);
   static int CancelId(int id, CancelMode mode = CancelMode::Drop);
-  static bool IsTweening(AnyObject target);
-  static bool IsIdActive(std::string_view id);
 
  private:
   template <class Change>

@@ -56,8 +56,6 @@ void TweenState::Seek(double time, bool withCallbacks) {
   }
   if (!withCallbacks) return;
   if (targetsLive()) Notify(onUpdate);
-  const int done = finished ? loop + 1 : loop;
-  if (std::exchange(loopsDone, done) < done && targetsLive()) Notify(onLoop);
   if (finished && targetsLive()) Notify(onComplete);
 }
 

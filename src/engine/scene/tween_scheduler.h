@@ -14,7 +14,6 @@ struct TweenState {
   Callback begin;
   Callback onStart;
   Callback onUpdate;
-  Callback onLoop;
   Callback onComplete;
 
   Lifetime target;
@@ -31,7 +30,6 @@ struct TweenState {
   LoopType loopType = LoopType::Restart;
 
   double elapsed = 0.0;  ///< The delay included.
-  int loopsDone = 0;
   bool started = false;
   bool paused = false;
   bool ended = false;

@@ -20,7 +20,6 @@ class InputField final : public Selectable {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);
-  bool IsFocused() const { return focused_; }
   void SetFocused(bool focused);
 
  private:

@@ -48,8 +48,6 @@ class AspectRatioFitter final : public LayoutController {
   enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
   Mode mode = Mode::FitInParent;
 
-  /// Width over height.
-  float AspectRatio() const { return ratio_; }
   void SetAspectRatio(float ratio);
   void Arrange(int axis) override;
 

@@ -20,6 +20,7 @@ constexpr float kSteepest =
 struct MapContents {
   Ref<MinimapPicture> picture;
   std::vector<MinimapIcon*> icons;  ///< In painting order.
+  std::vector<MinimapTrack*> tracks;
   std::vector<Vec3> route;
   bool isRouteShown = false;
 };
@@ -78,6 +79,9 @@ void MinimapIcon::OnEnable() {
 
 void MinimapIcon::OnDisable() { std::erase(contents->icons, this); }
 
+void MinimapTrack::OnEnable() { contents->tracks.push_back(this); }
+void MinimapTrack::OnDisable() { std::erase(contents->tracks, this); }
+
 void MinimapRoute::SetShown(bool shown) { contents->isRouteShown = shown; }
 bool MinimapRoute::IsShown() { return contents->isRouteShown; }
 std::span<const Vec3> MinimapRoute::Points() { return contents->route; }
@@ -108,6 +112,7 @@ Vec2 Minimap::WorldToMap(Vec3 position) const {
 void Minimap::Paint(Painter& painter) {
   if (Radius() <= 0.f) return;
   if (contents->picture) PaintGround(painter);
+  for (const MinimapTrack* track : contents->tracks) PaintTrack(painter, *track);
   if (rim) PaintSprite(painter, *rim, {}, Radius() * kRimOverlap, 0.f, kWhite);
   if (contents->isRouteShown) {
     PaintRoute(painter, routeWidth * 1.5f, routeEdgeColor);
@@ -142,23 +147,41 @@ void Minimap::PaintGround(Painter& painter) {
   if (picture.texture && shape_.size() >= 3) painter.Fan(shape_, {.texture = picture.texture.get()});
 }
 
+void Minimap::PaintTrack(Painter& painter, const MinimapTrack& track) {
+  const float width = std::max(track.width * Radius() / range, 2.f);
+  const Vec2 white = routeInk ? routeInk->uv.Center() : Vec2();
+  const Brush brush{.texture = routeInk ? &routeInk->GetTexture() : nullptr};
+  // All the edges first, so that no edge runs over the road where two pieces meet.
+  shape_.clear();
+  for (const std::vector<Vec3>& piece : track.pieces)
+    AddBand(piece, width * 1.3f, track.edgeColor * painter.Color(), white);
+  painter.Quads(shape_, brush);
+  shape_.clear();
+  for (const std::vector<Vec3>& piece : track.pieces)
+    AddBand(piece, width, track.color * painter.Color(), white);
+  painter.Quads(shape_, brush);
+}
+
 void Minimap::PaintRoute(Painter& painter, float width, Rgba ink) {
-  const Vec2 middle = GetRect().LocalRect().Center();
-  const std::vector<Vec3>& route = contents->route;
   const Vec2 white = routeInk ? routeInk->uv.Center() : Vec2();
   shape_.clear();
-  for (size_t i = 1; i < route.size(); ++i) {
-    Vec2 from = WorldToMap(route[i - 1]);
-    Vec2 to = WorldToMap(route[i]);
+  AddBand(contents->route, width, ink * painter.Color(), white);
+  painter.Quads(shape_, {.texture = routeInk ? &routeInk->GetTexture() : nullptr});
+}
+
+void Minimap::AddBand(std::span<const Vec3> points, float width, Rgba ink, Vec2 uv) {
+  const Vec2 middle = GetRect().LocalRect().Center();
+  for (size_t i = 1; i < points.size(); ++i) {
+    Vec2 from = WorldToMap(points[i - 1]);
+    Vec2 to = WorldToMap(points[i]);
     if (!CutToCircle(from, to, Radius() - routeWidth)) continue;
     // Each stretch runs on a little, which fills the outside of a corner.
     const Vec2 along = Normalized(to - from) * (width * 0.4f);
     const Vec2 side = Normalized(Vec2(-along.y, along.x)) * (width * 0.5f);
     for (const Vec2& corner :
          {from - along - side, to + along - side, to + along + side, from - along + side})
-      shape_.push_back({middle + corner, white, ink * painter.Color()});
+      shape_.push_back({middle + corner, uv, ink});
   }
-  painter.Quads(shape_, {.texture = routeInk ? &routeInk->GetTexture() : nullptr});
 }
 
 void Minimap::PaintIcon(Painter& painter, const MinimapIcon& icon) const {

@@ -40,6 +40,20 @@ class MinimapIcon final : public Component {
   void OnDisable() override;
 };
 
+/// A road that the picture does not hold, such as a course built for one run out over the sea. Drawn on the
+/// ground, under the route and the icons, while it is enabled.
+class MinimapTrack final : public Component {
+ public:
+  std::vector<std::vector<Vec3>> pieces;  ///< World points. Nothing is drawn between two pieces.
+  float width = 8.f;                      ///< Metres.
+  Rgba color = Rgba::Hex(0xd9dce2);
+  Rgba edgeColor = Rgba::Hex(0x14161f, 0.7f);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// The one line on the map.
 class MinimapRoute {
  public:
@@ -72,7 +86,10 @@ class Minimap final : public Graphic {
 
   float Radius() const;
   void PaintGround(Painter& painter);
+  void PaintTrack(Painter& painter, const MinimapTrack& track);
   void PaintRoute(Painter& painter, float width, Rgba ink);
+  /// Adds a band along the points to `shape_`, cut to the map's disc. `ink` is the painter's colour too.
+  void AddBand(std::span<const Vec3> points, float width, Rgba ink, Vec2 uv);
   void PaintSprite(Painter& painter, Sprite& sprite, Vec2 at, float halfSize, float turn, Rgba ink) const;
   void PaintIcon(Painter& painter, const MinimapIcon& icon) const;
 

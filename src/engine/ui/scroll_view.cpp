@@ -20,13 +20,6 @@ float Stretch(float pull, float viewSize) {
 
 }  // namespace
 
-void ScrollView::ScrollToStart() {
-  const Rect view = content->ParentRect()->LocalRect();
-  const Rect own = content->LocalRect();
-  content->GetNode().SetLocalPosition({view.x - own.x, view.Max().y - own.Max().y, 0.f});
-  StopMovement();
-}
-
 float ScrollView::Overshoot(int axis, float position) const {
   const Rect view = content->ParentRect()->LocalRect();
   const float origin =

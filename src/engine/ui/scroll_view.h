@@ -17,8 +17,6 @@ class ScrollView final : public UiComponent, public IPressHandler, public IDragH
   Signal<> onScrolled;
 
   void StopMovement() { velocity_ = {}; }
-  /// Shows the top left of the content.
-  void ScrollToStart();
 
  private:
   void OnLateUpdate() override;

@@ -50,7 +50,6 @@ class UIItemBaseListView : public Carousel {
     list_ = list;
     for (U& item : *list) AddCard(item);
   }
-  Ref<T> CurrentCard() const { return Current().template As<T>(); }
 
  private:
   const std::vector<U>* list_ = nullptr;

@@ -31,9 +31,6 @@ class UIListViewController : public Component {
   void ActiveList(TabType tab, Ref<ItemData> currentItem = {});
   /// Fills the list on show again, after its items have been changed from elsewhere.
   void Refresh();
-  std::optional<TabType> CurrentTab() const {
-    return current_ ? std::optional(current_->tabType) : std::nullopt;
-  }
 
   Ref<UIGarageItemBase> CurrentItem() const { return current_ ? current_->GetCurrentItem() : nullptr; }
   void SetCurrentItem(Ref<UIGarageItemBase> cell);

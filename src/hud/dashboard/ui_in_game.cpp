@@ -71,14 +71,4 @@ void UIInGame::ShowHideUI(bool isHide) {
   for (const Ref<Node>& node : hideGOs) SetShown(node, !isHide);
 }
 
-void UIDecor::OnEnable() {
-  for (const Ref<UiAnimator>& anim : anims) anim->Play(anim->playOnEnable);
-}
-
-void UIDecor::OnDisable() {
-  for (const Ref<UiAnimator>& anim : anims) {
-    if (anim) anim->Stop();
-  }
-}
-
 }  // namespace ks::hud

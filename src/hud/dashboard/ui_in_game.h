@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/ui/fwd.h"
-#include "engine/ui/ui_animator.h"
 
 namespace ks::hud {
 
@@ -58,16 +57,6 @@ class UIInGame : public Component {
  private:
   void OnWake() override;
   void OnEnable() override;
-};
-
-/// Plays ornaments from their beginning each time that it is shown.
-class UIDecor : public Component {
- public:
-  std::vector<Ref<UiAnimator>> anims;  ///< Each plays its `playOnEnable`.
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace ks::hud

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "device/scene_behaviours.h"
+#include "device/invisible_checker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/wheel_collider.h"
 #include "foundation/layers.h"

@@ -63,5 +63,21 @@ TEST_F(MinimapTest, GroundAndRouteEndAtTheRimAndThePictureAtItsBounds) {
   }
 }
 
+TEST_F(MinimapTest, ATrackShowsItsPiecesOnlyWhileEnabledAndOnlyOnTheMap) {
+  Draw();
+  const size_t withoutTrack = list.Vertices().size();
+  MinimapTrack& track = Node::Create("Course").Add<MinimapTrack>();
+  // The first piece crosses the map, the second lies beyond it, and nothing joins the two.
+  track.pieces = {{{450.f, 0.f, 0.f}, {550.f, 0.f, 0.f}}, {{900.f, 0.f, 0.f}, {950.f, 0.f, 0.f}}};
+  Draw();
+  const auto vertices = list.Vertices();
+  ASSERT_EQ(vertices.size(), withoutTrack + 8u);  // An edge and a road over it.
+  for (const auto& vertex : vertices.subspan(0, 8))
+    EXPECT_LE(Distance(vertex.position, Vec2(200.f)), 200.01f);
+  track.GetNode().SetActive(false);
+  Draw();
+  EXPECT_EQ(list.Vertices().size(), withoutTrack);
+}
+
 }  // namespace
 }  // namespace ks::test

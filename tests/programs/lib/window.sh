@@ -9,10 +9,11 @@ DISPLAY=:$(<display)
 export DISPLAY
 data=$XDG_DATA_HOME/org.kickstand.game
 
+# Starts the built game, or the program given.
 launch() {
   : >log.txt
   # A shell makes its background jobs deaf to SIGINT.
-  env --default-signal=INT "$build/kickstand" --size 960x540 2>log.txt &
+  env --default-signal=INT "${1:-$build/kickstand}" --size 960x540 2>log.txt &
   game=$!
   children+=("$game")
 }

@@ -128,13 +128,12 @@ BikeMounts Mounts(std::vector<Pose> exhausts, float gripHeight) {
 
 }  // namespace
 
-std::array<Design, 2> Cruisers() {
-  return {{{"sundowner",
-            Mounts({Outlet({0.22f, 0.36f, -0.88f}, 2.f), Outlet({0.22f, 0.255f, -0.97f}, 2.f)}, 1.1f),
-            BuildSundowner},
-           {"ironclad",
-            Mounts({Outlet({-0.23f, 0.29f, -1.02f}, 2.f), Outlet({0.23f, 0.29f, -1.02f}, 2.f)}, 1.04f),
-            BuildIronclad}}};
+std::vector<Design> Cruisers() {
+  return {
+      {"sundowner", Mounts({Outlet({0.22f, 0.36f, -0.88f}, 2.f), Outlet({0.22f, 0.255f, -0.97f}, 2.f)}, 1.1f),
+       BuildSundowner},
+      {"ironclad", Mounts({Outlet({-0.23f, 0.29f, -1.02f}, 2.f), Outlet({0.23f, 0.29f, -1.02f}, 2.f)}, 1.04f),
+       BuildIronclad}};
 }
 
 }  // namespace ks::content::workshop

@@ -113,21 +113,21 @@ void BuildBrawler(Bike& bike) {
 
 }  // namespace
 
-std::array<Design, 2> NakedBikes() {
-  return {{{"alleycat",
-            {.exhausts = {Outlet({0.22f, 0.5f, -0.78f}, 24.f, 5.f)},
-             .headlamp = {0.f, 0.87f, 0.62f},
-             .tailLamp = {0.f, 0.842f, -0.915f}},
-            BuildAlleycat},
-           {"brawler",
-            {.seats = {.grip = {0.33f, 1.01f, 0.37f},
-                       .peg = {0.21f, 0.38f, -0.21f},
-                       .passengerSeat = {0.f, 0.96f, -0.58f},
-                       .passengerPeg = {0.23f, 0.56f, -0.48f}},
-             .exhausts = {Outlet({0.24f, 0.5f, -0.66f}, 28.f, 9.f), Outlet({0.24f, 0.4f, -0.62f}, 22.f, 9.f)},
-             .headlamp = {0.f, 0.8f, 0.69f},
-             .tailLamp = {0.f, 0.945f, -0.86f}},
-            BuildBrawler}}};
+std::vector<Design> NakedBikes() {
+  return {{"alleycat",
+           {.exhausts = {Outlet({0.22f, 0.5f, -0.78f}, 24.f, 5.f)},
+            .headlamp = {0.f, 0.87f, 0.62f},
+            .tailLamp = {0.f, 0.842f, -0.915f}},
+           BuildAlleycat},
+          {"brawler",
+           {.seats = {.grip = {0.33f, 1.01f, 0.37f},
+                      .peg = {0.21f, 0.38f, -0.21f},
+                      .passengerSeat = {0.f, 0.96f, -0.58f},
+                      .passengerPeg = {0.23f, 0.56f, -0.48f}},
+            .exhausts = {Outlet({0.24f, 0.5f, -0.66f}, 28.f, 9.f), Outlet({0.24f, 0.4f, -0.62f}, 22.f, 9.f)},
+            .headlamp = {0.f, 0.8f, 0.69f},
+            .tailLamp = {0.f, 0.945f, -0.86f}},
+           BuildBrawler}};
 }
 
 }  // namespace ks::content::workshop

@@ -83,6 +83,27 @@ void Bike::AddWheels(const Wheels& wheels) {
   Detail(wheels.twinDiscs ? caliper.Mirror() : caliper, kRedMetal, kSlider);
 }
 
+void Bike::AddDashReadout(const Pose& dash) {
+  constexpr int kSegments = 9;
+  constexpr float kFace = 0.0145f;  // In front of the screen, towards the rider.
+  constexpr Stuff kLit{Rgba::Hex(0x48c8e8), {.glow = 0.6f}};
+  constexpr Stuff kRedLine{Rgba::Hex(0xff4b3e), {.glow = 0.6f}};
+  constexpr Stuff kFigures{palette::kWhite, {.glow = 0.5f}};
+  constexpr Stuff kGear{Rgba::Hex(0xffa21c), {.glow = 0.6f}};
+  // The bar climbs from left to right, the last two in red.
+  for (int i = 0; i < kSegments; ++i) {
+    const float height = 0.006f + 0.0011f * static_cast<float>(i);
+    const Vec3 at{-0.05f + 0.0112f * static_cast<float>(i), 0.014f + height / 2.f, -kFace};
+    Detail(shapes::Box({0.008f, height, 0.002f}).Move(at).Transform(dash),
+           i < kSegments - 2 ? kLit : kRedLine, kSteering);
+  }
+  for (const float x : {-0.034f, -0.014f})
+    Detail(shapes::Box({0.015f, 0.024f, 0.002f}).Move({x, -0.01f, -kFace}).Transform(dash), kFigures,
+           kSteering);
+  Detail(shapes::Box({0.018f, 0.024f, 0.002f}).Move({0.036f, -0.01f, -kFace}).Transform(dash), kGear,
+         kSteering);
+}
+
 void Bike::AddCockpit(const Cockpit& cockpit) {
   const float top = cockpit.clampHeight;
   Add(Barrel(OnFork(0.3f, kForkSpread), OnFork(0.72f, kForkSpread), 0.02f).Mirror(), kChrome, kSlider);
@@ -114,7 +135,8 @@ void Bike::AddCockpit(const Cockpit& cockpit) {
   const Pose dash{clamp + Vec3(0.f, 0.035f, 0.085f), Euler(48.f, 0.f, 0.f)};
   Detail(shapes::Box({0.15f, 0.09f, 0.025f}, 0.008f).Transform(dash), kPlastic, kSteering);
   Detail(shapes::Box({0.12f, 0.06f, 0.004f}).Move(kBack * 0.012f).Transform(dash),
-         {Rgba::Hex(0x48c8e8), {.glow = 0.4f}}, kSteering);
+         {Rgba::Hex(0x10283a), {.glow = 0.3f}}, kSteering);
+  AddDashReadout(dash);
 
   if (cockpit.mirrors == Cockpit::kNone) return;
   const Vec3 mirror = inner + Vec3(0.085f, 0.155f, 0.03f);

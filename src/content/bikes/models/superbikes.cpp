@@ -150,11 +150,11 @@ BikeMounts Mounts(std::vector<Pose> exhausts) {
 
 }  // namespace
 
-std::array<Design, 2> Superbikes() {
-  return {{{"stiletto", Mounts({Outlet({0.235f, 0.56f, -0.76f}, 30.f, 7.f)}), BuildStiletto},
-           {"thunderclap",
-            Mounts({Outlet({0.085f, 0.87f, -0.93f}, 20.f), Outlet({-0.085f, 0.87f, -0.93f}, 20.f)}),
-            BuildThunderclap}}};
+std::vector<Design> Superbikes() {
+  return {
+      {"stiletto", Mounts({Outlet({0.235f, 0.56f, -0.76f}, 30.f, 7.f)}), BuildStiletto},
+      {"thunderclap", Mounts({Outlet({0.085f, 0.87f, -0.93f}, 20.f), Outlet({-0.085f, 0.87f, -0.93f}, 20.f)}),
+       BuildThunderclap}};
 }
 
 }  // namespace ks::content::workshop

@@ -119,10 +119,10 @@ BikeMounts Mounts(std::vector<Pose> exhausts) {
 
 }  // namespace
 
-std::array<Design, 2> Supermotos() {
+std::vector<Design> Supermotos() {
   const Pose right = Outlet({0.15f, 0.81f, -0.88f}, 16.f, 3.f);
-  return {{{"skitter", Mounts({right}), BuildSkitter},
-           {"ricochet", Mounts({right, Outlet({-0.15f, 0.81f, -0.88f}, 16.f, -3.f)}), BuildRicochet}}};
+  return {{"skitter", Mounts({right}), BuildSkitter},
+          {"ricochet", Mounts({right, Outlet({-0.15f, 0.81f, -0.88f}, 16.f, -3.f)}), BuildRicochet}};
 }
 
 }  // namespace ks::content::workshop

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/bikes/bike_model.h"
 #include "content/modelling/shapes.h"
 
@@ -107,6 +109,8 @@ class Bike {
  private:
   int Sides(int inFull) const { return near_ ? inFull : std::max(4, inFull * 3 / 8); }
   void AddWheel(Bone bone, float width, const Wheels& wheels);
+  /// The rev bar, speed and gear on the instrument screen, which faces the rider from `dash`.
+  void AddDashReadout(const Pose& dash);
 
   bool near_;
   Shape model_;
@@ -123,9 +127,9 @@ struct Design {
 Pose Outlet(Vec3 position, float rise, float splay = 0.f);
 
 // The family's plain bike, then its fierce one.
-std::array<Design, 2> NakedBikes();
-std::array<Design, 2> Supermotos();
-std::array<Design, 2> Cruisers();
-std::array<Design, 2> Superbikes();
+std::vector<Design> NakedBikes();
+std::vector<Design> Supermotos();
+std::vector<Design> Cruisers();
+std::vector<Design> Superbikes();
 
 }  // namespace ks::content::workshop

@@ -1,7 +1,6 @@
-#include "device/scene_behaviours.h"
+#include "device/weather_fx.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 
 namespace ks::device {
 
@@ -19,13 +18,6 @@ void WeatherFX::OnStart() {
 
 void WeatherFX::OnPhase() {
   if (camera_) GetNode().SetPositionAndRotation(camera_->Position(), camera_->GetRotation());
-}
-
-void InvisibleChecker::OnWake() {
-  const Ref<Renderer> renderer = GetNode().Get<Renderer>();
-  if (!renderer) return;
-  renderer->OnBecameVisible().Add(this, [this] { isUpdateWheelTransfroms = true; });
-  renderer->OnBecameInvisible().Add(this, [this] { isUpdateWheelTransfroms = false; });
 }
 
 }  // namespace ks::device

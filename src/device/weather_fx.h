@@ -23,13 +23,4 @@ class WeatherFX : public PhasedComponent {
   Ref<Node> camera_;
 };
 
-/// Tells whether any camera sees its node's renderer, for work that can be skipped while none does.
-class InvisibleChecker : public Component {
- public:
-  bool isUpdateWheelTransfroms = true;
-
- private:
-  void OnWake() override;
-};
-
 }  // namespace ks::device
