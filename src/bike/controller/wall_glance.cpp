@@ -23,7 +23,7 @@ void WallGlance::Glance(const Collision& collision) {
   const Vec3 away = Normalized(ProjectOnPlane(normal, up));
   const Vec3 heading = Normalized(ProjectOnPlane(rotator.Forward(), up));
   const float into = std::asin(Clamp(-Dot(heading, away), -1.f, 1.f)) * kRadToDeg;
-  if (into <= 0.f || into > steepestGlance) return;
+  if (into + leaveAngle <= 0.f || into > steepestGlance) return;
 
   // The wall's normal points back at the bike: on its right, the bike turns left.
   const float side = Dot(away, rotator.Right()) < 0.f ? -1.f : 1.f;

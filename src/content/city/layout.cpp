@@ -120,7 +120,8 @@ void AddTownStreets(Layout& layout) {
   }
 }
 
-/// Cars lock an unlit junction now and then, so only quiet corners go without.
+/// Cars lock an unlit junction now and then, until one gives up after 50 s: every junction with traffic has
+/// lights, but for those that the plan names.
 void AddLights(Layout& layout, const Json& unlit) {
   for (Junction& junction : layout.junctions) junction.hasLights = junction.hasTraffic;
   for (const Json& place : unlit.Items()) {

@@ -170,8 +170,11 @@ hud::UIRevice& AddRevive(Node& root) {
   auto& revive = root.Add<hud::UIRevice>();
   revive.anim = AddFade(root);
   Node& stage = AddStage(root);
-  AddBanner(stage, "ReviveTitle", "RIDE ON?", kReward);
+  // The run is lost: the title wears the colour of damage, and the only hot colour left is the way back in.
+  AddBanner(stage, "ReviveTitle", "RIDE ON?", kDamage);
   Node& clock = Picture(stage, "Clock", "ride_button", Top(0, 160, 320, 320)).GetNode();
+  // The time already gone stays visible as a dim track, so a short arc still reads as a clock.
+  Picture(clock, "Track", "ring", Fill(), kSteel.WithAlpha(0.6f));
   revive.reviceCountDownCircle = Picture(clock, "Circle", "ring", Fill(), kGold);
   revive.reviceCountDownCircle->fill = Image::Fill::Clockwise;
   revive.reviceCountDownNumber = Number(clock, "ReviveCount", "", Fill(), {.size = 170});

@@ -115,8 +115,9 @@ hud::UICountdownText& AddCountdown(Node& area) {
   }
   clip.events.push_back({3 * kCountStep, [&countdown] { countdown.CountdownCompleted(); }});
   clip.events.push_back({4 * kCountStep, [&countdown] { countdown.Hide(); }});
-  countdown.raceText =
-      Title(root, "MissionTitle", "", Centre(0, 20, 1000, 70), {.size = 56, .outlined = true});
+  // On a panel of its own, since it stands over the rider and a busy start line.
+  Node& plate = Backing(root, "MissionPlate", Centre(0, 10, 760, 84));
+  countdown.raceText = Title(plate, "MissionTitle", "", Fill(30, 30, 0, 0), {.size = 52});
 
   auto& animator = root.Add<UiAnimator>();
   animator.realTime = false;  // It waits for an ad.

@@ -20,7 +20,8 @@ void BuildRepairPopup(Node& root) {
   popup.title = parts.title;
   popup.message = Title(parts.body, "RepairMessage", "", TopBand(204, 70), {.size = 42});
   Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
-  const ButtonParts cash = RewardButton(choices, "RepairByCash", "", Sized(400, 112));
+  // Paying is no reward, so the coins stand on a plain button beside the free repair.
+  const ButtonParts cash = SecondaryButton(choices, "RepairByCash", "", Sized(400, 112), "coin");
   const ButtonParts video = VideoButton(choices, "RepairByVideo", "FREE", Sized(400, 112));
   popup.repairByCashButton = cash.button;
   popup.repairByCashButtonContent = cash.label;

@@ -10,10 +10,20 @@ using namespace theme;
 using namespace hud_parts;
 using foundation::NavigationType;
 
+// An offer stands between the riding controls, clear of the trick buttons at the lower right, and leaves the
+// band at the top centre to the mission panel and the toast, which can still be up when a request point is
+// reached fast.
+// On a squarer screen the layout is taller, and the offer rises with the middle of it.
+constexpr Vec2 kOfferSize{1040, 342};
+constexpr float kOfferRise = 101.f;  // Its foot stands 470 high on a 16:9 screen.
+constexpr float kTextColumn = 660.f;
+constexpr float kChoiceHeight = 92.f;
+
 /// An offer comes unasked while the bike rolls on, so it leaves the road in sight and the controls in reach.
 PopupParts MakeOffer(Node& root, std::string_view title, Rgba color) {
-  const PopupParts parts = MakePopup(root, title, {1040, 530}, color);
-  Place(parts.frame, Centre(0, 140, 1040, 530));
+  const PopupParts parts = MakePopup(root, title, kOfferSize, color);
+  Place(parts.frame, Centre(0, kOfferRise, kOfferSize.x, kOfferSize.y));
+  Place(parts.body, Fill(56, 56, 64, 22));
   Image& dimmer = *root.FindChild("Dimmer")->Get<Image>();
   dimmer.raycastTarget = false;
   dimmer.SetAlpha(0.3f);
@@ -23,32 +33,37 @@ PopupParts MakeOffer(Node& root, std::string_view title, Rgba color) {
 
 /// A picture in a burst of light, on the left of a popup's body.
 Image& AddShowpiece(Node& body, std::string_view sprite, Rgba light) {
-  Node& stage = Box(body, "Showpiece", TopLeft(16, -14, 230, 230));
-  Picture(stage, "Glow", "halo", Fill(-50), light.WithAlpha(0.5f));
-  AddRays(stage, Fill(-45), light.WithAlpha(0.55f));
-  Image& icon = Picture(stage, "Icon", sprite, Fill(30));
+  Node& stage = Box(body, "Showpiece", TopLeft(30, -6, 156, 156));
+  Picture(stage, "Glow", "halo", Fill(-40), light.WithAlpha(0.5f));
+  AddRays(stage, Fill(-36), light.WithAlpha(0.55f));
+  Image& icon = Picture(stage, "Icon", sprite, Fill(22));
   icon.preserveAspect = true;
   return icon;
 }
 
+/// The count-down stands in the text column, under what is offered.
 Text& AddCountdownLine(Node& body) {
-  return Label(body, "AutoAccept", "", BottomBand(126, 48), {.size = 30, .color = kMuted});
+  return Label(body, "AutoAccept", "", TopRight(0, 122, kTextColumn, 34),
+               {.size = 28, .color = kMuted, .align = kAlignLeft});
 }
+
+Node& AddChoices(Node& body) { return Row(body, "Choices", BottomBand(0, kChoiceHeight), 36.f); }
 
 void BuildMissionRequest(Node& root) {
   const PopupParts parts = MakeOffer(root, "NEW MISSION", kAccent);
   auto& popup = root.Add<hud::UIMissionRequest>();
   popup.icon = AddShowpiece(parts.body, "trophy", kAccent);
   popup.iconSprites = {SpriteNamed("trophy"), SpriteNamed("race_flag")};
-  popup.descriptionText =
-      Title(parts.body, "MissionName", "", TopRight(0, 0, 650, 110), {.size = 84, .align = kAlignLeft});
-  Label(parts.body, "Promise", "Complete it to earn cash and open the next level.", TopRight(0, 110, 650, 90),
-        {.size = 34, .color = kGold, .align = kAlignTopLeft});
+  popup.descriptionText = Title(parts.body, "MissionName", "", TopRight(0, -2, kTextColumn, 80),
+                                {.size = 70, .align = kAlignLeft});
+  Label(parts.body, "Promise", "Complete it to earn cash and open the next level.",
+        TopRight(0, 80, kTextColumn, 38), {.size = 30, .color = kGold, .align = kAlignLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
-  Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
-  popup.decilineButton = SecondaryButton(choices, "DeclineMission", "NOT NOW", Sized(380, 112)).button;
+  Node& choices = AddChoices(parts.body);
+  popup.decilineButton =
+      SecondaryButton(choices, "DeclineMission", "NOT NOW", Sized(380, kChoiceHeight)).button;
   popup.acceptButton =
-      AccentButton(choices, "AcceptMission", "ACCEPT", Sized(440, 112), "sports_score").button;
+      AccentButton(choices, "AcceptMission", "ACCEPT", Sized(440, kChoiceHeight), "sports_score").button;
 }
 
 void BuildMissionReward(Node& root) {
@@ -56,16 +71,17 @@ void BuildMissionReward(Node& root) {
   auto& popup = root.Add<hud::UIMissionReward>();
   popup.icon = AddShowpiece(parts.body, "trophy", kGold);
   popup.icons = {SpriteNamed("trophy"), SpriteNamed("star")};
-  popup.textTitle =
-      Label(parts.body, "RewardTitle", "", TopRight(0, -8, 650, 120), {.size = 36, .align = kAlignLeft});
-  Picture(parts.body, "Coin", "coin", TopRight(570, 116, 80, 80));
-  popup.textReward = Title(parts.body, "RewardAmount", "", TopRight(0, 112, 552, 88),
-                           {.size = 68, .color = kGold, .align = kAlignLeft});
+  popup.textTitle = Label(parts.body, "RewardTitle", "", TopRight(0, -4, kTextColumn, 68),
+                          {.size = 28, .align = kAlignLeft});
+  Picture(parts.body, "Coin", "coin", TopRight(kTextColumn - 52, 66, 52, 52));
+  popup.textReward = Title(parts.body, "RewardAmount", "", TopRight(0, 62, kTextColumn - 64, 58),
+                           {.size = 52, .color = kGold, .align = kAlignLeft});
   popup.textAutoAccept = AddCountdownLine(parts.body);
-  Node& choices = Row(parts.body, "Choices", BottomBand(0, 112), 36.f);
-  popup.normalRewardBtn = SecondaryButton(choices, "RewardPlain", "COLLECT", Sized(380, 112)).button;
-  const ButtonParts video = VideoButton(choices, "RewardVideo", "", Sized(440, 112));
-  Picture(video.face, "Coin", "coin", Right(34, 0, 64, 64));
+  Node& choices = AddChoices(parts.body);
+  popup.normalRewardBtn =
+      SecondaryButton(choices, "RewardPlain", "COLLECT", Sized(380, kChoiceHeight)).button;
+  const ButtonParts video = VideoButton(choices, "RewardVideo", "", Sized(440, kChoiceHeight));
+  Picture(video.face, "Coin", "coin", Right(34, 0, 60, 60));
   popup.scaleRewardBtn = video.button;
   popup.textMultiReward = video.label;
 }

@@ -23,7 +23,11 @@ constexpr int kCoin = 5;
 
 Course::Course(Node& level, foundation::GameMode mode, const Pose& start, std::string_view title,
                const CourseLook& look, float width)
-    : level_(level), look_(look), head_{.width = width}, nextWidth_(width) {
+    : level_(level),
+      look_(look),
+      head_{.width = width},
+      nextWidth_(width),
+      isRiddenFlatOut_(mode == foundation::GameMode::Megaramp) {
   MakeLevel(level, mode, {start.position + kUp * 0.3f, start.rotation});
   Resume(start).Straight(26.f).Decorate(
       course_props::Gantry(title, head_.width, look_, course_props::kStartGantryHeight));
@@ -111,6 +115,11 @@ Course& Course::Hop(float gap, float rise) {
 
 Course& Course::Leap(float degrees, float gap, float hill) {
   constexpr float kWiderLanding = 8.f;
+  constexpr float kSteeperFurtherOut = 2.2f;  // Times the slope of the hill's top.
+  constexpr float kSteepeningRadius = 300.f;
+  constexpr float kSteepStretch = 60.f;
+  constexpr float kLevellingRadius = 250.f;
+  constexpr float kLandingRunOut = 40.f;
   const float width = head_.width;
   const bool rails = head_.rails;
   const float descent = -0.75f * degrees;
@@ -119,7 +128,13 @@ Course& Course::Leap(float degrees, float gap, float hill) {
   decor_ +=
       course_props::Hoop(width * 0.5f + 5.f, look_).Transform(Facing(lip.At(0.f, 0.f, gap / 2.f), lip.yaw));
   Width(width + kWiderLanding).Rails(true).Gap(gap, gap * std::tan(descent * kDegToRad), descent);
-  return Straight(hill).Width(width).Slope(0.f, 200.f).Rails(rails);
+  Straight(hill);
+  if (!isRiddenFlatOut_) return Width(width).Slope(0.f, 200.f).Rails(rails);
+  // A mega ramp is ridden at whatever the bike can do. Further out its hill steepens, as a ski jump's does:
+  // the fastest bikes fly further and come down steeper, and meet it at a glance instead of bouncing off its
+  // foot into the next bend.
+  Slope(descent * kSteeperFurtherOut, kSteepeningRadius).Straight(kSteepStretch);
+  return Width(width).Slope(0.f, kLevellingRadius).Straight(kLandingRunOut).Rails(rails);
 }
 
 /// Coins where a rider at the riding line's speed will fly.

@@ -38,8 +38,8 @@ class Course {
   Course& Resume(const Pose& start);
   /// A small kicker and a gap, to be cleared from 70 km/h.
   Course& Hop(float gap, float rise = 0.f);
-  /// A big kicker, a gap with a hoop, and a wide landing hill that levels out. Steeper than 12 degrees, and a
-  /// fast bike lands too hard.
+  /// A big kicker, a gap with a hoop, and a wide landing hill that steepens and then levels out. Steeper than
+  /// 12 degrees, and a fast bike lands too hard.
   Course& Leap(float degrees, float gap, float hill);
 
   // Furniture, at the end of the road so far.
@@ -68,6 +68,7 @@ class Course {
   CourseLook look_;
   Station head_;
   float nextWidth_;
+  bool isRiddenFlatOut_;  ///< Its leaps must take any bike's top speed.
   std::vector<Stretch> stretches_;
   Shape decor_;
 };

@@ -15,10 +15,12 @@ using foundation::UIAnim;
 constexpr int kRootOrder = 100;
 constexpr int kMessageOrder = 900;
 constexpr int kToastOrder = 950;
+constexpr float kPlateHeight = 72.f;
 
 /// A plate that grows with its text, and lets fingers through.
 void AddToastPlate(Node& root, widgets::UIToast& toast) {
-  Node& plate = Row(root, "Plate", Top(0, 150, 600, 96), 22.f);
+  // Under the mission panel of a ride, and over the offers that a ride brings up.
+  Node& plate = Row(root, "Plate", Top(0, 146, 600, kPlateHeight), 20.f);
   RowLayout& row = *plate.Get<RowLayout>();
   row.controlSize = true;
   row.padding = {.left = 46.f, .right = 56.f};
@@ -30,13 +32,13 @@ void AddToastPlate(Node& root, widgets::UIToast& toast) {
   };
   decorate(Picture(plate, "Shadow", "glow", Fill(4, 4, 14, -4), kInk.WithAlpha(0.6f)));
   decorate(Picture(plate, "Back", "panel", Fill()));
-  decorate(Plate(plate, "Flash", Left(0, 0, 16, 96), kAccent));
+  decorate(Plate(plate, "Flash", Left(0, 0, 16, kPlateHeight), kAccent));
 
-  Image& icon = Picture(plate, "Icon", "notice", Sized(52, 52));
+  Image& icon = Picture(plate, "Icon", "notice", Sized(46, 46));
   icon.preserveAspect = true;
-  icon.GetNode().Add<LayoutElement>().preferred = {52.f, 52.f};
+  icon.GetNode().Add<LayoutElement>().preferred = {46.f, 46.f};
   toast.icon = icon;
-  toast.message = Title(plate, "ToastText", "", Sized(0, 96), {.size = 38});
+  toast.message = Title(plate, "ToastText", "", Sized(0, kPlateHeight), {.size = 32});
 }
 
 void BuildToast(Node& root) {

@@ -1,4 +1,5 @@
 #include "content/hud/hud_test.h"
+#include "content/riding/riding_controls.h"
 #include "foundation/framework/event_dispatcher.h"
 #include "hud/boosters/ui_button_boost.h"
 #include "hud/dashboard/ui_in_game.h"
@@ -6,6 +7,7 @@
 #include "hud/notifications/notification_manager.h"
 #include "hud/popups/ui_mission_request.h"
 #include "hud/popups/ui_mission_reward.h"
+#include "widgets/ui_toast.h"
 #include "world/missions/speed_capture.h"
 
 namespace ks::test {
@@ -19,6 +21,12 @@ void OfferRace(Callback onAccept) {
 }
 
 void Reward(int amount) { UIMissionReward::Show(MissionType::DriftTime, 3.f, -1.f, amount, "s", 2.f, 5); }
+
+Rect ScreenRectOf(const Node& node) { return node.Get<UiRect>()->ScreenRect(); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
 
 TEST(HudTexts, ClocksAndPlaces) {
   EXPECT_EQ(hud::FormatClock(65.4321f), "01:05:432");
@@ -73,6 +81,34 @@ TEST_F(HudTest, AnOfferAcceptsItselfOnceButNotUnseenNorForAVip) {
   RunSeconds(6.f);
   EXPECT_FALSE(*UIMissionRequest::isShow);
   EXPECT_EQ(accepted, 1);
+}
+
+// A repair's toast lasts for seconds of slowed time, and a request point can be only a moment away.
+TEST_F(HudTest, AnOfferStaysClearOfTheToastAndOfTheRidingControls) {
+  const Ref<Node> controls = Instantiate("Controls", [](Node& root) { content::BuildRidingControls(root); });
+  const auto control = [&controls](std::string_view name) { return controls->FindDescendant(name); };
+  for (const Vec2i& size : {Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2340, 1080}}) {
+    Screen::SetSize(size);
+    widgets::UIToast::ShowNotice("Bike Repaired!");
+    OfferRace({});
+    Reward(100);
+    RunSeconds(0.6f);
+    const Rect toast = ScreenRectOf(*Scenes::FindNode("ToastText")->Parent());
+    for (const char* offer : {"UIMissionRequest", "UIMissionReward"}) {
+      Node& frame = *Widget(offer).FindDescendant("Frame");
+      EXPECT_FALSE(Overlap(toast, ScreenRectOf(*frame.FindDescendant("Banner")))) << offer << size.x;
+      EXPECT_FALSE(Overlap(ScreenRectOf(frame), ScreenRectOf(Widget("Dial")))) << offer << size.x;
+      for (const char* name : {"Stoppie", "Wheelie", "Jump", "SteerRight"}) {
+        EXPECT_FALSE(Overlap(ScreenRectOf(frame), ScreenRectOf(*control(name)))) << offer << name;
+        if (const Ref<Node> key = control(name)->FindDescendant("Key")) {  // Shown on a desktop.
+          EXPECT_FALSE(Overlap(ScreenRectOf(frame), ScreenRectOf(*key))) << offer << name;
+        }
+      }
+    }
+    UIMissionRequest::Hide();
+    UIMissionReward::Hide();
+    RunSeconds(3.f);
+  }
 }
 
 TEST_F(HudTest, EachRewardIsPaidOnceWhateverIsInItsWay) {

@@ -114,6 +114,7 @@ TEST_F(PointerTest, AnAdTakesFingersKeysAndTiltUntilItIsGone) {
   actions->SetEnabled(true);
   for (int twice = 0; twice < 2; ++twice) (*actions)["Bike"]["Jump"].Attach(&right, &Probe::Act);
   Accelerometer::SetEnabled(true);
+  Accelerometer::SetTiltKeys({"A"}, {"D"});
   Post(KeyEvent{"D", true});
   Post(KeyEvent{"J", true});
   Post(KeyEvent{"J", false});
