@@ -9,7 +9,9 @@ void ClosedCourse::OnStart() {
   if (!path) return;
   for (const Ref<WaypointsContainer>& street : Scenes::FindAll<WaypointsContainer>()) {
     // One that is shut already, by a jam or by another level, is not ours to open.
-    if (street->bloked || !IsAlongThePath(*street)) continue;
+    if (street->bloked) continue;
+    wereOpen_.push_back(street);
+    if (!IsAlongThePath(*street)) continue;
     street->bloked = true;
     closed_.push_back(street);
   }
@@ -17,9 +19,12 @@ void ClosedCourse::OnStart() {
 }
 
 void ClosedCourse::OnDestroy() {
-  for (const Ref<WaypointsContainer>& street : std::exchange(closed_, {})) {
+  // A car that meets a closed street with no other way to go shuts the one it came by, and so on back. Those
+  // closures come from this course too, so every street that was open before it opens again.
+  for (const Ref<WaypointsContainer>& street : std::exchange(wereOpen_, {})) {
     if (street) street->bloked = false;
   }
+  closed_.clear();
   RelaySpawnPoints();
 }
 

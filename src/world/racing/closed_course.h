@@ -10,7 +10,7 @@ namespace ks::world {
 
 /// Closes the streets of a race to traffic for as long as its level stands: no car appears on them or turns
 /// into them, so that the field rides between the cars that cross its way instead of into the back of those
-/// that share it. The streets open again with the level's end.
+/// that share it. With the level's end every street that was open before it opens again.
 class ClosedCourse : public Component {
  public:
   Ref<bike::AIPath> path;
@@ -30,6 +30,7 @@ class ClosedCourse : public Component {
   static void RelaySpawnPoints();
 
   std::vector<Ref<WaypointsContainer>> closed_;
+  std::vector<Ref<WaypointsContainer>> wereOpen_;  ///< Every street that was open when the course closed.
 };
 
 }  // namespace ks::world
