@@ -29,20 +29,22 @@ BikeController& PlayerBike() {
   return *found;
 }
 
-void PlacePlayerBike(Vec3 position, float yaw) {
+void PlacePlayerBike(Vec3 position, float yaw, float kmh) {
   BikeController& bike = PlayerBike();
   bike.ResetBike();
   bike.StopNOS();
-  bike.speedKmh = 0.f;  // Or the next line of the script would read the old speed.
-  bike.bikeReferences.BikeRb->SetVelocity(kZero);
+  const Rotation heading = AngleAxis(yaw, kUp);
+  bike.speedKmh = kmh;  // Or the next line of the script would read the old speed.
+  bike.bikeReferences.BikeRb->SetVelocity(heading * kForward * (kmh / 3.6f));
   bike.bikeReferences.BikeRb->SetPosition(position);
-  bike.bikeReferences.Rotator->SetRotation(AngleAxis(yaw, kUp));
+  bike.bikeReferences.Rotator->SetRotation(heading);
 }
 
 namespace {
 
 const Command kPlace("place", [](Player&, const Arguments& arguments) {
-  PlacePlayerBike({arguments.Number(0), arguments.Number(1), arguments.Number(2)}, arguments.Number(3));
+  PlacePlayerBike({arguments.Number(0), arguments.Number(1), arguments.Number(2)}, arguments.Number(3),
+                  arguments.Number(4, 0.f));
 });
 
 /// `ride ID`: swaps the bike in the yard.

@@ -9,7 +9,7 @@ namespace ks::driver {
 Ref<bike::BikeController> FindPlayerBike();
 /// Fails the line when there is none.
 bike::BikeController& PlayerBike();
-/// At rest, and with its rider back on.
-void PlacePlayerBike(Vec3 position, float yaw);
+/// With its rider back on, at rest or already riding ahead at `kmh`.
+void PlacePlayerBike(Vec3 position, float yaw, float kmh = 0.f);
 
 }  // namespace ks::driver

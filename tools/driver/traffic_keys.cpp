@@ -26,6 +26,14 @@ std::string CountNear(float metres) {
   return std::to_string(std::ranges::count_if(traffic->cars, near));
 }
 
+/// `clear traffic`: every car back to its pool. New ones come on only out of sight, far from the player.
+const Command kClearTraffic("clear", [](Player&, const Arguments& arguments) {
+  if (arguments.Word(0) != "traffic") throw ScriptFailure("only the traffic can be cleared");
+  const Ref<world::TrafficSystem> traffic = Scenes::Find<world::TrafficSystem>();
+  if (!traffic) throw ScriptFailure("there is no traffic here");
+  while (!traffic->cars.empty()) traffic->GCCar(*traffic->cars.front());
+});
+
 const Key kCars("traffic.cars", [] { return CountCars(0.f); });
 const Key kMoving("traffic.moving", [] { return CountCars(1.f); });
 const Key kNear("traffic.near", [] { return CountNear(100.f); });

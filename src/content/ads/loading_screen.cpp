@@ -3,6 +3,7 @@
 #include "content/ads/ads_parts.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
+#include "foundation/ui/safe_area.h"
 
 namespace ks::content {
 namespace {
@@ -10,6 +11,23 @@ namespace {
 using namespace theme;
 
 constexpr float kAboveBanner = 92.f;
+
+/// Puts the bar on the loading picture's dark ground while the picture shows, and otherwise, for a short
+/// notice over a ride or a result, at the top middle under the riding screen's top row, where it covers no
+/// control, the banner or the medium rectangle.
+class StripPlacement final : public Component {
+ public:
+  Ref<Node> strip;
+  Ref<Node> picture;
+  Ref<Node> onPicture;
+  Ref<Node> alone;
+
+ private:
+  void OnLateUpdate() override {
+    const Ref<Node>& place = picture->IsActiveSelf() ? onPicture : alone;
+    if (strip->Parent() != place) strip->SetParent(place, Keep::LocalPose);
+  }
+};
 
 void AddLoadingPicture(ads::AdsToast& toast) {
   for (const std::string name : {"loading_sunset", "loading_night"}) {
@@ -39,11 +57,19 @@ void BuildAdsToast(Node& root) {
   toast.content = Box(root, "AdsToastContent");
   AddLoadingPicture(toast);
 
-  Node& strip =
-      Plate(*toast.content, "AdsToastStrip", Bottom(0, kAboveBanner, 1180, 92), kInk.WithAlpha(0.88f))
-          .GetNode();
-  toast.message = Label(strip, "AdsToastText", "", Fill(36, 36, 6, 30), {.size = 30});
-  Node& rail = Plate(strip, "Rail", BottomBand(14, 12, 36), kSteel).GetNode();
+  Node& onPicture = Box(*toast.content, "BarOnPicture", Bottom(0, kAboveBanner, 1180, 92));
+  Node& clear = Box(*toast.content, "NoticeArea");
+  clear.Add<foundation::SafeArea>();
+  Node& alone = Box(AddBannerArea(clear), "NoticeSpot", Top(0, 222, 720, 68));
+  Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk.WithAlpha(0.88f)).GetNode();
+  auto& placement = root.Add<StripPlacement>();
+  placement.strip = strip;
+  placement.picture = toast.loadingObject;
+  placement.onPicture = onPicture;
+  placement.alone = alone;
+
+  toast.message = Label(strip, "AdsToastText", "", Fill(36, 36, 4, 24), {.size = 30});
+  Node& rail = Plate(strip, "Rail", BottomBand(10, 10, 36), kSteel).GetNode();
   toast.loadingSlider = rail.Add<Slider>();
   toast.loadingSlider->fill = Picture(rail, "Fill", "", Fill(), kAccent).GetRect();
   auto& group = strip.Add<CanvasGroup>();

@@ -1,0 +1,90 @@
+#include "ads/ui/ads_toast.h"
+#include "content/ads/ads_parts.h"
+#include "content/hud/hud_test.h"
+#include "content/riding/riding_controls.h"
+#include "hud/end_game/ui_end_game.h"
+
+namespace ks::test {
+namespace {
+
+Rect ScreenRectOf(const Node& node) { return node.Get<UiRect>()->ScreenRect(); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// The notice after a video lets fingers through, but it must not hide what they are meant to find.
+class AdsNoticeTest : public HudTest {
+ protected:
+  AdsNoticeTest() {
+    Config().SetAdShowFromLevel(1);
+    User().SetTotalPlay(40);  // So the result offers its video too.
+    Stages().SetCurrent(Stages().GetStage(foundation::GameMode::Racing));
+    controls = Instantiate("Controls", [](Node& root) { content::BuildRidingControls(root); });
+    Instantiate("AdsToast", content::BuildAdsToast);
+    RunFrames(2);
+  }
+
+  Rect Notice() {
+    ads::AdsToast::ShowNotice("Thanks for watching video...!", 1.5f);
+    RunFrames(2);
+    return ScreenRectOf(*Scenes::FindNode("AdsToastStrip"));
+  }
+
+  // The dial and every control in view, with the keys that a desktop shows on them.
+  std::vector<Ref<Node>> InView(std::span<const std::string_view> names) const {
+    std::vector<Ref<Node>> found;
+    for (const std::string_view name : names) {
+      for (const Ref<Node>& under : {screens, controls}) {
+        const Ref<Node> widget = under->FindDescendant(name);
+        if (!widget) continue;
+        found.push_back(widget);
+        if (const Ref<Node> key = widget->FindDescendant("Key")) found.push_back(key);
+      }
+    }
+    return found;
+  }
+
+  void ExpectClear(const Rect& notice, std::span<const std::string_view> names, int width) const {
+    const auto shown = InView(names);
+    EXPECT_GE(shown.size(), 2u) << names.front() << width;
+    for (const Ref<Node>& widget : shown)
+      EXPECT_FALSE(Overlap(notice, ScreenRectOf(*widget))) << widget->Name() << ' ' << width;
+  }
+
+  Ref<Node> controls;
+};
+
+constexpr std::array<std::string_view, 15> kRiding{
+    "Dial",  "SteerLeft", "SteerRight", "Gas",       "Brake",      "Drift",        "Wheelie",     "Stoppie",
+    "Nitro", "Jump",      "ResetBike",  "HeadLight", "RepairBike", "ChangeCamera", "OpenSettings"};
+constexpr std::array<std::string_view, 4> kResult{"NoScale", "TripleByVideo", "TryAgain", "Home"};
+
+TEST_F(AdsNoticeTest, CoversNoRidingControlNorResultButton) {
+  constexpr std::array kSizes{Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}};
+  for (const Vec2i& size : kSizes) {
+    Screen::SetSize(size);
+    ExpectClear(Notice(), kRiding, size.x);
+  }
+  GameStateManager::Complete(world::TimeLimitedMission::MissionResult{
+      .id = "r1", .type = MissionType::Racing, .reward = 100, .rank = 1});
+  WaitFor("NoScale");
+  for (const Vec2i& size : kSizes) {
+    Screen::SetSize(size);
+    ExpectClear(Notice(), kResult, size.x);
+  }
+}
+
+// On the loading picture the bar keeps its place on the picture's dark ground.
+TEST_F(AdsNoticeTest, TheLoadingBarStaysLowOnThePicture) {
+  const float height = static_cast<float>(Screen::Size().y);
+  ads::AdsToast::ShowLoading("", 10.f);
+  RunFrames(2);
+  EXPECT_LT(ScreenRectOf(*Scenes::FindNode("AdsToastStrip")).Max().y, height / 3.f);
+  ads::AdsToast::HideLoading();
+  RunSeconds(0.5f);
+  EXPECT_GT(Notice().y, height / 2.f);
+}
+
+}  // namespace
+}  // namespace ks::test
