@@ -4,10 +4,12 @@
 #include <numeric>
 
 #include "bench/allocations.h"
+#include "bench/counted_files.h"
 #include "content/scenes/scenes.h"
 #include "driver/player.h"
 #include "driver/script.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/storage/storage.h"
 
 namespace ks::bench {
 namespace {
@@ -22,7 +24,7 @@ double MillisecondsSince(Stopwatch::time_point start) {
   return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
-/// The real game, from its launch.
+/// The real game, from its launch, saving through a disk that counts its saves.
 struct Session {
   Session(int tier) : player({.launch = Launch(folder), .qualityLevel = tier}) {}
 
@@ -34,6 +36,8 @@ struct Session {
   }
 
   TemporaryFolder folder;
+  CountedFiles files;
+  Storage::Redirect redirect{files};
   driver::Player player;
 };
 
@@ -43,40 +47,80 @@ T Percentile(std::vector<T> values, double share) {
   return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-/// The first half minute of the first race, with the tier's riders and traffic and the whole interface.
-void FixedRace(benchmark::State& state, int tier, bool draws) {
-  Session session(tier);
-  driver::Player& player = session.player;
-  driver::RunScript(player, FIXED_RACE_SCRIPT);
-  player.DrawEveryFrame(draws);
-  player.RunFrame();
+/// Times each frame that the player runs, scripted or not, from the end of the player's own work before it
+/// (such as the autopilot's) to the end of the game's turn.
+class FrameLog {
+ public:
+  explicit FrameLog(driver::Player& player) : player_(player) {
+    after_ = player_.afterFrame.Add([this] {
+      times.push_back(MillisecondsSince(start_));
+      allocations.push_back(AllocationCount() - allocationsBefore_);
+      most.draws = std::max(most.draws, player_.Stats().draws);
+      most.triangles = std::max(most.triangles, player_.Stats().triangles);
+    });
+    StartAfterTheRest();
+  }
+  ~FrameLog() {
+    player_.beforeFrame.Remove(before_);
+    player_.afterFrame.Remove(after_);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
 
-  // The autopilot has had its turn by now, so its own work is not counted.
-  Stopwatch::time_point start;
-  int64_t allocationsBefore = 0;
-  player.beforeFrame.Add([&] {
-    allocationsBefore = AllocationCount();
-    start = Stopwatch::now();
-  });
+  /// Moves the start of the clock behind whatever has joined the frames since.
+  void StartAfterTheRest() {
+    player_.beforeFrame.Remove(before_);
+    before_ = player_.beforeFrame.Add([this] {
+      allocationsBefore_ = AllocationCount();
+      start_ = Stopwatch::now();
+    });
+  }
 
   std::vector<double> times;
   std::vector<int64_t> allocations;
   FrameStats most;
+
+ private:
+  driver::Player& player_;
+  Connection before_;
+  Connection after_;
+  Stopwatch::time_point start_;
+  int64_t allocationsBefore_ = 0;
+};
+
+/// The first race, with the tier's riders and traffic and the whole interface. Frames a second, draws,
+/// triangles and allocations are of its first half minute of riding; the slowest frames are of the whole
+/// window: the race's set-up, that half minute, and the ride on to the finish, where the result is saved.
+void FixedRace(benchmark::State& state, int tier, bool draws) {
+  Session session(tier);
+  driver::Player& player = session.player;
+  driver::RunScript(player, BENCH_SCRIPTS "free_ride.drive");
+  player.DrawEveryFrame(draws);
+  player.RunFrame();
+
+  const int savesBefore = session.files.renames;
+  FrameLog all(player);
+  driver::RunScript(player, BENCH_SCRIPTS "race_start.drive");
+  // The autopilot has joined by now, so its own work is not counted.
+  all.StartAfterTheRest();
+  FrameLog riding(player);
   for ([[maybe_unused]] auto _ : state) {
     player.RunFrame();
-    const double time = MillisecondsSince(start);
-    allocations.push_back(AllocationCount() - allocationsBefore);
-    times.push_back(time);
-    state.SetIterationTime(time / 1000.);
-    most.draws = std::max(most.draws, player.Stats().draws);
-    most.triangles = std::max(most.triangles, player.Stats().triangles);
+    state.SetIterationTime(riding.times.back() / 1000.);
   }
+  const std::vector<double> times = riding.times;
+  const FrameStats most = riding.most;
+  const int64_t medianAllocations = Percentile(riding.allocations, 0.5);
+  driver::RunScript(player, BENCH_SCRIPTS "race_end.drive");
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["fps"] = 1000. * static_cast<double>(times.size()) / std::reduce(times.begin(), times.end());
-  state.counters["slowest_1%_over_median"] = Percentile(times, 0.99) / Percentile(times, 0.5);
-  state.counters["median_allocations"] = static_cast<double>(Percentile(allocations, 0.5));
+  state.counters["slowest_1%_over_median"] = Percentile(all.times, 0.99) / Percentile(all.times, 0.5);
+  state.counters["riding_slowest_1%_over_median"] = Percentile(times, 0.99) / Percentile(times, 0.5);
+  state.counters["window_frames"] = static_cast<double>(all.times.size());
+  state.counters["saves"] = session.files.renames - savesBefore;
+  state.counters["median_allocations"] = static_cast<double>(medianAllocations);
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.;
   state.counters["draws"] = most.draws;
   state.counters["triangles"] = most.triangles;
@@ -99,7 +143,7 @@ BENCHMARK(FirstFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecon
 
 void LoadTheGarage(benchmark::State& state) {
   Session session(kLow);
-  driver::RunScript(session.player, FIXED_RACE_SCRIPT);
+  driver::RunScript(session.player, BENCH_SCRIPTS "fixed_race.drive");
   for ([[maybe_unused]] auto _ : state) {
     Scenes::LoadNow(content::kIdleScene, LoadSceneMode::Additive);
     for (int frame = 0; frame < 3; ++frame) session.player.RunFrame();

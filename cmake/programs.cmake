@@ -19,4 +19,4 @@ kickstand_program(kickstand src/app/main.cpp app)
 kickstand_program(kickstand-drive tools/driver/main.cpp driver)
 kickstand_program(kickstand-bench bench/*.cpp driver benchmark)
 set_source_files_properties(bench/race_bench.cpp PROPERTIES
-  COMPILE_DEFINITIONS FIXED_RACE_SCRIPT="${PROJECT_SOURCE_DIR}/bench/fixed_race.drive")
+  COMPILE_DEFINITIONS BENCH_SCRIPTS="${PROJECT_SOURCE_DIR}/bench/")

@@ -5,13 +5,23 @@
 
 namespace ks::content {
 
-TexturePtr BakedTexture(std::string_view name, TextureOptions options) {
-  const std::string path = "textures/" + std::string(name) + ".png";
-  return Resources::Cached<Texture>(path, [&] {
-    Result<Bitmap> picture = Bitmap::DecodePng(Assets::Require(path));
-    if (!picture) throw AssetError(path + ": " + picture.Message());
-    return Texture::Create(std::move(*picture), options);
-  });
+namespace {
+
+std::string PathOf(std::string_view name) { return "textures/" + std::string(name) + ".png"; }
+
+Bitmap Decode(const std::string& path) {
+  Result<Bitmap> picture = Bitmap::DecodePng(Assets::Require(path));
+  if (!picture) throw AssetError(path + ": " + picture.Message());
+  return std::move(*picture);
 }
+
+}  // namespace
+
+TexturePtr BakedTexture(std::string_view name, TextureOptions options) {
+  const std::string path = PathOf(name);
+  return Resources::Cached<Texture>(path, [&] { return Texture::Create(Decode(path), options); });
+}
+
+Bitmap BakedPixels(std::string_view name) { return Decode(PathOf(name)); }
 
 }  // namespace ks::content

@@ -52,7 +52,8 @@ void AddAdMark(Node& parent, const At& at) {
 }
 
 TexturePtr CopyOf(const std::string& picture) {
-  return Texture::Create(BakedTexture("ads/" + picture)->Pixels());
+  // A native ad resizes its copy in place, whether or not it has been drawn.
+  return Texture::Create(BakedPixels("ads/" + picture), {.keepPixels = true});
 }
 
 class Creatives final : public platform::AdLook {

@@ -51,7 +51,10 @@ void BuildCity(Node& root) {
 
 void RegisterCity() {
   Resources::Register<Template>(kCityResource, [] { return MakeTemplate("City", BuildCity); });
-  Resources::Register<Texture>(kMinimapResource, [] { return BakedTexture(kMinimapTexture); });
+  Resources::Register<Texture>(kMinimapResource, [] {
+    // The map's corner gives the colour around it, read each time the city is built.
+    return BakedTexture(kMinimapTexture, {.keepPixels = true});
+  });
   Scenes::Register(CityScene());
 }
 

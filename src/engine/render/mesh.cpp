@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <stdexcept>
+
 #include "engine/core/assert.h"
 
 namespace ks::inline engine {
@@ -28,14 +30,26 @@ MeshPtr Mesh::FromParts(std::span<const MeshData> parts) {
   return mesh;
 }
 
+const MeshData& Mesh::Data() const {
+  if (dataFreed_) throw std::logic_error("The geometry of a mesh was freed once it was drawn");
+  return data_;
+}
+
+void Mesh::Uploaded() const {
+  if (!drawOnly_) return;
+  data_ = {};
+  dataFreed_ = true;
+}
+
 void Mesh::Set(const MeshData& data) {
+  KS_ASSERT(!dataFreed_);
   data_ = data;
   subMeshes_.assign(1, {0, static_cast<uint32_t>(data_.indices.size())});
   Measure();
 }
 
 void Mesh::SetVertices(size_t first, std::span<const Vertex> vertices) {
-  KS_ASSERT(first + vertices.size() <= data_.vertices.size());
+  KS_ASSERT(!dataFreed_ && first + vertices.size() <= data_.vertices.size());
   for (const Vertex& vertex : vertices) {
     data_.vertices[first++] = vertex;
     bounds_.Include(vertex.position);
@@ -45,6 +59,7 @@ void Mesh::SetVertices(size_t first, std::span<const Vertex> vertices) {
 
 void Mesh::Measure() {
   bounds_ = data_.ComputeBounds();
+  triangles_ = data_.TriangleCount();
   blendsBones_ =
       std::ranges::any_of(data_.vertices, [](const Vertex& vertex) { return vertex.secondBoneWeight > 0; });
   MarkChanged();

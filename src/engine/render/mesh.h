@@ -30,20 +30,30 @@ class Mesh : public GpuAsset {
   /// Overwrites a run of unskinned vertices, at the cost of that run alone. The bounds only grow.
   void SetVertices(size_t first, std::span<const Vertex> vertices);
 
-  const MeshData& Data() const { return data_; }
+  /// Throws `std::logic_error` once the geometry was freed after the upload (see `DrawOnly`).
+  const MeshData& Data() const;
   const Bounds& LocalBounds() const { return bounds_; }
   std::span<const IndexRange> SubMeshes() const { return subMeshes_; }
-  int TriangleCount() const { return data_.TriangleCount(); }
+  int TriangleCount() const { return triangles_; }
   /// Whether any vertex follows two bones.
   bool BlendsBones() const { return blendsBones_; }
+
+  /// Nothing but the drawing will read this geometry again: it is freed once the graphics card has its copy.
+  void DrawOnly() { drawOnly_ = true; }
+  /// The graphics card holds a copy now. Freeing the geometry leaves what is drawn unchanged, so it is done
+  /// through a const mesh, as the drawing holds them.
+  void Uploaded() const;
 
  private:
   void Measure();
 
-  MeshData data_;
+  mutable MeshData data_;
   std::vector<IndexRange> subMeshes_;
   Bounds bounds_;
+  int triangles_ = 0;
   bool blendsBones_ = false;
+  bool drawOnly_ = false;
+  mutable bool dataFreed_ = false;
 };
 
 }  // namespace ks::inline engine

@@ -30,6 +30,7 @@ class ChunkRenderer final : public MeshRenderer {
 void AddChunks(Node& parent, std::span<const MeshData> chunks, const MaterialPtr& material,
                const BatchOptions& options) {
   const MeshPtr whole = Mesh::FromParts(chunks);
+  whole->DrawOnly();
   for (size_t i = 0; i < chunks.size(); ++i) {
     Bounds bounds;
     for (const Vertex& vertex : chunks[i].vertices) bounds.Include(vertex.position);

@@ -14,6 +14,9 @@ struct TextureOptions {
   bool repeat = false;  ///< Otherwise the edge pixels stretch outwards.
   bool mipmaps = true;  ///< Turn off for atlases that are drawn near their own size.
   bool smooth = true;
+  /// Keeps the pixels in memory once the graphics card has its copy, for a texture that is read or edited
+  /// after it is first drawn. Any other frees them then: they would only double its cost.
+  bool keepPixels = false;
 };
 
 /// A picture to draw with: display colours, straight alpha, and (0, 0) at the top left.
@@ -27,12 +30,20 @@ class Texture : public GpuAsset {
   int Height() const { return image_.height; }
   bool IsTarget() const { return isTarget_; }
   const TextureOptions& Options() const { return options_; }
-  const Bitmap& Pixels() const { return image_; }
-  /// The pixels for changing. They are uploaded again before the next draw.
+  /// Throws `std::logic_error` once they were freed after the upload (see `TextureOptions::keepPixels`).
+  const Bitmap& Pixels() const;
+  /// The pixels for changing. They are uploaded again before the next draw. Throws as `Pixels` does.
   Bitmap& Edit();
 
+  /// The graphics card holds a copy now: frees the pixels, unless the options keep them. Freeing them leaves
+  /// what the texture shows unchanged, so it is done through a const texture, as the drawing holds them.
+  void Uploaded() const;
+
  private:
-  Bitmap image_;
+  void RequirePixels() const;
+
+  mutable Bitmap image_;
+  mutable bool pixelsFreed_ = false;
   TextureOptions options_;
   bool isTarget_ = false;
 };

@@ -2,6 +2,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/instanced_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/static_batch.h"
 #include "support/engine_test.h"
@@ -115,6 +116,41 @@ TEST(DrawList, ShapesJoinAnEarlierBatchUnlessSomethingLiesBetween) {
   EXPECT_EQ(list.Batches().size(), 2u);
   list.AddRect({{5, 5}, {8, 8}}, kWhite);
   EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(Texture, TheUploadFreesThePixelsUnlessTheyAreKept) {
+  for (const bool keep : {false, true}) {
+    const TexturePtr texture = Texture::Create(Bitmap::Filled(4, 2, kWhite), {.keepPixels = keep});
+    texture->Uploaded();
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    if (keep) {
+      EXPECT_EQ(texture->Pixels().At(3, 1), Rgba8(kWhite));
+      texture->Edit().At(0, 0) = {};
+    } else {
+      EXPECT_THROW(texture->Pixels(), std::logic_error);
+      EXPECT_THROW(texture->Edit(), std::logic_error);
+    }
+  }
+}
+
+TEST(Mesh, ADrawOnlyMeshFreesItsGeometryOnceUploadedAndKeepsItsMeasures) {
+  MeshData quad;
+  quad.vertices = {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}};
+  quad.indices = {0, 1, 2};
+  for (const bool drawOnly : {false, true}) {
+    const MeshPtr mesh = Mesh::FromParts(std::array{quad, quad});
+    if (drawOnly) mesh->DrawOnly();
+    mesh->Uploaded();
+    EXPECT_EQ(mesh->TriangleCount(), 2);
+    EXPECT_EQ(mesh->SubMeshes().size(), 2u);
+    EXPECT_EQ(mesh->LocalBounds().max, Vec3(1, 1, 0));
+    if (drawOnly) {
+      EXPECT_THROW(mesh->Data(), std::logic_error);
+    } else {
+      EXPECT_EQ(mesh->Data().vertices.size(), 6u);
+    }
+  }
 }
 
 }  // namespace

@@ -1,14 +1,51 @@
 #include "engine/render/gl/gpu_cache.h"
 
+#include <algorithm>
+
 namespace ks::inline engine {
 namespace gl {
 namespace {
 
+/// Each pixel of the next smaller level is the mean of the (up to) four beneath it, as the graphics card's
+/// own mipmaps are. A software renderer would first compile a blitting shader for each texture's shape, which
+/// costs far more than the averaging.
+Bitmap HalfSize(const Bitmap& image) {
+  Bitmap half{.width = std::max(image.width / 2, 1), .height = std::max(image.height / 2, 1), .pixels = {}};
+  half.pixels.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height));
+  for (int y = 0; y < half.height; ++y) {
+    const int top = std::min(2 * y, image.height - 1), bottom = std::min(2 * y + 1, image.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, image.width - 1), right = std::min(2 * x + 1, image.width - 1);
+      const Rgba8 corners[] = {image.At(left, top), image.At(right, top), image.At(left, bottom),
+                               image.At(right, bottom)};
+      const auto mean = [&](uint8_t Rgba8::* channel) {
+        int sum = 2;  // Rounds to the nearest.
+        for (const Rgba8& corner : corners) sum += corner.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
+    }
+  }
+  return half;
+}
+
+void UploadLevel(int level, const Bitmap& image) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+}
+
 void UploadPixels(const Texture& texture) {
   const TextureOptions& options = texture.Options();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.Pixels().pixels.data());
-  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  const Bitmap& image = texture.Pixels();
+  UploadLevel(0, image);
+  if (options.mipmaps && (image.width > 1 || image.height > 1)) {
+    Bitmap level = HalfSize(image);
+    for (int index = 1;; ++index) {
+      UploadLevel(index, level);
+      if (level.width == 1 && level.height == 1) break;
+      level = HalfSize(level);
+    }
+  }
   const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
@@ -39,6 +76,7 @@ void GpuCache::Bind(const Mesh& mesh) {
   Attribute<Vertex>(3, 2, GL_FLOAT, offsetof(Vertex, uv));
   Attribute<Vertex>(4, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, bones), false);
   Attribute<Vertex>(5, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, gloss));
+  mesh.Uploaded();
 }
 
 void GpuCache::Bind(const Texture* texture, int unit) {
@@ -51,6 +89,7 @@ void GpuCache::Bind(const Texture* texture, int unit) {
     Allocate(copy.name, {texture->Width(), texture->Height()});
   } else {
     UploadPixels(*texture);
+    texture->Uploaded();
   }
 }
 

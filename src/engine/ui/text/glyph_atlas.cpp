@@ -44,8 +44,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(Font& font, unsigned glyph, int texelsPerEm) {
 Vec2i GlyphAtlas::Reserve(Vec2i size) {
   if (cursor_.x + size.x > kPageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
   if (pages_.empty() || cursor_.y + size.y > kPageSize) {
-    pages_.push_back(
-        Texture::Create(Bitmap::Filled(kPageSize, kPageSize, {255, 255, 255, 0}), {.mipmaps = false}));
+    pages_.push_back(Texture::Create(Bitmap::Filled(kPageSize, kPageSize, {255, 255, 255, 0}),
+                                     {.mipmaps = false, .keepPixels = true}));
     cursor_ = {};
     shelfHeight_ = 0;
   }
