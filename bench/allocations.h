@@ -13,7 +13,7 @@ int64_t AllocationCount();
 template <class Iteration>
 void Measure(benchmark::State& state, Iteration iteration) {
   const int64_t before = AllocationCount();
-  for (auto _ : state) iteration();
+  for ([[maybe_unused]] auto _ : state) iteration();
   const auto allocations = static_cast<double>(AllocationCount() - before);
   state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }

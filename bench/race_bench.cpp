@@ -82,8 +82,8 @@ class FrameLog {
 
  private:
   driver::Player& player_;
-  Connection before_;
-  Connection after_;
+  Connection before_{};
+  Connection after_{};
   Stopwatch::time_point start_;
   int64_t allocationsBefore_ = 0;
 };
