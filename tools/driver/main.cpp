@@ -34,6 +34,7 @@ int Run(int argc, char** argv) {
       ->transform(CLI::CheckedTransformer(tiers));
   parser.add_option("--scene", settings.launch.scene, "The scene to launch into");
   parser.add_flag("--render", settings.drawEveryFrame, "Draw every frame, not only shots");
+  parser.add_option("--listen", settings.listenFile, "Record what the game plays to this WAV file");
   parser.add_option("script", script, "The script, or - for standard input")->required();
   if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 

@@ -2,6 +2,8 @@
 
 #include "device/quality/quality_manager.h"
 #include "driver/command.h"
+#include "engine/audio/audio_files.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/quality_settings.h"
@@ -9,7 +11,23 @@
 
 namespace ks::driver {
 
-Player::Player(PlayerSettings settings) : settings_(std::move(settings)) { Relaunch(); }
+Player::Player(PlayerSettings settings) : settings_(std::move(settings)) {
+  if (!settings_.listenFile.empty()) {
+    auto speakers = AudioDevice::OpenLoopback();
+    if (!speakers) throw ScriptFailure(speakers.Message());
+    speakers_ = std::move(*speakers);
+  }
+  Relaunch();
+}
+
+void Player::Quit() {
+  engine_.reset();
+  if (!speakers_) return;
+  speakers_.reset();
+  const Pcm pcm{.sampleRate = AudioDevice::kLoopbackRate, .channels = 2, .samples = std::move(heard_)};
+  const Result<> written = WriteWholeFile(settings_.listenFile, EncodeWav(pcm));
+  if (!written) throw ScriptFailure(written.Message());
+}
 
 void Player::Relaunch() {
   if (engine_) settings_.launch.engine.launchTime = Time::Now();
@@ -36,6 +54,11 @@ void Player::RunFrame() {
     };
   }
   engine_->RunFrame(1.f / static_cast<float>(settings_.framesPerSecond), draw);
+  if (speakers_) {
+    // A frame's worth at a time, so the sound keeps pace with the fixed clock.
+    for (const float sample : speakers_->Capture(1.f / static_cast<float>(settings_.framesPerSecond)))
+      heard_.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
+  }
   FailOnException();
 }
 

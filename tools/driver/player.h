@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/launch.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/signal.h"
 #include "engine/render/window.h"
 
@@ -14,6 +17,8 @@ struct PlayerSettings {
   int framesPerSecond = 60;
   int qualityLevel = 1;
   bool drawEveryFrame = false;
+  /// When set, what the game plays is mixed as on a phone's speakers and written here as WAV on quitting.
+  std::string listenFile;
 };
 
 /// The person and the device in one: runs the game on a fixed clock, and draws it when asked.
@@ -30,7 +35,7 @@ class Player {
   bool RunUntil(const std::function<bool()>& condition, float timeOut);
   /// Quits in good order, and launches again on the same data folder.
   void Relaunch();
-  void Quit() { engine_.reset(); }
+  void Quit();
   void FailOnException() const;
 
   /// Draws the game as it stands, without running a frame.
@@ -51,6 +56,8 @@ class Player {
   PlayerSettings settings_;
   int launches_ = 0;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<AudioDevice> speakers_;  ///< Only while listening; opened before the game and closed after.
+  std::vector<int16_t> heard_;             ///< Left and right, interleaved.
   std::unique_ptr<Engine> engine_;
 };
 

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "bike/character/character_controller.h"
 #include "data/hub/data_manager.h"
@@ -18,6 +19,16 @@ std::vector<RiderRef> Riders() {
   return gameplay ? gameplay->racingManager->controllers : std::vector<RiderRef>();
 }
 
+/// Per computer rider, whether it is down now and whether it has fallen in this race; kept by `marshal`.
+struct Falls {
+  bool isDown = false;
+  int count = 0;
+};
+std::map<const world::Rider*, Falls>& FallsByRider() {
+  static std::map<const world::Rider*, Falls> falls;
+  return falls;
+}
+
 bool HasFinished(const RiderRef& rider) {
   const bike::VehicleStatsComponent& stats = rider->VehicleStats();
   return !stats.isPlayer && stats.missionStats.Lap() > 0;
@@ -28,6 +39,15 @@ const Key kRiders("riders", [] { return std::to_string(Riders().size()); });
 /// The computer riders who are over the line.
 const Key kFinished("riders.finished",
                     [] { return std::to_string(std::ranges::count_if(Riders(), HasFinished)); });
+
+/// The computer riders who have fallen at least once since the start, away from the player, while a `marshal`
+/// watches.
+const Key kFallen("riders.fallen", [] {
+  return std::to_string(std::ranges::count_if(Riders(), [](const RiderRef& rider) {
+    const auto falls = FallsByRider().find(&*rider);
+    return falls != FallsByRider().end() && falls->second.count > 0;
+  }));
+});
 
 /// The metres of the race path that the player has still to ride.
 const Key kToGo("mission.toGo", [] {
@@ -43,6 +63,32 @@ const Command kOwn("own", [](Player&, const Arguments& arguments) {
   bikes.SetOwner(*bike);
 });
 
+/// Where the player's bike is, when it is in the race.
+std::optional<Vec3> PlayerPlace() {
+  for (const RiderRef& rider : Riders()) {
+    if (rider->VehicleStats().isPlayer) return rider->MObject().Position();
+  }
+  return std::nullopt;
+}
+
+void CountFall(const world::Rider& rider) {
+  // Nearer than this, the player had a hand in it: a boosted bike knocks a rival down, and so can a shove.
+  constexpr float kPlayersReach = 4.f;
+  const bike::VehicleStatsComponent& stats = rider.VehicleStats();
+  Falls& falls = FallsByRider()[&rider];
+  if (stats.missionStats.MissionTime() == 0.f) falls = {};  // a new race on a reused rider
+  if (stats.isPlayer || stats.isCrash == falls.isDown) return;
+  falls.isDown = stats.isCrash;
+  if (!falls.isDown) return;
+  const Vec3 place = rider.MObject().Position();
+  const std::optional<Vec3> player = PlayerPlace();
+  const bool isPlayersDoing = player && Distance(*player, place) < kPlayersReach;
+  if (!isPlayersDoing) ++falls.count;
+  Log::Info("{} fell {:.0f} m along the path, at {:.0f} {:.0f}, {:.1f} s into the race{}", stats.id,
+            stats.missionStats.PathDistance(), place.x, place.z, stats.missionStats.MissionTime(),
+            isPlayersDoing ? ", beside the player" : "");
+}
+
 /// `standings`: prints the race as it stands.
 const Command kStandings("standings", [](Player&, const Arguments&) {
   for (const RiderRef& rider : Riders()) {
@@ -56,7 +102,8 @@ const Command kStandings("standings", [](Player&, const Arguments&) {
 });
 
 /// `marshal`: from now on logs an error when a computer rider gains no ground for 10 s, or when the places of
-/// those who have finished are not the order of their times.
+/// those who have finished are not the order of their times. It also counts the falls of computer riders that
+/// the player has no part in, and logs where each fall happens.
 const Command kMarshal("marshal", [](Player& player, const Arguments&) {
   constexpr float kLongestStall = 10.f;
   struct Best {
@@ -70,6 +117,7 @@ const Command kMarshal("marshal", [](Player& player, const Arguments&) {
       Best& best = (*bests)[&*rider];
       if (race.MissionTime() == 0.f || race.PathDistance() > best.distance + 1.f)
         best = {race.PathDistance(), race.MissionTime()};
+      CountFall(*rider);
       if (race.MissionTime() - best.time > kLongestStall && !rider->VehicleStats().isPlayer) {
         Log::Error("A rider is stuck {:.0f} m along the path", race.PathDistance());
         best.time = race.MissionTime();

@@ -15,7 +15,9 @@ void BuildBotControl(Node& root) {
   // Quick off the line and a little tired at the end, so that the player has somebody to chase and catch.
   hands.boostAccelerationByPath = Curve::Linear({{0.f, 1.15f}, {0.4f, 1.05f}, {1.f, 0.95f}});
 
-  hands.obstacleLayer = MaskOf(foundation::layers::kTraffic);
+  // Walls and barriers too: the boards that close the street beyond a corner are what makes a rider who comes
+  // off a long straight brake in time, instead of running wide into the lamp posts on the way out.
+  hands.obstacleLayer = MaskOf(foundation::layers::kTraffic, foundation::layers::kBuilding);
   hands.rayLength = 8.f;
   hands.rayLengthBySpeed = 0.5f;
   hands.rayAngle = 2.5f;

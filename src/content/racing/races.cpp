@@ -4,6 +4,7 @@
 #include "content/world/markers.h"
 #include "content/world/pickups.h"
 #include "engine/core/assets.h"
+#include "world/racing/closed_course.h"
 
 namespace ks::content {
 namespace {
@@ -60,6 +61,7 @@ void BuildRace(Node& root, const RaceCourse& course) {
   level.path->spline = Spline(line);
   level.path->size = kPathHalfWidth;
   level.path->UpdateLength();
+  root.Add<world::ClosedCourse>().path = level.path;
   AddCheckPoints(path, course);
   // A bike's nose meets the trigger about two metres early; so the player finishes where the rivals do.
   BuildFinish(root.AddChild("Finish", course.At(course.Length() + 2.f)), kRoadWidth).type =

@@ -69,6 +69,8 @@ class TrafficSystem : public Component {
 
   /// Joins the segments and lays the spawn points.
   void InitializeWaypoints(int right_Hand);
+  /// Lays the spawn points again, after a segment has closed or opened.
+  void LaySpawnPoints();
 
  private:
   void OnStart() override;
@@ -76,7 +78,6 @@ class TrafficSystem : public Component {
   // The network: traffic_network.cpp.
   void UpdateAllWayPoints();
   void DeffineDirection(int hand_Right);
-  void LaySpawnPoints();
 
   // The cars: traffic_system.cpp.
   void CheckCarPositions();

@@ -50,7 +50,9 @@ TEST_F(BakedSoundsTest, EachIsAtItsLevelAndNeitherClipsNorClicks) {
     EXPECT_NEAR(clip->Length(), synth::TimeOf(sound.front().size()), 0.0001f);
     EXPECT_NEAR(synth::Loudness(sound), recipe.decibels, 1.f);
     for (const Samples& channel : sound) {
-      EXPECT_LT(synth::Peak(channel), 0.98f);
+      // As the device plays it: a mono sound is lifted to match a stereo one.
+      const float lift = sound.size() == 1 ? synth::kMonoLift : 1.f;
+      EXPECT_LT(lift * synth::Peak(channel), 0.98f) << "alone, it would drive the mix into the limiter";
       EXPECT_NEAR(std::accumulate(channel.begin(), channel.end(), 0.f) / channel.size(), 0.f, 0.002f);
       if (recipe.kind == Recipe::Kind::OneShot) {
         EXPECT_LT(std::abs(channel.front()) + std::abs(channel.back()), 0.001f);
@@ -58,6 +60,24 @@ TEST_F(BakedSoundsTest, EachIsAtItsLevelAndNeitherClipsNorClicks) {
         EXPECT_LT(SeamSharpness(channel), 1.f);
       }
     }
+  }
+}
+
+TEST_F(BakedSoundsTest, WhatMattersMoreIsHeardAboveWhatMattersLess) {
+  const struct {
+    std::string_view quieter, louder;
+  } kOrder[] = {
+      {kClick, kEngineNaked},          // A tap on a button never drowns the bike.
+      {kEngineNaked, kCountdownBeep},  // The start lights rise above the grid's engines.
+      {kCoin, kCrash},
+      {kNitro, kCrash},
+      {kCoin, kWin},
+  };
+  const auto loudness = [](std::string_view path) {
+    return synth::Loudness(Unpack(*Resources::Load<AudioClip>(path)));
+  };
+  for (const auto& [quieter, louder] : kOrder) {
+    EXPECT_LT(loudness(quieter) + 1.f, loudness(louder)) << quieter << " against " << louder;
   }
 }
 

@@ -79,7 +79,7 @@ Recipe Engine(std::string_view path, float decibels, const Motor& motor) {
 }  // namespace
 
 std::vector<Recipe> EngineRecipes() {
-  constexpr float kBikeDecibels = -19.f;
+  constexpr float kBikeDecibels = -22.f;
   return {
       // A gruff triple.
       Engine(kEngineNaked, kBikeDecibels,

@@ -81,14 +81,14 @@ Samples PropHit(float hz, float ring, const Debris& tumble) {
 
 std::vector<Recipe> ImpactRecipes() {
   return {
-      OneShot(kCrash, -13.f, Crash),
-      OneShot(kExplosion, -12.f, Explosion),
-      OneShot(kBodyImpacts[0], -19.f, [] { return BodyImpact(68.f, 1); }),
-      OneShot(kBodyImpacts[1], -19.f, [] { return BodyImpact(84.f, 3); }),
-      OneShot(kBodyImpacts[2], -19.f, [] { return BodyImpact(102.f, 5); }),
+      OneShot(kCrash, -16.f, Crash),
+      OneShot(kExplosion, -14.f, Explosion),
+      OneShot(kBodyImpacts[0], -20.f, [] { return BodyImpact(68.f, 1); }),
+      OneShot(kBodyImpacts[1], -20.f, [] { return BodyImpact(84.f, 3); }),
+      OneShot(kBodyImpacts[2], -20.f, [] { return BodyImpact(102.f, 5); }),
       OneShot(kPropHitMetal, -17.f, [] { return PropHit(310.f, 0.16f, {4, 0.5f, 300.f, 520.f, 0.07f}); }),
-      OneShot(kPropHitWood, -18.f, [] { return PropHit(240.f, 0.03f, {9, 0.4f, 380.f, 950.f, 0.014f}); }),
-      OneShot(kPropHitPlastic, -19.f, [] { return PropHit(175.f, 0.04f, {3, 0.4f, 200.f, 330.f, 0.025f}); }),
+      OneShot(kPropHitWood, -21.f, [] { return PropHit(240.f, 0.03f, {9, 0.4f, 380.f, 950.f, 0.014f}); }),
+      OneShot(kPropHitPlastic, -20.f, [] { return PropHit(175.f, 0.04f, {3, 0.4f, 200.f, 330.f, 0.025f}); }),
   };
 }
 

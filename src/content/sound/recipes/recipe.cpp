@@ -9,7 +9,7 @@ namespace ks::content::sounds {
 namespace {
 
 Recipe Track(std::string_view path, music::Song (*song)()) {
-  constexpr float kDecibels = -15.f;
+  constexpr float kDecibels = -16.f;
   return {path, kDecibels, Recipe::Kind::Music, [song] { return music::Perform(song()); }};
 }
 

@@ -91,7 +91,7 @@ std::vector<Recipe> RoadRecipes() {
   return {
       Loop(kSkid, -21.f, Skid),
       OneShot(kGearShift, -22.f, GearShift),
-      OneShot(kNitro, -15.f, Nitro),
+      OneShot(kNitro, -19.f, Nitro),
       OneShot(kBackfire, -18.f, Backfire),
       OneShot(kHorns[0], -18.f, [] { return Horn(470.f, 565.f, {0.11f, 0.2f}); }),
       OneShot(kHorns[1], -18.f, [] { return Horn(400.f, 502.f, {0.5f}); }),

@@ -11,10 +11,11 @@ constexpr float kLowestHz = 28.f;
 
 /// Turns the sound down around each peak, easing in ahead of it and out after it.
 void Limit(Channels& sound, bool loops) {
+  const float ceiling = sound.size() == 1 ? kMonoCeiling : kCeiling;
   Samples reduction(sound.front().size());
   for (const Samples& channel : sound) {
     for (std::size_t i = 0; i < channel.size(); ++i) {
-      reduction[i] = std::max(reduction[i], 1.f - kCeiling / std::max(std::abs(channel[i]), kCeiling));
+      reduction[i] = std::max(reduction[i], 1.f - ceiling / std::max(std::abs(channel[i]), ceiling));
     }
   }
   for (const float seconds : {0.04f, 0.002f}) {  // The release; then, run backwards, the attack.

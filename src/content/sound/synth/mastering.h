@@ -11,6 +11,11 @@ using Channels = std::vector<Samples>;
 
 /// No finished sound peaks above this, which leaves room for resampling and lossy coding.
 inline constexpr float kCeiling = 0.84f;
+/// The `AudioDevice` plays a mono sound straight ahead this much louder than its samples, to match a stereo
+/// one.
+inline constexpr float kMonoLift = 1.f / 0.596f;
+/// So a mono sound peaks this much lower, or a crash alone would drive the game's mix into its limiter.
+inline constexpr float kMonoCeiling = kCeiling / kMonoLift;
 
 /// Decibels below full scale of the loudest fifth of a second, with deep bass discounted and treble
 /// stressed as the ear does.
