@@ -21,7 +21,10 @@ SCRIPT
 # driver's launch time, an hour ago.
 mkdir folder
 export TZ=UTC
-fetched=$((($(date -d 2026-06-01T16:00:00 +%s) + 62135596800) * 10000000))
+# The cache keeps the time in ticks of 100 ns since the year 1.
+ticks_a_second=10000000
+seconds_from_year_one_to_1970=62135596800
+fetched=$((($(date -d 2026-06-01T16:00:00 +%s) + seconds_from_year_one_to_1970) * ticks_a_second))
 echo "{\"url\": \"$server\", \"fetched\": $fetched, \"values\": {\"_rewardByAd\": \"600\"}}" \
   >folder/remote_values.json
 play <<<"include $tests/play/lib/to-garage.drive" || fail "the first launch: $(tail -8 log.txt)"

@@ -3,14 +3,16 @@
 # sees them.
 source "$(dirname "$0")/lib/common.sh"
 play=$tests/play
-drive="$build/kickstand-drive --quality low"
+drive=("$build/kickstand-drive" --quality low)
+# The same command as words for the private shells.
+quoted_drive=${drive[*]@Q}
 
 privately() {
   unshare --mount --map-root-user bash -euo pipefail -c "$1" >>log.txt 2>&1 ||
     fail "$2: $(grep -E 'expected|lost|\.drive:[0-9]' log.txt | tail -4)"
 }
 
-$drive --data-dir good - >log.txt 2>&1 <<SCRIPT || fail "the first launch: $(tail -8 log.txt)"
+"${drive[@]}" --data-dir good - >log.txt 2>&1 <<SCRIPT || fail "the first launch: $(tail -8 log.txt)"
 include $play/lib/to-free-ride.drive
 grant 1234
 SCRIPT
@@ -39,15 +41,15 @@ expect coins == 1239
 SCRIPT
 
 cp -r good read-only
-privately "mount --bind read-only read-only && mount -o remount,bind,ro read-only && $drive --data-dir read-only refused.drive" \
+privately "mount --bind read-only read-only && mount -o remount,bind,ro read-only && $quoted_drive --data-dir read-only refused.drive" \
   "on a read-only disk"
 cmp -s {good,read-only}/"$save" || fail "a read-only disk lost the save"
-$drive --data-dir read-only saves.drive >>log.txt 2>&1 || fail "after a read-only disk: $(tail -8 log.txt)"
+"${drive[@]}" --data-dir read-only saves.drive >>log.txt 2>&1 || fail "after a read-only disk: $(tail -8 log.txt)"
 
 # What little room the files leave on the disk, a filler takes.
 mkdir full
 privately "mount -t tmpfs -o size=256k tmpfs full && cp good/* full/ && { cat /dev/zero >full/filler 2>/dev/null || true; }
-  $drive --data-dir full refused.drive
-  cmp -s {good,full}/$save || { echo 'a full disk lost the save'; exit 1; }
+  $quoted_drive --data-dir full refused.drive
+  cmp -s {good,full}/${save@Q} || { echo 'a full disk lost the save'; exit 1; }
   rm full/filler
-  $drive --data-dir full saves.drive" "on a full disk"
+  $quoted_drive --data-dir full saves.drive" "on a full disk"

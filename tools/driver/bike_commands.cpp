@@ -13,6 +13,8 @@ namespace ks::driver {
 
 using bike::BikeController;
 
+constexpr float kKmhPerMetreASecond = 3.6f;
+
 Ref<BikeController> FindPlayerBike() {
   const Ref<bike::CameraController> camera = *bike::CameraController::instance;
   Ref<BikeController> found = camera ? camera->bikeController : nullptr;
@@ -35,7 +37,7 @@ void PlacePlayerBike(Vec3 position, float yaw, float kmh) {
   bike.StopNOS();
   const Rotation heading = AngleAxis(yaw, kUp);
   bike.speedKmh = kmh;  // Or the next line of the script would read the old speed.
-  bike.bikeReferences.BikeRb->SetVelocity(heading * kForward * (kmh / 3.6f));
+  bike.bikeReferences.BikeRb->SetVelocity(heading * kForward * (kmh / kKmhPerMetreASecond));
   bike.bikeReferences.BikeRb->SetPosition(position);
   bike.bikeReferences.Rotator->SetRotation(heading);
 }

@@ -21,8 +21,11 @@ const Command kShot("shot", [](Player& player, const Arguments& arguments) {
   const bool isHalved = arguments.Count() > 1 && arguments.Choice(1, {"half"}) == 0;
   const Bitmap picture = isHalved ? player.Shoot().Halved() : player.Shoot();
   const bool isJpeg = file.ends_with(".jpg") || file.ends_with(".jpeg");
-  const Result<> written =
-      WriteWholeFile(file, isJpeg ? picture.EncodeJpeg(kJpegQuality) : picture.EncodePng());
+  // Any other ending would get PNG bytes under a name that says otherwise.
+  if (!isJpeg && !file.ends_with(".png")) throw ScriptFailure("a shot is a .png, .jpg or .jpeg file");
+  const std::string bytes = isJpeg ? picture.EncodeJpeg(kJpegQuality) : picture.EncodePng();
+  if (bytes.empty()) throw ScriptFailure(fmt::format("{} could not be encoded", file));
+  const Result<> written = WriteWholeFile(file, bytes);
   if (!written) throw ScriptFailure(written.Message());
 });
 

@@ -150,7 +150,7 @@ void BuildBike(Node& root, std::string_view id, const Handling& handling) {
   BikeReferences& nodes = controller.bikeReferences;
   Node& body = *nodes.WheelieTransform;
   AddSounds(controller, mounts.family);
-  // The off-road controls' holder rides along on the off-road family; no controller reads it yet.
+  // The off-road controls' holder rides along on the off-road family, though no controller reads it.
   if (mounts.family == BikeFamily::Supermoto) root.Add<bike::MotorCrossInputConnect>();
 
   bike::CameraController& camera =

@@ -75,8 +75,8 @@ void BuildTrafficCar(Node& root, CarKind kind, Rgba paint) {
   AddCarLamps(root, shape, model);
 
   world::TrafficCar& driver = root.Add<world::TrafficCar>();
-  root.Add<world::DataSpawn>();  // A lane note for the scene. The system keeps its own tables and never reads
-                                 // it.
+  // A lane note for the scene. The system keeps its own tables and never reads it.
+  root.Add<world::DataSpawn>();
   driver.carSetting.centerOfMass =
       root.AddChild("centerOfMass", {{0.f, 0.45f, (shape.axles.front + shape.axles.rear) / 2.f}});
   // The motor fades towards the limit, so the cars cruise a little under it, at about 30 km/h.

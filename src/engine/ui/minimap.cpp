@@ -14,6 +14,8 @@ namespace {
 constexpr int kRimCorners = 64;
 constexpr float kRimOverlap = 1.02f;
 constexpr float kScaleOnRim = 0.8f;
+constexpr float kThinnestTrack = 2.f;  // Canvas units: a narrow course zoomed out still shows.
+constexpr float kTrackEdge = 1.3f;     // The dark edge's width, in times the road's.
 constexpr float kSteepest =
     0.3f;  // Of a heading's level part. Below it, as in a somersault, the map holds still.
 
@@ -148,13 +150,13 @@ void Minimap::PaintGround(Painter& painter) {
 }
 
 void Minimap::PaintTrack(Painter& painter, const MinimapTrack& track) {
-  const float width = std::max(track.width * Radius() / range, 2.f);
+  const float width = std::max(track.width * Radius() / range, kThinnestTrack);
   const Vec2 white = routeInk ? routeInk->uv.Center() : Vec2();
   const Brush brush{.texture = routeInk ? &routeInk->GetTexture() : nullptr};
   // All the edges first, so that no edge runs over the road where two pieces meet.
   shape_.clear();
   for (const std::vector<Vec3>& piece : track.pieces)
-    AddBand(piece, width * 1.3f, track.edgeColor * painter.Color(), white);
+    AddBand(piece, width * kTrackEdge, track.edgeColor * painter.Color(), white);
   painter.Quads(shape_, brush);
   shape_.clear();
   for (const std::vector<Vec3>& piece : track.pieces)

@@ -15,7 +15,7 @@ void ClosedCourse::OnStart() {
     street->bloked = true;
     closed_.push_back(street);
   }
-  RelaySpawnPoints();
+  LaySpawnPointsAgain();
 }
 
 void ClosedCourse::OnDestroy() {
@@ -25,7 +25,7 @@ void ClosedCourse::OnDestroy() {
     if (street) street->bloked = false;
   }
   closed_.clear();
-  RelaySpawnPoints();
+  LaySpawnPointsAgain();
 }
 
 // Either end may bend away with a corner of the course, so only the nodes between them count.
@@ -39,7 +39,7 @@ bool ClosedCourse::IsAlongThePath(const WaypointsContainer& street) const {
   return true;
 }
 
-void ClosedCourse::RelaySpawnPoints() {
+void ClosedCourse::LaySpawnPointsAgain() {
   if (const Ref<TrafficSystem> traffic = Scenes::Find<TrafficSystem>()) traffic->LaySpawnPoints();
 }
 

@@ -27,7 +27,7 @@ class ClosedCourse : public Component {
 
  private:
   bool IsAlongThePath(const WaypointsContainer& street) const;
-  static void RelaySpawnPoints();
+  static void LaySpawnPointsAgain();
 
   std::vector<Ref<WaypointsContainer>> closed_;
   std::vector<Ref<WaypointsContainer>> wereOpen_;  ///< Every street that was open when the course closed.

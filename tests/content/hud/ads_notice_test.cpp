@@ -7,12 +7,6 @@
 namespace ks::test {
 namespace {
 
-Rect ScreenRectOf(const Node& node) { return node.Get<UiRect>()->ScreenRect(); }
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
 // The notice after a video lets fingers through, but it must not hide what they are meant to find.
 class AdsNoticeTest : public HudTest {
  protected:

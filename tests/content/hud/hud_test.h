@@ -7,6 +7,13 @@
 
 namespace ks::test {
 
+inline Rect ScreenRectOf(const Node& node) { return node.Get<UiRect>()->ScreenRect(); }
+
+/// Whether two screen rectangles share any area; touching edges do not count.
+inline bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
 /// The game's own riding interface, over a bike in the state Play.
 class HudTest : public WorldTest {
  protected:

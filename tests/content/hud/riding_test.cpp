@@ -22,12 +22,6 @@ void OfferRace(Callback onAccept) {
 
 void Reward(int amount) { UIMissionReward::Show(MissionType::DriftTime, 3.f, -1.f, amount, "s", 2.f, 5); }
 
-Rect ScreenRectOf(const Node& node) { return node.Get<UiRect>()->ScreenRect(); }
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
 TEST(HudTexts, ClocksAndPlaces) {
   EXPECT_EQ(hud::FormatClock(65.4321f), "01:05:432");
   EXPECT_EQ(hud::FormatClock(3725.f), "02:05:000");
