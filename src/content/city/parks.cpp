@@ -95,7 +95,7 @@ Outline HutOutline() {
 /// A bathing hut of boards in its colour and white, with a white roof, and a door and a step towards the
 /// road, which lies along +x.
 Shape BeachHut(Rgba color) {
-  constexpr float kBoard = 0.4f;
+  constexpr float kBoard = 0.8f;  // Two white boards a side: each board cut multiplies the triangles.
   constexpr int kBoards = static_cast<int>(2.f * kHutHalf / kBoard);
   Shape hut = shapes::Extrude(HutOutline(), kHutHalf * 2.f).Paint(color);
   for (int i = 1; i < kBoards; ++i) {
