@@ -113,9 +113,7 @@ Shape BeachHut(Rgba color) {
   hut += shapes::Block({-kHutHalf - 0.15f, kHutEaves - 0.1f, -kHutHalf - 0.15f},
                        {kHutHalf + 0.15f, kHutEaves + 0.05f, kHutHalf + 0.15f})
              .Paint(palette::kWhite);
-  hut += shapes::Block({kHutHalf, 0.25f, -0.55f}, {kHutHalf + 0.06f, 2.2f, 0.55f})
-             .Paint(color)
-             .Shade(0.7f);
+  hut += shapes::Block({kHutHalf, 0.25f, -0.55f}, {kHutHalf + 0.06f, 2.2f, 0.55f}).Paint(color).Shade(0.7f);
   hut += shapes::Block({kHutHalf + 0.02f, 1.35f, -0.35f}, {kHutHalf + 0.08f, 1.95f, 0.35f})
              .Paint(palette::kNavy);
   hut += shapes::Block({kHutHalf, 0.f, -0.8f}, {kHutHalf + 0.7f, 0.28f, 0.8f}).Paint(palette::kWood);
