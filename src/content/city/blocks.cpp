@@ -70,7 +70,7 @@ Way RightmostTurn(Way way) {
 
 std::vector<Cell> Cells() {
   std::vector<Cell> cells;
-  cells.reserve(kCellsAcross * kCellsAcross);
+  cells.reserve(static_cast<size_t>(kCellsAcross) * kCellsAcross);
   for (int i = 0; i < kCellsAcross * kCellsAcross; ++i)
     cells.push_back(CellOf(i % kCellsAcross, i / kCellsAcross));
   return cells;
