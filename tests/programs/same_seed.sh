@@ -3,6 +3,16 @@
 source "$(dirname "$0")/lib/common.sh"
 play=$tests/play
 
+# Runs "$1" plainly, again and drawn, and prints the first run's hashes: two of them, alike each time.
+replays_alike() {
+  local run=$1 first
+  first=$($run)
+  [[ $(sort -u <<<"$first" | wc -l) == 2 ]] || fail "$run: the hash does not follow the game: $first"
+  [[ $($run) == "$first" ]] || fail "$run: a second run differs"
+  [[ $($run --render) == "$first" ]] || fail "$run: drawing changes the game"
+  echo "$first"
+}
+
 ride() {
   "$build/kickstand-drive" --scene yard --quality low --size 320x180 "$@" - 2>log.txt <<'SCRIPT'
 wait 0.5
@@ -14,10 +24,7 @@ print hash
 SCRIPT
 }
 
-first=$(ride)
-[[ $(sort -u <<<"$first" | wc -l) == 2 ]] || fail "the hash does not follow the game: $first"
-[[ $(ride) == "$first" ]] || fail "a second run differs"
-[[ $(ride --render) == "$first" ]] || fail "drawing changes the game"
+replays_alike ride >/dev/null
 
 # From the splash through the garage to a race on offer in the city. Drawing it all is slow, hence 30 fps.
 visit() {
@@ -35,8 +42,5 @@ print hash
 SCRIPT
 }
 
-first=$(visit)
-[[ $(sort -u <<<"$first" | wc -l) == 2 ]] || fail "the hash does not follow the game: $first"
-[[ $(visit) == "$first" ]] || fail "a second visit differs"
+first=$(replays_alike visit)
 [[ $(visit --seed 2 | tail -1) != $(tail -1 <<<"$first") ]] || fail "the race does not follow the seed"
-[[ $(visit --render) == "$first" ]] || fail "drawing changes the garage or the race"

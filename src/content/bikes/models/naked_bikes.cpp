@@ -58,7 +58,7 @@ void BuildAlleycat(Bike& bike) {
   bike.Detail(bike.Mudguard(kRearAxle, 25.f, 85.f, 0.2f, 0.04f), kPlastic, kSwingarm);
 }
 
-/// A streetfighter: hunched tank, slit eyes, a stub of a tail.
+/// A streetfighter: hunched tank, slit eyes, a short upswept tail.
 void BuildBrawler(Bike& bike) {
   bike.AddWheels({.spokes = Wheels::kSplitFive, .rearWidth = 0.215f});
   bike.AddCockpit({.forkTubes = kBlackGloss});
