@@ -34,6 +34,10 @@ class DistanceGrid {
   };
 
   void PropagateLine(float* line, std::ptrdiff_t stride, int length) {
+    // A line of one value comes out as it went in, and the margin round a glyph is most of the field.
+    int same = 1;
+    while (same < length && line[same * stride] == line[0]) ++same;
+    if (same == length) return;
     envelope_.assign(1, {0.f, line[0], -kFar});
     for (int i = 1; i < length; ++i) {
       Parabola next{static_cast<float>(i), line[i * stride], 0.f};
