@@ -1,5 +1,7 @@
 #include "bike/controller/skidmark_controller.h"
 
+#include "engine/render/draw_queue.h"
+
 namespace ks::bike {
 namespace {
 
@@ -7,8 +9,13 @@ constexpr float kContactOffset = 0.02f;  // Metres above the road.
 constexpr float kMinSpacingSquared = 0.0625f;
 constexpr float kMaxSpacingSquared = 0.625f;
 constexpr uint32_t kCorners = 4;
+constexpr uint32_t kIndicesInAQuad = 6;
 
 }  // namespace
+
+void SkidmarkRenderer::Submit(DrawQueue& queue) const {
+  queue.AddPart(*mesh, {0, quadsInUse * kIndicesInAQuad}, 0, GetNode().WorldPose().ToMatrix());
+}
 
 void SkidmarkController::OnWake() {
   if (!Approximately(GetNode().Position(), kZero)) GetNode().SetPositionAndRotation(kZero, kIdentity);
@@ -23,7 +30,7 @@ void SkidmarkController::OnStart() {
   }
   mesh_ = Mesh::Create(quads);
 
-  renderer_ = GetNode().GetOrAdd<MeshRenderer>();
+  renderer_ = GetNode().GetOrAdd<SkidmarkRenderer>();
   renderer_->castShadows = renderer_->receiveShadows = false;
   renderer_->SetMaterial(SkidmarkMaterial);
 }
@@ -63,6 +70,7 @@ void SkidmarkController::UpdateSkidmarksMesh() {
                                  {to.Posl, to.Normal, {0.f, 1.f}, to.Colour},
                                  {to.Posr, to.Normal, {1.f, 1.f}, to.Colour}};
   mesh_->SetVertices(static_cast<size_t>(markIndex_) * kCorners, quad);
+  renderer_->quadsInUse = std::max(renderer_->quadsInUse, static_cast<uint32_t>(markIndex_) + 1);
   renderer_->mesh = mesh_;  // Until now there was nothing to draw.
 }
 

@@ -7,6 +7,14 @@
 
 namespace ks::bike {
 
+/// Draws the first quads of its mesh. Until a ring of marks has come round, the rest of it is empty.
+class SkidmarkRenderer final : public MeshRenderer {
+ public:
+  uint32_t quadsInUse = 0;
+
+  void Submit(DrawQueue& queue) const override;
+};
+
 /// One bike's skid marks: a mesh of quads in world space, filled from a ring so that new marks overwrite
 /// the oldest.
 class SkidmarkController : public Component {
@@ -36,7 +44,7 @@ class SkidmarkController : public Component {
 
   std::vector<SkidMarkSection> skidmarks_;
   int markIndex_ = 0;
-  Ref<MeshRenderer> renderer_;
+  Ref<SkidmarkRenderer> renderer_;
   MeshPtr mesh_;
 };
 

@@ -1,5 +1,7 @@
 #include "bike/controller/skidmark_controller.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
 #include "support/engine_test.h"
 
 namespace ks::bike {
@@ -20,7 +22,24 @@ class SkidmarkTest : public test::EngineTest {
     return Drawn()->Data().vertices[section * 4 + corner];
   }
 
-  SkidmarkController& marks = Spawn<SkidmarkController>([](auto& layer) { layer.MaxSkidMarks = 4; });
+  /// What a camera high over the marks is given to draw.
+  uint32_t DrawnTriangles() {
+    DrawQueue queue;
+    queue.Begin(eye.MakeView());
+    const MeshRenderer& renderer = *marks.GetNode().Get<MeshRenderer>();
+    queue.Offer(renderer, renderer.WorldBounds());
+    queue.Finish();
+    uint32_t triangles = 0;
+    for (const MeshBatch& batch : queue.Blended())
+      triangles += batch.indices.count * batch.instances.count / 3;
+    return triangles;
+  }
+
+  SkidmarkController& marks = Spawn<SkidmarkController>([](auto& layer) {
+    layer.MaxSkidMarks = 4;
+    layer.SkidmarkMaterial = Material::Create({.blend = Blend::Transparent});
+  });
+  Camera& eye = Node::Create("Eye", {{0.f, 30.f, 0.f}, Euler(90.f, 0.f, 0.f)}).Add<Camera>();
 };
 
 TEST_F(SkidmarkTest, JoinsMarksIntoAStripJustAboveTheRoad) {
@@ -48,6 +67,16 @@ TEST_F(SkidmarkTest, NewMarksOverwriteTheOldest) {
   for (int i = 0; i <= 5; ++i) last = Mark(0.5f * i, last);
   EXPECT_EQ(last, 1);
   EXPECT_FLOAT_EQ(Corner(1, 3).position.z, 2.5f);
+}
+
+TEST_F(SkidmarkTest, DrawsOnlyTheQuadsWrittenSoFar) {
+  int last = Mark(0.f, kNoMark);
+  EXPECT_EQ(DrawnTriangles(), 0u);
+  for (const auto& [z, triangles] :
+       {std::pair(0.5f, 4u), std::pair(1.f, 6u), std::pair(1.5f, 8u), std::pair(2.f, 8u)}) {
+    last = Mark(z, last);
+    EXPECT_EQ(DrawnTriangles(), triangles) << "after the mark at " << z;
+  }
 }
 
 }  // namespace
