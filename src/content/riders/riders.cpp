@@ -12,7 +12,7 @@
 namespace ks::content {
 namespace {
 
-constexpr float kFarDistance = 18.f;  // Metres.
+constexpr float kFarDistance = 15.f;  // Metres.
 
 std::string PathOf(const Outfit& outfit) { return "Characters/" + std::string(outfit.id); }
 
