@@ -18,8 +18,15 @@ grant 1234
 SCRIPT
 save=$(basename good/*.game.gd)
 
+# The splash saves the remote settings before any screen can show a popup: the player is told once the ride
+# shows, once, and again by the next save that fails.
 cat >refused.drive <<SCRIPT
 include $play/lib/to-free-ride.drive
+until visible:"SAVE GAME ERROR" == true 5
+tap OKIE
+until visible:"SAVE GAME ERROR" == false 5
+wait 2
+expect visible:"SAVE GAME ERROR" == false
 expect coins == 1234
 grant 5
 until visible:"SAVE GAME ERROR" == true 5
@@ -31,6 +38,7 @@ SCRIPT
 
 cat >saves.drive <<SCRIPT
 include $play/lib/to-free-ride.drive
+expect visible:"SAVE GAME ERROR" == false
 expect coins == 1234
 grant 5
 wait 1
