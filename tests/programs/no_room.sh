@@ -1,6 +1,6 @@
 # On a full or a read-only disk the game keeps the last save it made, tells the player that it cannot save,
-# and rides on; once there is room again, it saves as before. The disks are mounted where only this check
-# sees them.
+# and rides on; once there is room again, it saves as before, and its analytics file holds only whole lines.
+# The disks are mounted where only this check sees them.
 source "$(dirname "$0")/lib/common.sh"
 play=$tests/play
 drive=("$build/kickstand-drive" --quality low)
@@ -9,7 +9,7 @@ quoted_drive=${drive[*]@Q}
 
 privately() {
   unshare --mount --map-root-user bash -euo pipefail -c "$1" >>log.txt 2>&1 ||
-    fail "$2: $(grep -E 'expected|lost|not (full|read-only)|\.drive:[0-9]' log.txt | tail -4)"
+    fail "$2: $(grep -E 'expected|lost|not (full|read-only)|broken|\.drive:[0-9]' log.txt | tail -4)"
 }
 
 # The disks need a user namespace that may mount. Without one nothing here can be tried, which is not a pass.
@@ -71,4 +71,6 @@ privately "mount -t tmpfs -o size=256k tmpfs full
   $quoted_drive --data-dir full refused.drive || { kept; exit 1; }
   kept
   rm full/filler full/probe
-  $quoted_drive --data-dir full saves.drive" "on a full disk"
+  $quoted_drive --data-dir full saves.drive
+  python3 -c 'import json, sys; [json.loads(line) for line in open(sys.argv[1])]' full/analytics.jsonl ||
+    { echo 'a full disk left a broken line in the analytics file'; exit 1; }" "on a full disk"
