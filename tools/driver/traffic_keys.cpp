@@ -47,6 +47,13 @@ std::string CountOnTheCourse() {
   return std::to_string(count);
 }
 
+/// The parked cars that a race put away and that have not come back yet.
+std::string CountAway() {
+  const auto away = [](const Ref<world::ParkedCar>& car) { return car->IsAway(); };
+  return std::to_string(
+      std::ranges::count_if(Scenes::FindAll<world::ParkedCar>(Search::IncludeInactive), away));
+}
+
 /// `clear traffic`: every car back to its pool. New ones come on only out of sight, far from the player.
 const Command kClearTraffic("clear", [](Player&, const Arguments& arguments) {
   if (arguments.Word(0) != "traffic") throw ScriptFailure("only the traffic can be cleared");
@@ -59,6 +66,7 @@ const Key kCars("traffic.cars", [] { return CountCars(0.f); });
 const Key kMoving("traffic.moving", [] { return CountCars(1.f); });
 const Key kNear("traffic.near", [] { return CountNear(100.f); });
 const Key kOnTheCourse("course.cars", CountOnTheCourse);
+const Key kAway("parked.away", CountAway);
 
 }  // namespace
 }  // namespace ks::driver
