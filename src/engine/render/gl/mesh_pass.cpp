@@ -12,9 +12,10 @@ constexpr GLuint kFirstInstanceAttribute = 6;
 /// Metres from the eye beyond which a lamp is not worth its cost.
 constexpr float kLampDistance = 60.f;
 
+/// Every skinned mesh blends two bones: one that follows a single bone gives its second a weight of 0, and
+/// draws the same. A program of its own would cost far more memory than the blending costs time.
 uint32_t SkinFeatures(const MeshBatch& batch) {
-  if (batch.bones.count == 0) return 0;
-  return batch.mesh->BlendsBones() ? kSkinned | kBlendedBones : kSkinned;
+  return batch.bones.count == 0 ? 0 : kSkinned | kBlendedBones;
 }
 
 void SetDepthBias(float steps) {
@@ -128,7 +129,7 @@ uint32_t MeshPass::FeaturesOf(const MeshBatch& batch) const {
          when(material.shading == Shading::Water, kWater) | when(lit, kLit) |
          when(lit && material.gloss > 0.f, kGlossy) |
          when(lit && batch.receivesShadows, allowed_ & (kShadows | kSoftShadows)) |
-         when(lit && IsLampLit(batch), kLamps);
+         when(lit, allowed_ & kLamps);
 }
 
 void MeshPass::DrawShaded(const MeshBatch& batch) {
@@ -145,8 +146,12 @@ void MeshPass::DrawShaded(const MeshBatch& batch) {
   if (features & kTextured) device_.cache.Bind(material.texture.get(), kMainUnit);
   if (features & kDetail) device_.cache.Bind(material.decal.get(), kDecalUnit);
   if (features & kLamps) {
-    glUniform1i(program[Uniform::LampCount], static_cast<GLint>(lamps_.size()));
-    glUniform4fv(program[Uniform::Lamps], static_cast<GLsizei>(lampUniforms_.size()), &lampUniforms_[0].x);
+    // Every lit surface shares the lamps' programs, where the tier has lamps; one that no lamp reaches counts
+    // none, and looks as it would without them. A second set of programs would cost far more memory.
+    const bool lampLit = IsLampLit(batch);
+    glUniform1i(program[Uniform::LampCount], lampLit ? static_cast<GLint>(lamps_.size()) : 0);
+    if (lampLit)
+      glUniform4fv(program[Uniform::Lamps], static_cast<GLsizei>(lampUniforms_.size()), &lampUniforms_[0].x);
   }
   SetDepthBias(static_cast<float>(-material.depthBias));
   Draw(batch, program);
