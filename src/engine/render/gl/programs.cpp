@@ -71,9 +71,13 @@ Program Build(Shader shader, uint32_t features) {
 
 }  // namespace
 
-// One of each now, so that a broken file is reported at launch and not in the middle of a ride.
+// One of each now, so that a broken file is reported at launch and not in the middle of a ride. The depth
+// program is built as the shadows use it: another form of it would only hold memory.
 Programs::Programs() {
-  for (size_t shader = 0; shader < std::size(kFiles); ++shader) Use(static_cast<Shader>(shader));
+  for (size_t shader = 0; shader < std::size(kFiles); ++shader) {
+    const auto kind = static_cast<Shader>(shader);
+    Use(kind, kind == Shader::Depth ? uint32_t{kDepthOnly} : 0);
+  }
 }
 
 Programs::~Programs() {
