@@ -19,6 +19,7 @@ class CountedFiles : public FileSystem {
     Disk().Rename(from, to);
     ++renames;
   }
+  void Truncate(const Path& file, std::size_t size) override { Disk().Truncate(file, size); }
   void Remove(const Path& file) override { Disk().Remove(file); }
   void CreateFolder(const Path& folder) override { Disk().CreateFolder(folder); }
   void SyncFolder(const Path& folder) override { Disk().SyncFolder(folder); }

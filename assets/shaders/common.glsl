@@ -52,6 +52,17 @@ vec3 SkyColor(vec3 direction) {
   return mix(uZenith.rgb, HazeColor(direction), Lobe(low, 3.6));
 }
 
+// The sky's light over the ground's, brighter on the sun's side, which keeps shaded walls apart from each other.
+vec3 SkyLight(vec3 normal) {
+  return mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.22 * dot(normal, uToSun.xyz));
+}
+
+// The sun's light on a surface, before its shadow.
+vec3 SunLight(vec3 normal) {
+  float facing = max(dot(normal, uToSun.xyz), 0.0);
+  return uSunColor.rgb * (facing * (1.45 - 0.45 * facing));
+}
+
 float HazeAmount(float range) {
   // Thin at first, so that a city seen from above keeps its colours.
   float t = clamp((range - uHaze.x) * uHaze.y, 0.0, 1.0);

@@ -1,6 +1,5 @@
 // Compiled once for each combination of features in use: a software renderer pays for both sides of a branch.
 in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
 flat in vec4 vFinish;  // How much of the material's gloss, metal, glow and tint this face takes.
 #if defined(TEXTURED) || defined(DETAIL)
@@ -8,6 +7,19 @@ in vec2 vUv;
 #endif
 #ifdef DETAIL
 in vec3 vLocal;
+#endif
+#if defined(GLOSSY) || defined(LAMPS)
+in vec3 vNormal;
+#endif
+#if defined(LIT) && !defined(WATER)
+in vec3 vLight;
+#ifdef SHADOWS
+in vec3 vSunlight;
+#endif
+#endif
+#ifdef SHADOWS
+in vec3 vNearShadow;
+in vec3 vFarShadow;
 #endif
 out vec4 oColor;
 
@@ -52,10 +64,10 @@ float ShadowTap(vec3 p, vec4 tile) {
 }
 
 // Both maps share one texture, so that choosing between them costs a single look-up.
-float Sunlit(vec3 normal) {
+float Sunlit() {
   const float kEdge = 0.995;
-  vec3 near = (uNearShadow * vec4(vWorld + normal * uShadowBias.x, 1.0)).xyz;
-  vec3 far = (uFarShadow * vec4(vWorld + normal * uShadowBias.y, 1.0)).xyz;
+  vec3 near = vNearShadow;
+  vec3 far = vFarShadow;
   far.z = min(far.z, kEdge * 0.999);  // Whatever lies beyond the last caster is still in its shadow.
 #ifdef SOFT_SHADOWS
   float distant = Extent(far) < kEdge ? ShadowTap(far, uFarTile) : 1.0;
@@ -68,7 +80,7 @@ float Sunlit(vec3 normal) {
   return 1.0 - uSunColor.w * (1.0 - lit);
 }
 #else
-float Sunlit(vec3 normal) { return 1.0; }
+float Sunlit() { return 1.0; }
 #endif
 
 #ifdef LAMPS
@@ -160,17 +172,20 @@ void main() {
   float haze = HazeAmount(range) * uBlend.z;
 #ifdef LIT
   vec3 albedo = ToLinear(base.rgb);
+  float sunlit = Sunlit();
 #ifdef WATER
   vec3 normal = normalize(WaveNormal(range));
+  vec3 light = SkyLight(normal) + SunLight(normal) * sunlit;
 #else
+#if defined(GLOSSY) || defined(LAMPS)
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #endif
-  float facing = dot(normal, uToSun.xyz);
-  float sunlit = Sunlit(normal);
-  // The sky is brighter on the sun's side, which keeps shaded walls apart from each other.
-  vec3 light = mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.22 * facing);
-  facing = max(facing, 0.0);
-  light += uSunColor.rgb * (facing * (1.45 - 0.45 * facing) * sunlit);
+#ifdef SHADOWS
+  vec3 light = vLight + vSunlight * sunlit;
+#else
+  vec3 light = vLight;
+#endif
+#endif
 #ifdef LAMPS
   vec3 lamps = LampLight(normal);
   light += lamps;
@@ -188,6 +203,7 @@ void main() {
   grazing *= grazing;
   vec3 mirrored = Surroundings(ray, gloss);
   float glint = Lobe(clamp(dot(ray, uToSun.xyz), 0.0, 1.0), 6.0 + 160.0 * gloss * gloss);
+  float facing = max(dot(normal, uToSun.xyz), 0.0);
   vec3 highlight = uSunColor.rgb * (glint * glint * gloss * gloss * 1.6 * sunlit * min(facing * 8.0, 1.0));
 #ifdef WATER
   highlight *= 0.22;  // Seen from high up, the full glint is a sheet of white.

@@ -9,15 +9,30 @@ layout(location = 6) in mat3x4 aToWorld;
 layout(location = 9) in vec4 aTint;
 
 uniform vec4 uUvTransform;
+uniform float uTwoSided;
 #ifdef SKINNED
 uniform mat3x4 uBones[MAX_BONES];
 #endif
 
 #ifndef DEPTH_ONLY
 out vec3 vWorld;
-out vec3 vNormal;
 out vec4 vColor;
 flat out vec4 vFinish;
+#if defined(GLOSSY) || defined(LAMPS)
+out vec3 vNormal;
+#endif
+// Light from the sky and the sun depends only on the normal, so what the corners get serves the whole face
+// (a software renderer pays for every sum per pixel). With shadows, the sun's share waits for the pixel's.
+#if defined(LIT) && !defined(WATER)
+out vec3 vLight;
+#ifdef SHADOWS
+out vec3 vSunlight;
+#endif
+#endif
+#ifdef SHADOWS
+out vec3 vNearShadow;  // Where the pixel lies in each shadow map, nudged along its normal against acne.
+out vec3 vFarShadow;
+#endif
 #endif
 #if defined(TEXTURED) || defined(DETAIL)
 out vec2 vUv;
@@ -42,7 +57,25 @@ void main() {
   vWorld = world;
   // Dividing by the squared scale keeps normals true on stretched objects.
   vec3 scale = toWorld[0].xyz * toWorld[0].xyz + toWorld[1].xyz * toWorld[1].xyz + toWorld[2].xyz * toWorld[2].xyz;
-  vNormal = vec4(aNormal / max(scale, 1e-12), 0.0) * toWorld;
+  vec3 normal = vec4(aNormal / max(scale, 1e-12), 0.0) * toWorld;
+#if defined(GLOSSY) || defined(LAMPS)
+  vNormal = normal;
+#endif
+  normal = normalize(normal);
+  // A two-sided surface is lit on the side it is seen from. Its faces are flat, so its corners can tell.
+  if (uTwoSided > 0.0 && dot(normal, uEye.xyz - world) < 0.0) normal = -normal;
+#if defined(LIT) && !defined(WATER)
+  vLight = SkyLight(normal);
+#ifdef SHADOWS
+  vSunlight = SunLight(normal);
+#else
+  vLight += SunLight(normal);
+#endif
+#endif
+#ifdef SHADOWS
+  vNearShadow = (uNearShadow * vec4(world + normal * uShadowBias.x, 1.0)).xyz;
+  vFarShadow = (uFarShadow * vec4(world + normal * uShadowBias.y, 1.0)).xyz;
+#endif
   vColor = aColor * vec4(mix(vec3(1.0), aTint.rgb, aFinish.w), aTint.a);
   vFinish = aFinish;
 #endif

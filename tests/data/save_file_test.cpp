@@ -4,8 +4,11 @@
 #include "engine/storage/nrbf/writer.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "support/game_data_test.h"
 #include "support/memory_file_system.h"
+#include "widgets/popup_message.h"
 
 namespace ks::data {
 namespace {
@@ -64,6 +67,23 @@ class SaveFileTest : protected MemoryDisk, public test::GameDataTest {
     disk.files[SavePath()] = bytes;
     Relaunch(adjust);
   }
+  /// The confirm box, which only the screens after the splash have. It counts how often it comes up.
+  widgets::PopupMessage& SpawnPopup() {
+    const auto part = [](widgets::PopupMessage& popup) -> Node& { return popup.GetNode().AddChild("Part"); };
+    widgets::PopupMessage& made = Spawn<widgets::PopupMessage>([&](widgets::PopupMessage& popup) {
+      popup.anim = popup.GetNode().Add<foundation::UIAnim>();
+      for (Ref<Text>* label :
+           {&popup.title, &popup.message, &popup.contentConfirmButton, &popup.contentCancelButton})
+        *label = part(popup).Add<Text>();
+      popup.confirmButton = part(popup).Add<Button>();
+      popup.cancelButton = part(popup).Add<Button>();
+    });
+    made.anim->onShowStart.Add([this] { ++popupsShown; });
+    RunFrames();
+    return made;
+  }
+  int popupsShown = 0;
+
   static int SavedCash() {
     const auto saved = foundation::FileData::Load<GameData>(*DataManager::SAVEFILE);
     return saved ? saved->userData->TotalSoftCurrency() : -1;
@@ -155,11 +175,13 @@ TEST_F(SaveFileTest, EveryStoredFieldComesBack) {
 }
 
 TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheOldSaveOrTheNew) {
+  const widgets::PopupMessage& popup = SpawnPopup();
   for (const auto afterwards :
        {MemoryFileSystem::Afterwards::Recovers, MemoryFileSystem::Afterwards::StaysBroken}) {
     for (int step = 0;; ++step) {
       CurrencyManager::AddSoft(1);
       const int old = CurrencyManager::TotalSoft();
+      popup.title->SetText("");
       Log::Clear();
       disk.FailAt(step, afterwards);
       CurrencyManager::AddSoft(1);
@@ -170,13 +192,45 @@ TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheOldSaveOrTheNew) {
       EXPECT_EQ(CurrencyManager::TotalSoft(), old + 1);
       EXPECT_THAT(SavedCash(), testing::AnyOf(old, old + 1)) << "step " << step;
       if (SavedCash() == old) {
-        EXPECT_TRUE(Logged("PopupMessage NULL")) << "the player was not told, step " << step;
+        EXPECT_EQ(popup.title->GetText(), "SAVE GAME ERROR") << "the player was not told, step " << step;
       }
       if (failed) continue;
       EXPECT_GT(step, 3);
       break;
     }
   }
+}
+
+TEST_F(SaveFileTest, FailuresBeforeThereIsAPopupAreToldOnceWhenOneComes) {
+  CurrencyManager::AddSoft(10);
+  disk.FailAt(0, MemoryFileSystem::Afterwards::StaysBroken);
+  CurrencyManager::AddSoft(5);
+  CurrencyManager::AddSoft(5);
+  RunFrames(10);
+  disk.Repair();
+
+  const widgets::PopupMessage& popup = SpawnPopup();
+  RunSeconds(1.f);
+  EXPECT_EQ(popupsShown, 1);
+  EXPECT_EQ(popup.title->GetText(), "SAVE GAME ERROR");
+  EXPECT_THAT(popup.message->GetText(), testing::HasSubstr("INPUT/OUTPUT ERROR"));
+  EXPECT_EQ(popup.contentConfirmButton->GetText(), "OKIE");
+  EXPECT_EQ(popup.contentCancelButton->GetText(), "CANCEL");
+  EXPECT_FALSE(Logged("PopupMessage NULL"));
+
+  CurrencyManager::AddSoft(1);
+  EXPECT_EQ(SavedCash(), 21) << "the progress of the failed saves";
+  RunSeconds(1.f);
+  EXPECT_EQ(popupsShown, 1);
+}
+
+TEST_F(SaveFileTest, SavesThatWorkShowNoPopup) {
+  CurrencyManager::AddSoft(10);
+  SpawnPopup();
+  CurrencyManager::AddSoft(5);
+  RunSeconds(1.f);
+  EXPECT_EQ(popupsShown, 0);
+  EXPECT_EQ(SavedCash(), 15);
 }
 
 TEST_F(SaveFileTest, AFullDiskKeepsTheOldSave) {

@@ -6,6 +6,7 @@
 #include "platform/local/local_analytics.h"
 #include "platform/local/pump.h"
 #include "support/engine_test.h"
+#include "support/memory_file_system.h"
 
 namespace ks::platform {
 namespace {
@@ -76,6 +77,31 @@ TEST_F(LocalPlatformTest, TheAnalyticsFileKeepsItsNewestWholeLinesUnderTheCap) {
     last = (*record)["parameters"]["number"].AsInt();
   }
   EXPECT_EQ(last, 99);
+}
+
+TEST_F(LocalPlatformTest, ALineCutOffByAKillOrAFullDiskSpoilsNoOtherLine) {
+  test::MemoryFileSystem disk;
+  const Storage::Redirect redirect(disk);
+  const Path file = Storage::PathOf(LocalAnalytics::kFileName);
+  // The last launch was killed half way through a line.
+  disk.files[file] = "{\"kind\":\"Event\",\"name\":\"before\",\"parameters\":{}}\n{\"kind\":\"Ev";
+  LocalPlatform::Install({}).Analytics().EnableCollection();
+  Get().Analytics().LogEvent("after_the_kill", {});
+  // Then the disk has room for only part of a line, and later for all of them again.
+  disk.capacity = disk.files[file].size() + 20;
+  Get().Analytics().LogEvent("on_a_full_disk", {{"text", std::string(100, 'x')}});
+  disk.capacity = SIZE_MAX;
+  Get().Analytics().LogEvent("with_room_again", {});
+
+  const std::string text = disk.files[file];
+  ASSERT_TRUE(text.ends_with('\n'));
+  std::vector<std::string> names;
+  for (const std::string& line : Split(Trim(text), '\n')) {
+    const Result<Json> record = Json::Parse(line, "line");
+    ASSERT_TRUE(record) << line;
+    names.push_back((*record)["name"].AsText());
+  }
+  EXPECT_THAT(names, ElementsAre("before", "after_the_kill", "with_room_again"));
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ class MemoryFileSystem final : public FileSystem {
     unsynced_.erase(to);
     if (unsynced_.erase(from) > 0) unsynced_.insert(to);
   }
+  void Truncate(const Path& file, std::size_t size) override {
+    std::string& content = Existing("truncate", file);
+    content.resize(size);
+    unsynced_.insert(file);
+  }
   void Remove(const Path& file) override {
     Attempt("remove", file);
     files.erase(file);

@@ -26,21 +26,24 @@ namespace layers = foundation::layers;
 constexpr float kGrip = 32.f;     ///< Metres a second squared that it allows itself in a bend,
 constexpr float kBraking = 15.f;  ///< and on the brakes.
 constexpr float kCrawl = 7.f;     ///< Metres a second: a touch at this speed throws nobody.
+/// In a drift the bikes turn 1.3 times as fast, so a bend of the same radius takes this much.
+constexpr float kDriftGrip = kGrip * 1.3f;
+constexpr float kDriftSight = 30.f;  ///< Metres: it drifts from this far before a bend it cannot ride.
 constexpr float kStuckAfter = 2.f;
 constexpr float kBackOutUntil = 3.5f;
 constexpr LayerBits kObstacles = MaskOf(layers::kTraffic, layers::kBike, layers::kBuilding);
 
 /// The greatest speed from which every bend ahead can still be taken.
-float SpeedForBends(const Path& route) {
+float SpeedForBends(const Path& route, float grip = kGrip, float sight = 150.f) {
   constexpr float kChord = 12.f;
   float speed = kInfinity;
-  const float length = std::min(content::city::LengthOf(route), 150.f);
+  const float length = std::min(content::city::LengthOf(route), sight);
   for (float at = 0.f; at + 2.f * kChord < length; at += kChord / 2.f) {
     const Vec3 middle = PoseAlong(route, at + kChord).position;
     const float turn = Angle(Flat(middle - PoseAlong(route, at).position),
                              Flat(PoseAlong(route, at + 2.f * kChord).position - middle));
     const float radius = kChord / std::max(turn * kDegToRad, 0.001f);
-    speed = std::min(speed, std::sqrt(kGrip * radius + 2.f * kBraking * at));
+    speed = std::min(speed, std::sqrt(grip * radius + 2.f * kBraking * at));
   }
   return speed;
 }
@@ -107,8 +110,9 @@ class Autopilot {
     return *current.lock();
   }
 
-  void Switch(bool on) {
+  void Switch(bool on, bool drifts) {
     isOn_ = on;
+    drifts_ = drifts;
     LetGo();
   }
 
@@ -127,7 +131,10 @@ class Autopilot {
         PoseAlong(route, 6.f + 0.42f * speed, lane_).position);
     const float offCourse = Atan2Deg(aim.x, aim.z);
 
-    float limit = std::abs(offCourse) > 50.f ? kCrawl : SpeedForBends(route);
+    // In a race it may drift through a bend, as the computer riders do, when it is too fast to ride it.
+    const bool mayDrift = drifts_ && rider->pathStats->followPath;
+    float limit = std::abs(offCourse) > 50.f ? kCrawl : SpeedForBends(route, mayDrift ? kDriftGrip : kGrip);
+    Hold("Space", mayDrift && speed > SpeedForBends(route, kGrip, kDriftSight));
     if (MinimapRoute::IsShown() && !rider->pathStats->followPath)
       limit = MustGiveWay(*bike) ? 0.f : std::min(limit, SpeedInTown(route));
     if (clear < reach) limit = std::min(limit, std::sqrt(Square(kCrawl) + 2.f * kBraking * clear));
@@ -176,12 +183,15 @@ class Autopilot {
   AutopilotRoute route_;
   std::map<std::string, bool> held_;
   bool isOn_ = false;
+  bool drifts_ = false;
   float lane_ = 0.f;  ///< Metres to the right of the route.
   float stuckTime_ = 0.f;
 };
 
+/// `autopilot on|off|drift`: drift is on, and in a race also drifts through the bends it is too fast for.
 const Command kAutopilot("autopilot", [](Player& player, const Arguments& arguments) {
-  Autopilot::Of(player).Switch(arguments.Choice(0, {"off", "on"}) == 1);
+  const int mode = arguments.Choice(0, {"off", "on", "drift"});
+  Autopilot::Of(player).Switch(mode != 0, mode == 2);
 });
 
 }  // namespace

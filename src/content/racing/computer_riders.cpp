@@ -41,7 +41,11 @@ void BuildAIGameLevel(Node& root) {
   // Rivals are often a class above the player, so the scale runs from 0.83 at no rating to 1.06 at the top.
   levels.scaleDown = 3.4f;
   levels.levelHigh.pointExtra = 0.5f;
-  levels.levelLow.pointExtra = -0.5f;
+  // The first bike's class has one other bike, so most of a new player's rivals ride the class above. At 0.83
+  // such a bike is as fast as the first bike, and through a town's corners faster; the low tier rides it at
+  // 0.785 until the rating passes 0.5, and so is there to be beaten.
+  levels.levelLow.pointExtra = -0.8f;
+  levels.levelPointMin = -0.3f;
 }
 
 }  // namespace ks::content

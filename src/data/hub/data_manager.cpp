@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kVideoRewardBeforeLoad = 500;
 
-void ShowSaveError(const std::exception& failure) {
-  widgets::PopupMessage::Show("SAVE GAME ERROR", failure.what(), "OKIE", {}, "CANCEL", {}, {});
+void ShowSaveError(std::string_view failure) {
+  widgets::PopupMessage::Show("SAVE GAME ERROR", failure, "OKIE", {}, "CANCEL", {}, {});
 }
 
 void LogCurrentLevel(LevelEvent::Kind kind) {
@@ -92,7 +92,23 @@ void DataManager::Save() {
   if (!instance) return Log::Error("DataManager NULL");
   if (!IsLoaded()) return Log::Error("DataManager IsLoaded: {}", ToText(IsLoaded()));
   live_->GatherInto(*GameData());
-  instance->SaveFile(*GameData(), ShowSaveError);
+  instance->SaveFile(*GameData(), [](const std::exception& failure) { instance->TellSaveFailure(failure); });
+}
+
+void DataManager::TellSaveFailure(const std::exception& failure) {
+  if (untoldSaveFailure_) return;
+  if (widgets::PopupMessage::instance) return ShowSaveError(failure.what());
+  // The splash saves before any scene has a popup. Its failures are told once, when there is one: the
+  // progress stays in play, and the next save that works keeps it.
+  untoldSaveFailure_ = failure.what();
+  StartRoutine(TellOnceAPopupIsThere());
+}
+
+Routine DataManager::TellOnceAPopupIsThere() {
+  co_await WaitUntil([] { return static_cast<bool>(*widgets::PopupMessage::instance); });
+  if (const std::optional<std::string> failure = std::exchange(untoldSaveFailure_, std::nullopt)) {
+    ShowSaveError(*failure);
+  }
 }
 
 void DataManager::SetDefaultStageToBigCity() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/hub/catalogues.h"
@@ -50,7 +52,8 @@ class DataManager : public DataManagerBase {
   /// Does all its work at once, then waits a frame.
   Routine Load();
   static Routine WaitDataLoaded();
-  /// Refused until the load has ended. A failure shows a popup and leaves the old file as it was.
+  /// Refused until the load has ended. A failure leaves the old file as it was and shows a popup; during the
+  /// splash, which has none, the first failure is shown as soon as a popup is there.
   static void Save();
 
   static int BundleVersion() { return instance ? instance->bundleVersion : 0; }
@@ -88,11 +91,14 @@ class DataManager : public DataManagerBase {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
+  void TellSaveFailure(const std::exception& failure);
+  Routine TellOnceAPopupIsThere();
   void LoadAndMerge();
   void NoteBundleVersion();
   void CountRun(foundation::GameState current, foundation::GameState last);
 
   static Global<Live> live_;
+  std::optional<std::string> untoldSaveFailure_;
 };
 
 }  // namespace ks::data

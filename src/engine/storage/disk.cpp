@@ -95,6 +95,10 @@ class DiskFileSystem final : public FileSystem {
     Checked("rename", from, [&] { return std::rename(from.c_str(), to.c_str()); });
   }
 
+  void Truncate(const Path& file, std::size_t size) override {
+    Checked("truncate", file, [&] { return ::truncate(file.c_str(), static_cast<off_t>(size)); });
+  }
+
   void Remove(const Path& file) override {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) throw FileError("remove", file, std::errc{errno});
   }

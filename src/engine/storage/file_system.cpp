@@ -33,8 +33,18 @@ void FileSystem::Replace(const Path& file, std::string_view bytes) {
 void FileSystem::Append(const Path& file, std::string_view bytes) {
   CreateFolder(FolderOf(file));
   const std::unique_ptr<FileWriter> writer = Open(file, WriteMode::Append);
-  writer->Write(bytes);
-  writer->Close();
+  const std::size_t before = Size(file);
+  try {
+    writer->Write(bytes);
+    writer->Close();
+  } catch (const FileError&) {
+    try {
+      Truncate(file, before);
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch)
+      // The first failure is the one to report; a reader of the file drops what is left of the bytes.
+    }
+    throw;
+  }
 }
 
 void FileSystem::SetAsideDamaged(const Path& file) { Rename(file, Path(file) += ".damaged"); }

@@ -47,6 +47,8 @@ class FileSystem {
   virtual std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) = 0;
   /// Takes the place of `to` in one step.
   virtual void Rename(const Path& from, const Path& to) = 0;
+  /// Cuts the file to its first `size` bytes. It needs no room on the disk, so it works on a full one.
+  virtual void Truncate(const Path& file, std::size_t size) = 0;
   /// A missing file is no error.
   virtual void Remove(const Path& file) = 0;
   /// Creates the folder and those above it, as far as they are missing.
@@ -57,7 +59,9 @@ class FileSystem {
   /// Gives the file this content, creating its folder if need be. Whatever fails, and whenever the
   /// power goes, the file holds all of its old content or all of the new.
   void Replace(const Path& file, std::string_view bytes);
-  /// Adds to the end of the file, creating it and its folder if need be. For logs: it does not sync.
+  /// Adds to the end of the file, creating it and its folder if need be. For logs: it does not sync. When it
+  /// fails, on a full disk too, the file is cut back to what it held, so it never ends in a fragment; only a
+  /// kill or a power cut in the middle can leave one.
   void Append(const Path& file, std::string_view bytes);
   /// Moves a file that could not be understood out of harm's way, to its name plus ".damaged".
   void SetAsideDamaged(const Path& file);

@@ -34,6 +34,15 @@ std::string_view LastLines(std::string_view text, size_t size) {
   return lineEnd == text.npos ? std::string_view() : text.substr(lineEnd + 1);
 }
 
+/// A kill in the middle of a line leaves its start, which the next line would run into.
+void DropCutOffLine(FileSystem& files, const Path& file) {
+  if (!files.Exists(file) || files.Size(file) == 0) return;
+  const std::string text = files.Read(file);
+  if (text.ends_with('\n')) return;
+  const size_t lineEnd = text.rfind('\n');
+  files.Truncate(file, lineEnd == text.npos ? 0 : lineEnd + 1);
+}
+
 }  // namespace
 
 void LocalAnalytics::CheckDependencies(std::function<void(std::optional<DependencyStatus>)> onDone) {
@@ -76,10 +85,19 @@ void LocalAnalytics::AppendLine(const std::string& line) {
   FileSystem& files = Storage::Files();
   const Path file = Storage::PathOf(kFileName);
   const auto limit = static_cast<size_t>(settings_.maxFileBytes);
-  if (files.Exists(file) && files.Size(file) + line.size() > limit) {
-    files.Replace(file, LastLines(files.Read(file) + line, limit / 2));
-  } else {
-    files.Append(file, line);
+  try {
+    if (!endsWithWholeLine_) {
+      DropCutOffLine(files, file);
+      endsWithWholeLine_ = true;
+    }
+    if (files.Exists(file) && files.Size(file) + line.size() > limit) {
+      files.Replace(file, LastLines(files.Read(file) + line, limit / 2));
+    } else {
+      files.Append(file, line);
+    }
+  } catch (const FileError&) {
+    endsWithWholeLine_ = false;
+    throw;
   }
 }
 

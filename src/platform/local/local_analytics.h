@@ -16,7 +16,8 @@ struct AnalyticsRecord {
   AnalyticsParameters parameters;
 };
 
-/// Appends one JSON line for each record to a file in the data folder. Nothing leaves the machine.
+/// Appends one JSON line for each record to a file in the data folder. Nothing leaves the machine. The file
+/// holds whole lines only: what a kill or a full disk cut off is dropped before the next line goes on.
 class LocalAnalytics final : public Analytics, public Object {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
@@ -45,6 +46,7 @@ class LocalAnalytics final : public Analytics, public Object {
   std::deque<AnalyticsRecord> recent_;
   bool collecting_ = false;
   bool warned_ = false;
+  bool endsWithWholeLine_ = false;  ///< Unknown until the first line of a launch, and after a failure.
 };
 
 }  // namespace ks::platform

@@ -41,6 +41,33 @@ TEST(FileReplacement, AFullDiskKeepsTheOldFile) {
   EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("save", "old")));
 }
 
+TEST(FileAppend, AddsAllOfTheBytesOrNoneWhicheverOperationFails) {
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE(step);
+    MemoryFileSystem disk;
+    disk.files["log"] = "old\n";
+    disk.FailAt(step);
+    bool reported = false;
+    try {
+      disk.Append("log", "new\n");
+    } catch (const FileError&) {
+      reported = true;
+    }
+    EXPECT_EQ(reported, disk.HasFailed());
+    EXPECT_EQ(disk.files["log"], reported ? "old\n" : "old\nnew\n");
+    if (!reported) break;
+  }
+}
+
+TEST(FileAppend, AFullDiskLeavesNoFragment) {
+  MemoryFileSystem disk;
+  disk.files["log"] = "old\n";
+  disk.capacity = 6;
+  EXPECT_THAT([&] { disk.Append("log", "longer\n"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
+  EXPECT_EQ(disk.files["log"], "old\n");
+}
+
 using DiskTest = EngineTest;
 
 TEST_F(DiskTest, ReplacesAppendsAndRemovesRealFiles) {

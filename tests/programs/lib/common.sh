@@ -13,3 +13,10 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
+
+# For a machine that lacks what the check needs. ctest counts the code as skipped, never as passed, and lists
+# the check under those that did not run.
+skip() {
+  echo "SKIPPED: $*" >&2
+  exit 77
+}

@@ -22,11 +22,18 @@ class Device {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(3);
   }
+  /// A software renderer shades only what it has been handed, on threads of its own. Handing the frame over
+  /// in pieces lets them shade one piece while this thread prepares the next, where a graphics card would
+  /// only lose by it.
+  void HandOver() {
+    if (software) glFlush();
+  }
   void Count(size_t corners) {
     ++stats.draws;
     stats.triangles += static_cast<int>(corners / 3);
   }
 
+  bool software = false;
   Programs programs;
   GpuCache cache;
   FrameStats stats;

@@ -64,7 +64,7 @@ void FrameRenderer::DrawMain(const Camera& camera, Vec2i screenSize) {
 
   if (!picture_ || Vec2i(picture_->Width(), picture_->Height()) != size)
     picture_ = Texture::CreateTarget(size.x, size.y);
-  const int samples = wanted > 0 && !software_ ? kBestSamples : std::max(wanted, 1);
+  const int samples = wanted > 0 && !device_.software ? kBestSamples : std::max(wanted, 1);
   const RenderTarget& target = device_.cache.TargetOf(*picture_, samples);
   target.Begin();
   DrawWorld(camera, shadows, false);
@@ -116,8 +116,10 @@ void FrameRenderer::DrawWorld(const Camera& camera, const ShadowUniforms* shadow
     device_.cache.Bind(clouds_.get(), kMainUnit);
     device_.DrawFullScreen();
   }
+  device_.HandOver();
   meshes_.DrawBlended();
   meshes_.DrawSprites();
+  device_.HandOver();
 }
 
 Bitmap FrameRenderer::CaptureScreen(Vec2i screenSize) {

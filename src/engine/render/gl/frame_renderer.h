@@ -12,7 +12,7 @@ namespace gl {
 class FrameRenderer {
  public:
   /// A software renderer pays for every sample, so it blurs edges where a graphics card multisamples.
-  explicit FrameRenderer(bool software) : software_(software) {}
+  explicit FrameRenderer(bool software) { device_.software = software; }
 
   /// Cameras with targets, shadows, the main camera, then the interface.
   void Draw(Vec2i screenSize);
@@ -27,7 +27,6 @@ class FrameRenderer {
   /// Into the bound target. A texture's first row is its top, so a picture for one is drawn upside down.
   void DrawWorld(const Camera& camera, const ShadowUniforms* shadows, bool upsideDown);
 
-  bool software_;
   Device device_;
   MeshPass meshes_{device_};
   ShadowMaps shadows_{device_, meshes_};

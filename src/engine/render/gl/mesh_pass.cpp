@@ -9,6 +9,8 @@ namespace gl {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 6;
+/// Few enough that the first piece reaches a software renderer early, many enough that handing over is cheap.
+constexpr int kBatchesPerPiece = 4;
 /// Metres from the eye beyond which a lamp is not worth its cost.
 constexpr float kLampDistance = 60.f;
 
@@ -73,13 +75,20 @@ void MeshPass::ChooseLamps(int count) {
 
 void MeshPass::DrawDepth() {
   SetDepthBias(1.5f);
-  for (const MeshBatch& batch : queue_->Solid())
+  int drawn = 0;
+  for (const MeshBatch& batch : queue_->Solid()) {
     Draw(batch, device_.programs.Use(Shader::Depth, kDepthOnly | SkinFeatures(batch)));
+    if (++drawn % kBatchesPerPiece == 0) device_.HandOver();
+  }
   SetDepthBias(0.f);
 }
 
 void MeshPass::DrawSolid() {
-  for (const MeshBatch& batch : queue_->Solid()) DrawShaded(batch);
+  int drawn = 0;
+  for (const MeshBatch& batch : queue_->Solid()) {
+    DrawShaded(batch);
+    if (++drawn % kBatchesPerPiece == 0) device_.HandOver();
+  }
   SetDepthBias(0.f);
 }
 
@@ -143,6 +152,7 @@ void MeshPass::DrawShaded(const MeshBatch& batch) {
   program.Set(Uniform::Blend, Vec4(material.cutoff, material.blend != Blend::Additive, material.hazy,
                                    1.f / material.grainSize));
   program.Set(Uniform::UvTransform, Vec4(material.uvScale, material.uvOffset));
+  glUniform1f(program[Uniform::TwoSided], material.doubleSided ? 1.f : 0.f);
   if (features & kTextured) device_.cache.Bind(material.texture.get(), kMainUnit);
   if (features & kDetail) device_.cache.Bind(material.decal.get(), kDecalUnit);
   if (features & kLamps) {

@@ -18,8 +18,8 @@ constexpr std::pair<const char*, const char*> kFiles[] = {
 constexpr const char* kMacros[] = {
     "LIT",     "TEXTURED", "DETAIL",       "GRAIN", "GLOSSY",  "WATER",         "DISTANCE_FIELD", "CUTOUT",
     "BLENDED", "SHADOWS",  "SOFT_SHADOWS", "LAMPS", "SKINNED", "BLENDED_BONES", "DEPTH_ONLY",     "GLAZED"};
-constexpr const char* kUniforms[] = {"uEmission", "uFinish",    "uDecalColor", "uBlend", "uUvTransform",
-                                     "uBones",    "uLampCount", "uLamps",      "uTexel"};
+constexpr const char* kUniforms[] = {"uEmission", "uFinish", "uDecalColor", "uBlend", "uUvTransform",
+                                     "uTwoSided", "uBones",  "uLampCount",  "uLamps", "uTexel"};
 constexpr const char* kSamplers[] = {"uTexture", "uDecal", "uShadowAtlas"};
 
 std::string Prelude(uint32_t features) {

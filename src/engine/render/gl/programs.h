@@ -42,6 +42,7 @@ enum class Uniform {
   DecalColor,
   Blend,
   UvTransform,
+  TwoSided,
   Bones,
   LampCount,
   Lamps,

@@ -109,6 +109,7 @@ Mat4 ShadowMaps::DrawTile(View view, Rotation toLight, const Bounds& box, int le
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
   meshes_.DrawDepth();
+  device_.HandOver();
   return view.viewProjection;
 }
 
