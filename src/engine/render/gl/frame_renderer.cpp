@@ -105,7 +105,6 @@ void FrameRenderer::DrawWorld(const Camera& camera, const ShadowUniforms* shadow
   const QualitySettings& quality = QualitySettings::Current();
   uint32_t allowed = quality.surfaceGrain ? uint32_t{kGrain} : 0;
   if (shadows) allowed |= quality.softShadows ? kShadows | kSoftShadows : kShadows;
-  if (quality.lamps > 0) allowed |= kLamps;
   Clear(camera.background.value_or(kBlack));
   meshes_.Begin(queue_, allowed, upsideDown);
   meshes_.ChooseLamps(quality.lamps);

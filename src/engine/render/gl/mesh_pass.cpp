@@ -138,7 +138,7 @@ uint32_t MeshPass::FeaturesOf(const MeshBatch& batch) const {
          when(material.shading == Shading::Water, kWater) | when(lit, kLit) |
          when(lit && material.gloss > 0.f, kGlossy) |
          when(lit && batch.receivesShadows, allowed_ & (kShadows | kSoftShadows)) |
-         when(lit, allowed_ & kLamps);
+         when(lit && IsLampLit(batch), kLamps);
 }
 
 void MeshPass::DrawShaded(const MeshBatch& batch) {
@@ -156,12 +156,8 @@ void MeshPass::DrawShaded(const MeshBatch& batch) {
   if (features & kTextured) device_.cache.Bind(material.texture.get(), kMainUnit);
   if (features & kDetail) device_.cache.Bind(material.decal.get(), kDecalUnit);
   if (features & kLamps) {
-    // Every lit surface shares the lamps' programs, where the tier has lamps; one that no lamp reaches counts
-    // none, and looks as it would without them. A second set of programs would cost far more memory.
-    const bool lampLit = IsLampLit(batch);
-    glUniform1i(program[Uniform::LampCount], lampLit ? static_cast<GLint>(lamps_.size()) : 0);
-    if (lampLit)
-      glUniform4fv(program[Uniform::Lamps], static_cast<GLsizei>(lampUniforms_.size()), &lampUniforms_[0].x);
+    glUniform1i(program[Uniform::LampCount], static_cast<GLint>(lamps_.size()));
+    glUniform4fv(program[Uniform::Lamps], static_cast<GLsizei>(lampUniforms_.size()), &lampUniforms_[0].x);
   }
   SetDepthBias(static_cast<float>(-material.depthBias));
   Draw(batch, program);

@@ -16,8 +16,8 @@ class MeshPass {
  public:
   explicit MeshPass(Device& device);
 
-  /// `allowed` holds those of the shadow, grain and lamp features that this pass may use. A picture that is
-  /// drawn upside down has its faces wound the other way.
+  /// `allowed` holds those of the shadow and grain features that this pass may use. A picture that is drawn
+  /// upside down has its faces wound the other way.
   void Begin(const DrawQueue& queue, uint32_t allowed = 0, bool upsideDown = false);
   /// Lights what follows with the lamps nearest the eye.
   void ChooseLamps(int count);
