@@ -2,6 +2,8 @@
 
 #include "driver/command.h"
 #include "engine/scene/scenes.h"
+#include "world/racing/closed_course.h"
+#include "world/traffic/parked_car.h"
 #include "world/traffic/traffic_car.h"
 #include "world/traffic/traffic_system.h"
 
@@ -26,6 +28,32 @@ std::string CountNear(float metres) {
   return std::to_string(std::ranges::count_if(traffic->cars, near));
 }
 
+/// The cars that stand on the race's closed course: parked ones and traffic that has stopped there. Cars
+/// crossing it at a junction are on their way.
+std::string CountOnTheCourse() {
+  const Ref<world::ClosedCourse> course = Scenes::Find<world::ClosedCourse>();
+  if (!course) return "none";
+  const auto stands = [&](const Node& car) {
+    return course->IsOnTheCourse(car.Position(), course->parkedReach);
+  };
+  int count = static_cast<int>(
+      std::ranges::count_if(Scenes::FindAll<world::ParkedCar>(),
+                            [&](const Ref<world::ParkedCar>& car) { return stands(car->GetNode()); }));
+  if (const Ref<world::TrafficSystem> traffic = Scenes::Find<world::TrafficSystem>()) {
+    count += static_cast<int>(std::ranges::count_if(traffic->cars, [&](const Ref<world::TrafficCar>& car) {
+      return car && car->GetNode().IsActive() && car->Speed() < 1.f && stands(car->GetNode());
+    }));
+  }
+  return std::to_string(count);
+}
+
+/// The parked cars that a race put away and that have not come back yet.
+std::string CountAway() {
+  const auto away = [](const Ref<world::ParkedCar>& car) { return car->IsAway(); };
+  return std::to_string(
+      std::ranges::count_if(Scenes::FindAll<world::ParkedCar>(Search::IncludeInactive), away));
+}
+
 /// `clear traffic`: every car back to its pool. New ones come on only out of sight, far from the player.
 const Command kClearTraffic("clear", [](Player&, const Arguments& arguments) {
   if (arguments.Word(0) != "traffic") throw ScriptFailure("only the traffic can be cleared");
@@ -37,6 +65,8 @@ const Command kClearTraffic("clear", [](Player&, const Arguments& arguments) {
 const Key kCars("traffic.cars", [] { return CountCars(0.f); });
 const Key kMoving("traffic.moving", [] { return CountCars(1.f); });
 const Key kNear("traffic.near", [] { return CountNear(100.f); });
+const Key kOnTheCourse("course.cars", CountOnTheCourse);
+const Key kAway("parked.away", CountAway);
 
 }  // namespace
 }  // namespace ks::driver

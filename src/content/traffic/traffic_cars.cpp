@@ -4,6 +4,7 @@
 #include "content/traffic/car_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/traffic/active_wheel_collider.h"
+#include "world/traffic/parked_car.h"
 #include "world/traffic/traffic_car.h"
 #include "world/traffic/traffic_system.h"
 
@@ -100,6 +101,7 @@ void BuildParkedCar(Node& root, CarKind kind, Rgba paint) {
   const CarShape& shape = ShapeOf(kind);
   root.SetLayer(layers::kTraffic);
   root.SetTag(foundation::tags::kCityCar);
+  root.Add<world::ParkedCar>();
   const CarModel model = AddCarModel(root, shape, paint);
   model.body->Get<MeshRenderer>()->drawDistance = kParkedDrawDistance;
   AddHull(*model.body, shape);

@@ -16,6 +16,7 @@ void ClosedCourse::OnStart() {
     closed_.push_back(street);
   }
   LaySpawnPointsAgain();
+  PutAwayParkedCars();
 }
 
 void ClosedCourse::OnDestroy() {
@@ -26,6 +27,27 @@ void ClosedCourse::OnDestroy() {
   }
   closed_.clear();
   LaySpawnPointsAgain();
+  const Ref<TrafficSystem> traffic = Scenes::Find<TrafficSystem>();
+  const Ref<Node> watcher = traffic ? traffic->player : nullptr;
+  for (const Ref<ParkedCar>& car : std::exchange(putAway_, {})) {
+    if (car) car->ComeBack(watcher);
+  }
+}
+
+bool ClosedCourse::IsOnTheCourse(Vec3 place, float metres) const {
+  return path && Distance(path->GetClosetPoint(place).position, place) <= metres;
+}
+
+// The run's set-up takes the traffic back to its pools, and none comes onto a closed street again; but a car
+// parked at the kerb would stand in the field's way, inside the barriers, for the whole race.
+void ClosedCourse::PutAwayParkedCars() {
+  // One still waiting to come back from the last race counts as standing where it stood.
+  for (const Ref<ParkedCar>& car : Scenes::FindAll<ParkedCar>(Search::IncludeInactive)) {
+    if (!car->GetNode().IsActive() && !car->IsAway()) continue;
+    if (!IsOnTheCourse(car->GetNode().Position(), parkedReach)) continue;
+    car->PutAway();
+    putAway_.push_back(car);
+  }
 }
 
 // Either end may bend away with a corner of the course, so only the nodes between them count.
@@ -33,8 +55,7 @@ bool ClosedCourse::IsAlongThePath(const WaypointsContainer& street) const {
   const int count = street.GetTotalNodes();
   if (count < 3) return false;
   for (int node = 1; node + 1 < count; ++node) {
-    const Vec3 place = street.Node(0, node);
-    if (Distance(path->GetClosetPoint(place).position, place) > reach) return false;
+    if (!IsOnTheCourse(street.Node(0, node), reach)) return false;
   }
   return true;
 }

@@ -1,7 +1,9 @@
 #include "world/racing/closed_course.h"
 
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 #include "support/street_grid.h"
+#include "world/traffic/parked_car.h"
 #include "world/traffic/traffic_system.h"
 
 namespace ks::test {
@@ -22,6 +24,12 @@ class ClosedCourseTest : public EngineTest {
     auto& course = Spawn<world::ClosedCourse>();
     course.path = path;
     return course;
+  }
+
+  Node& Parked(Vec3 place) {
+    Node& car = Node::Create("ParkedCar", {place});
+    car.Add<world::ParkedCar>();
+    return car;
   }
 
   Node& town = Node::Create("Town");
@@ -49,6 +57,50 @@ TEST_F(ClosedCourseTest, ShutsTheStreetsAlongTheRaceAndOpensAllThatItsClosingShu
   EXPECT_FALSE(along.bloked);
   EXPECT_FALSE(feeder.bloked);
   EXPECT_TRUE(jammed.bloked) << "a jam from before the race is not the course's to clear";
+}
+
+// The kerbs of a street up the middle lie 7 m either side of it.
+TEST_F(ClosedCourseTest, PutsAwayTheCarsParkedOnTheCourseAndBringsThemBackWithItsEnd) {
+  Node& atTheKerb = Parked({6.95f, 0, 40});
+  Node& acrossTheRoad = Parked({-6.95f, 0, 70});
+  Node& roundTheCorner = Parked({30, 0, 45});
+  Node& pastTheFinish = Parked({0, 0, 120});
+
+  world::ClosedCourse& course = CourseUpTheMiddle(90.f);
+  RunFrames(1);
+  EXPECT_FALSE(atTheKerb.IsActive());
+  EXPECT_FALSE(acrossTheRoad.IsActive());
+  EXPECT_TRUE(roundTheCorner.IsActive());
+  EXPECT_TRUE(pastTheFinish.IsActive());
+
+  course.GetNode().Destroy();
+  RunFrames(1);
+  EXPECT_TRUE(atTheKerb.IsActive()) << "with nobody to see it, a car comes back at once";
+  EXPECT_TRUE(acrossTheRoad.IsActive());
+  EXPECT_TRUE(Near(atTheKerb.Position(), {6.95f, 0, 40}));
+}
+
+// A rider who leaves the race half way rides on from the course, within sight of the cars' places.
+TEST_F(ClosedCourseTest, AParkedCarComesBackOnlyOutOfTheRidersSightAndNotIntoTheNextRace) {
+  Node& car = Parked({6.95f, 0, 40});
+  system.player = Node::Create("Rider", {{0, 0, 20}});
+
+  CourseUpTheMiddle(90.f);
+  RunFrames(1);
+  Scenes::Find<world::ClosedCourse>()->GetNode().Destroy();
+  RunSeconds(3.f);
+  EXPECT_FALSE(car.IsActive()) << "the rider can see its place";
+
+  // The next race closes the same street before the car found its moment.
+  world::ClosedCourse& next = CourseUpTheMiddle(90.f);
+  RunFrames(1);
+  Node::Create("Wall", {{3, 0, 30}}).Add<BoxCollider>(Vec3(4, 12, 1));
+  RunSeconds(3.f);
+  EXPECT_FALSE(car.IsActive()) << "a car that was waiting to come back stays away for the next race";
+
+  next.GetNode().Destroy();
+  RunSeconds(1.5f);
+  EXPECT_TRUE(car.IsActive()) << "behind the wall, out of sight";
 }
 
 }  // namespace
