@@ -1,6 +1,7 @@
 #include "ads/ui/ads_toast.h"
 #include "content/ads/ads_content.h"
 #include "content/ads/ads_parts.h"
+#include "content/baked_texture.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "foundation/ui/safe_area.h"
@@ -32,7 +33,10 @@ class StripPlacement final : public Component {
 void AddLoadingPicture(ads::AdsToast& toast) {
   for (const std::string name : {"loading_sunset", "loading_night"}) {
     toast.loadingSpriteInReoucesFolder.push_back("Loading/" + name);
-    Resources::Register<Sprite>("Loading/" + name, [name] { return AdPicture(name); });
+    // Whole-screen pictures, which show near their own size: smaller copies of them would hold memory alone.
+    Resources::Register<Sprite>("Loading/" + name, [name] {
+      return Sprite::FromTexture(BakedTexture("ads/" + name, {.mipmaps = false}));
+    });
   }
   Node& holder = Box(*toast.content, "LoadingScreen");
   toast.loadingObject = holder;

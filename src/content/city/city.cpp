@@ -49,12 +49,15 @@ void BuildCity(Node& root) {
   AddCityObjects(root);
 }
 
+Rgba MinimapSurround() {
+  return *Resources::Cached<Rgba>(kMinimapResource, [] {
+    return std::make_shared<Rgba>(BakedPixels(kMinimapTexture).At(0, 0).ToFloat());
+  });
+}
+
 void RegisterCity() {
   Resources::Register<Template>(kCityResource, [] { return MakeTemplate("City", BuildCity); });
-  Resources::Register<Texture>(kMinimapResource, [] {
-    // The map's corner gives the colour around it, read each time the city is built.
-    return BakedTexture(kMinimapTexture, {.keepPixels = true});
-  });
+  Resources::Register<Texture>(kMinimapResource, [] { return BakedTexture(kMinimapTexture); });
   Scenes::Register(CityScene());
 }
 

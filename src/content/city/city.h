@@ -23,6 +23,10 @@ inline constexpr Rect kMinimapBounds{-768.f, -768.f, 1536.f, 1536.f};
 inline constexpr std::string_view kNavMeshFile = "levels/city.nav";
 inline constexpr std::string_view kMinimapTexture = "city/map";
 
+/// The colour around the island on the minimap: that of the map's corners. The texture keeps no pixels once
+/// it is drawn, so this reads the baked file, once for as long as somebody holds the answer's resource.
+Rgba MinimapSurround();
+
 void BuildCity(Node& root);
 /// The two resources, and the development scene "city".
 void RegisterCity();

@@ -156,7 +156,7 @@ void AddGuidance(Node& cityRoot) {
   MinimapPicture& map = node.Add<MinimapPicture>();
   map.texture = Resources::Load<Texture>(city::kMinimapResource);
   map.bounds = city::kMinimapBounds;
-  map.surround = map.texture ? map.texture->Pixels().At(0, 0).ToFloat() : palette::kSea;
+  map.surround = map.texture ? city::MinimapSurround() : palette::kSea;
 }
 
 }  // namespace

@@ -60,8 +60,6 @@ void Mesh::SetVertices(size_t first, std::span<const Vertex> vertices) {
 void Mesh::Measure() {
   bounds_ = data_.ComputeBounds();
   triangles_ = data_.TriangleCount();
-  blendsBones_ =
-      std::ranges::any_of(data_.vertices, [](const Vertex& vertex) { return vertex.secondBoneWeight > 0; });
   MarkChanged();
 }
 

@@ -35,8 +35,6 @@ class Mesh : public GpuAsset {
   const Bounds& LocalBounds() const { return bounds_; }
   std::span<const IndexRange> SubMeshes() const { return subMeshes_; }
   int TriangleCount() const { return triangles_; }
-  /// Whether any vertex follows two bones.
-  bool BlendsBones() const { return blendsBones_; }
 
   /// Nothing but the drawing will read this geometry again: it is freed once the graphics card has its copy.
   void DrawOnly() { drawOnly_ = true; }
@@ -51,7 +49,6 @@ class Mesh : public GpuAsset {
   std::vector<IndexRange> subMeshes_;
   Bounds bounds_;
   int triangles_ = 0;
-  bool blendsBones_ = false;
   bool drawOnly_ = false;
   mutable bool dataFreed_ = false;
 };

@@ -14,9 +14,10 @@ constexpr int kBatchesPerPiece = 4;
 /// Metres from the eye beyond which a lamp is not worth its cost.
 constexpr float kLampDistance = 60.f;
 
+/// Every skinned mesh blends two bones: one that follows a single bone gives its second a weight of 0, and
+/// draws the same. A program of its own would cost far more memory than the blending costs time.
 uint32_t SkinFeatures(const MeshBatch& batch) {
-  if (batch.bones.count == 0) return 0;
-  return batch.mesh->BlendsBones() ? kSkinned | kBlendedBones : kSkinned;
+  return batch.bones.count == 0 ? 0 : kSkinned | kBlendedBones;
 }
 
 void SetDepthBias(float steps) {

@@ -41,15 +41,29 @@ void Check(GLuint object, GLenum status, auto getStatus, auto getLog, std::strin
   throw AssetError(fmt::format("shaders/{}: {}", file, text.substr(0, text.find('\n'))));
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& prelude, const char* file) {
+GLuint CompileStage(GLenum stage, const std::string& prelude, const char* file) {
   const std::string source = prelude + Assets::Require(fmt::format("shaders/{}", file));
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
+  return shader;
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& prelude, const char* file) {
+  const GLuint shader = CompileStage(stage, prelude, file);
   glAttachShader(program, shader);
   glDeleteShader(shader);  // It lives on for as long as the program does.
   Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
+}
+
+/// Throws if the file does not compile, and keeps nothing.
+void CheckStage(GLenum stage, const std::string& prelude, const char* file) {
+  struct Deleted {
+    GLuint shader;
+    ~Deleted() { glDeleteShader(shader); }
+  } compiled{CompileStage(stage, prelude, file)};
+  Check(compiled.shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
 }
 
 Program Build(Shader shader, uint32_t features) {
@@ -71,9 +85,19 @@ Program Build(Shader shader, uint32_t features) {
 
 }  // namespace
 
-// One of each now, so that a broken file is reported at launch and not in the middle of a ride.
+// Every file is compiled now, so that a broken one is reported at launch and not in the middle of a ride,
+// and one program of each is linked, the depth one as the shadows use it. The plain copy is only compiled: it
+// serves only a world drawn below the screen's resolution, and a linked program holds its memory whether it
+// is drawn with or not. Its vertex stage is the sky's.
 Programs::Programs() {
-  for (size_t shader = 0; shader < std::size(kFiles); ++shader) Use(static_cast<Shader>(shader));
+  for (size_t shader = 0; shader < std::size(kFiles); ++shader) {
+    const auto kind = static_cast<Shader>(shader);
+    if (kind == Shader::Copy) {
+      CheckStage(GL_FRAGMENT_SHADER, Prelude(0), kFiles[shader].second);
+    } else {
+      Use(kind, kind == Shader::Depth ? uint32_t{kDepthOnly} : 0);
+    }
+  }
 }
 
 Programs::~Programs() {
