@@ -10,7 +10,7 @@ namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 6;
 /// Few enough that the first piece reaches a software renderer early, many enough that handing over is cheap:
-/// each piece in flight holds its own binned copy, about a megabyte on High.
+/// each piece in flight holds memory of its own.
 constexpr int kBatchesPerPiece = 8;
 /// Metres from the eye beyond which a lamp is not worth its cost.
 constexpr float kLampDistance = 60.f;
