@@ -115,9 +115,10 @@ hud::UICountdownText& AddCountdown(Node& area) {
   }
   clip.events.push_back({3 * kCountStep, [&countdown] { countdown.CountdownCompleted(); }});
   clip.events.push_back({4 * kCountStep, [&countdown] { countdown.Hide(); }});
-  // On a panel of its own, since it stands over the rider and a busy start line.
-  Node& plate = Backing(root, "MissionPlate", Centre(0, 10, 760, 84));
-  countdown.raceText = Title(plate, "MissionTitle", "", Fill(30, 30, 0, 0), {.size = 52});
+  // Under the mission panel and above the figures, between the minimap and the buttons on the right even
+  // at 4:3: the field ahead stays in sight through the count.
+  Node& plate = Backing(root, "MissionPlate", Top(0, 152, 460, 60));
+  countdown.raceText = Title(plate, "MissionTitle", "", Fill(24, 24, 0, 0), {.size = 38});
 
   auto& animator = root.Add<UiAnimator>();
   animator.realTime = false;  // It waits for an ad.

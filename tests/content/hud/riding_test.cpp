@@ -105,6 +105,31 @@ TEST_F(HudTest, AnOfferStaysClearOfTheToastAndOfTheRidingControls) {
   }
 }
 
+// The mission's title stays up through the whole count, over a grid full of rivals.
+TEST_F(HudTest, TheCountdownTitleKeepsClearOfTheFieldAndOfTheTopBar) {
+  const Ref<Node> controls = Instantiate("Controls", [](Node& root) { content::BuildRidingControls(root); });
+  for (const Vec2i& size : {Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}}) {
+    Screen::SetSize(size);
+    Hub().StartRoutine(hud::GP_UINotificationManager::DoCountdown("Time Challenge"));
+    ASSERT_TRUE(RunUntil([&] { return IsUp("MissionPlate"); }, 3.f));
+    const Rect plate = ScreenRectOf(Widget("MissionPlate"));
+    std::vector<const Node*> others;
+    for (const char* name : {"Minimap", "Health", "Standing", "Clock", "OpenSettings"})
+      others.push_back(&Widget(name));
+    for (const auto& button : controls->FindDescendant("Extras")->Children()) others.push_back(button.get());
+    for (const Node* other : others)
+      EXPECT_FALSE(Overlap(plate, ScreenRectOf(*other))) << other->Name() << size.x;
+    // Above each figure while it shows, and so above the riders ahead that the figures stand over.
+    RunSeconds(0.4f);
+    for (const char* count : {"Count3", "Count2", "Count1", "CountGO!"}) {
+      EXPECT_GE(plate.y, ScreenRectOf(*Widget(count).FindDescendant("Figure")).Max().y) << count << size.x;
+      RunSeconds(0.8f);
+    }
+    RunSeconds(1.f);
+    EXPECT_FALSE(IsUp("MissionPlate"));
+  }
+}
+
 TEST_F(HudTest, EachRewardIsPaidOnceWhateverIsInItsWay) {
   Reward(100);
   Reward(200);
