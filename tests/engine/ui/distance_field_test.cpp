@@ -8,6 +8,10 @@
 namespace ks::test {
 namespace {
 
+size_t Index(int x, int y, int width) {
+  return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
 /// The same field by trying every pair of samples: slow, but plainly right.
 GreyBitmap SlowField(const GreyBitmap& coverage, int shrink, int spread) {
   const int width = ((coverage.width + shrink - 1) / shrink + 2 * spread) * shrink;
@@ -17,10 +21,10 @@ GreyBitmap SlowField(const GreyBitmap& coverage, int shrink, int spread) {
   std::vector<float> toPaper(toInk.size(), 0.f);
   for (int y = 0; y < coverage.height; ++y) {
     for (int x = 0; x < coverage.width; ++x) {
-      const int value = coverage.pixels[static_cast<size_t>(y * coverage.width + x)];
+      const int value = coverage.pixels[Index(x, y, coverage.width)];
       if (value == 0) continue;
       const float depth = static_cast<float>(value) / 255.f - 0.5f;
-      const auto cell = static_cast<size_t>((y + margin) * width + x + margin);
+      const size_t cell = Index(x + margin, y + margin, width);
       toInk[cell] = depth < 0 ? depth * depth : 0.f;
       toPaper[cell] = value == 255 ? 1e12f : depth > 0 ? depth * depth : 0.f;
     }
@@ -30,7 +34,7 @@ GreyBitmap SlowField(const GreyBitmap& coverage, int shrink, int spread) {
     for (int v = 0; v < height; ++v) {
       for (int u = 0; u < width; ++u) {
         const auto offset = static_cast<float>((u - x) * (u - x) + (v - y) * (v - y));
-        best = std::min(best, seeds[static_cast<size_t>(v * width + u)] + offset);
+        best = std::min(best, seeds[Index(u, v, width)] + offset);
       }
     }
     return std::sqrt(best);
@@ -65,7 +69,8 @@ GreyBitmap Ring(int width, int height) {
 TEST(DistanceFieldTest, MatchesEveryPairOfSamples) {
   struct Case {
     GreyBitmap coverage;
-    int shrink, spread;
+    int shrink = 1;
+    int spread = 1;
   };
   const Case cases[] = {
       {Ring(14, 11), 2, 3},
