@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/storage/storage.h"
 #include "support/engine_test.h"
 #include "support/memory_file_system.h"
@@ -32,15 +34,6 @@ TEST(FileReplacement, LeavesTheOldContentOrTheNewWhicheverOperationFails) {
   }
 }
 
-TEST(FileReplacement, AFullDiskKeepsTheOldFile) {
-  MemoryFileSystem disk;
-  disk.files["save"] = "old";
-  disk.capacity = 5;
-  EXPECT_THAT([&] { disk.Replace("save", "new"); },
-              testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
-  EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("save", "old")));
-}
-
 TEST(FileAppend, AddsAllOfTheBytesOrNoneWhicheverOperationFails) {
   for (int step = 0;; ++step) {
     SCOPED_TRACE(step);
@@ -59,13 +52,19 @@ TEST(FileAppend, AddsAllOfTheBytesOrNoneWhicheverOperationFails) {
   }
 }
 
-TEST(FileAppend, AFullDiskLeavesNoFragment) {
-  MemoryFileSystem disk;
-  disk.files["log"] = "old\n";
-  disk.capacity = 6;
-  EXPECT_THAT([&] { disk.Append("log", "longer\n"); },
-              testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
-  EXPECT_EQ(disk.files["log"], "old\n");
+// A replacement that does not fit keeps the old file and leaves no temporary; an append adds no fragment.
+TEST(FileSystem, AFullDiskKeepsWhatWasThere) {
+  const std::function<void(FileSystem&)> writes[] = {
+      [](FileSystem& disk) { disk.Replace("file", "new\n"); },
+      [](FileSystem& disk) { disk.Append("file", "longer\n"); },
+  };
+  for (const auto& write : writes) {
+    MemoryFileSystem disk;
+    disk.files["file"] = "old\n";
+    disk.capacity = 6;
+    EXPECT_THAT([&] { write(disk); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
+    EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("file", "old\n")));
+  }
 }
 
 using DiskTest = EngineTest;
