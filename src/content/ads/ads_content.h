@@ -7,6 +7,9 @@ namespace ks::content {
 
 /// The sorting order of the loading screen. Whatever the player must answer during start-up goes above it.
 inline constexpr int kLoadingScreenOrder = 2000;
+/// The sorting order of the bar alone, as a notice after an ad: over the riding screen, the garage and the
+/// result, and under every popup, which the player has to answer and a passing notice must not cover.
+inline constexpr int kAdsNoticeOrder = 250;
 
 /// The settings, the template "AdsManager", the look of the local platform's ads, and the scene "ads".
 void RegisterAds();

@@ -15,7 +15,7 @@ constexpr float kAboveBanner = 92.f;
 
 /// Puts the bar on the loading picture's dark ground while the picture shows, and otherwise, for a short
 /// notice over a ride or a result, at the top middle under the riding screen's top row, where it covers no
-/// control, the banner or the medium rectangle.
+/// control, the banner or the medium rectangle. Alone it lies under the popups.
 class StripPlacement final : public Component {
  public:
   Ref<Node> strip;
@@ -63,6 +63,7 @@ void BuildAdsToast(Node& root) {
 
   Node& onPicture = Box(*toast.content, "BarOnPicture", Bottom(0, kAboveBanner, 1180, 92));
   Node& clear = Box(*toast.content, "NoticeArea");
+  clear.Add<Canvas>().sortingOrder = kAdsNoticeOrder;
   clear.Add<foundation::SafeArea>();
   Node& alone = Box(AddBannerArea(clear), "NoticeSpot", Top(0, 222, 720, 68));
   Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk.WithAlpha(0.88f)).GetNode();

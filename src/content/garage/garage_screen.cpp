@@ -17,6 +17,9 @@ using foundation::MovePosition;
 using garage::PopupGarage;
 
 constexpr int kScreenOrder = 10;
+/// The popups that open over the garage lie above it with the other popups of the game, and so over the
+/// notice that follows an ad, and under the wallet, which shows what they pay into it.
+constexpr int kPopupOrder = 300;
 constexpr float kStripHeight = kCellSize.y + 28.f;
 
 At StripPlace() {
@@ -127,6 +130,12 @@ void AddHeader(Node& area, PopupGarage& screen) {
   AddWatchAdButton(area, "CoinsForVideo", "garage", TopRight(480, 30, 300, 92));
 }
 
+Node& PopupOver(Node& garage, std::string name) {
+  Node& popup = Box(garage, std::move(name));
+  popup.Add<Canvas>().sortingOrder = kPopupOrder;
+  return popup;
+}
+
 }  // namespace
 
 void BuildGarageScreen(Node& root, Callback onRide) {
@@ -153,9 +162,9 @@ void BuildGarageScreen(Node& root, Callback onRide) {
   AddBuyButtons(area, BottomRight(24, 164, 400, 104), screen);
   AddHeader(area, screen);
 
-  BuildTrackList(Box(root, "PopupStageLevel"));
-  BuildNewBikeOffer(Box(root, "PopupSelectNewUnlock"));
-  BuildFirstBikeOffer(Box(root, "PopupSelectFTUE"));
+  BuildTrackList(PopupOver(root, "PopupStageLevel"));
+  BuildNewBikeOffer(PopupOver(root, "PopupSelectNewUnlock"));
+  BuildFirstBikeOffer(PopupOver(root, "PopupSelectFTUE"));
   root.Add<GarageEntry>().screen = screen;
 }
 

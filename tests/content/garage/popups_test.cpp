@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "ads/ui/ads_toast.h"
 #include "content/garage/garage_test.h"
 #include "engine/storage/preferences.h"
 #include "garage/offers/popup_select_new_unlock.h"
@@ -67,6 +68,48 @@ TEST_F(OnlinePopupsTest, ABikeOnOfferForVideosIsOwnedAfterItsLastOneAndSaysSo) {
   EXPECT_EQ(CurrentBike().id, offered.id);
   EXPECT_THAT(Events(), testing::IsSupersetOf({"purchasevehicleclick", "purchasevehicleconfirmad_click",
                                                "purchasevehicleconfirmad_success"}));
+}
+
+/// The nearest canvas over a widget decides the layer that it is drawn in.
+int LayerOf(const Node& widget) { return widget.GetInParents<Canvas>()->sortingOrder; }
+
+/// Every panel of the loaded scenes that dims the screen under it.
+std::vector<Ref<Node>> Popups() {
+  std::vector<Ref<Node>> found;
+  for (const Ref<foundation::UIAnim>& anim : Scenes::FindAll<foundation::UIAnim>(Search::IncludeInactive)) {
+    if (anim->GetNode().FindChild("Dimmer")) found.emplace_back(anim->GetNode());
+  }
+  return found;
+}
+
+// The notice after a video passes over the ride and the garage, and under every popup, which the player has
+// to answer and which may have played the video. The loading picture before a video covers them all.
+TEST_F(PopupsTest, TheNoticeAfterAVideoLiesUnderEveryPopupAndTheLoadingPictureOverThem) {
+  const auto expectLayers = [this](std::string_view screen, std::initializer_list<std::string_view> popups) {
+    ads::AdsToast::ShowNotice("Thanks for watching video...!", 1.5f);
+    RunFrames(2);
+    const int notice = LayerOf(*Scenes::FindNode("AdsToastStrip"));
+    EXPECT_GT(notice, LayerOf(*Scenes::FindNode(screen, Search::IncludeInactive))) << screen;
+    std::vector<std::string> names;
+    for (const Ref<Node>& popup : Popups()) {
+      names.push_back(popup->Name());
+      EXPECT_LT(notice, LayerOf(*popup)) << popup->Name();
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf(popups));
+
+    ads::AdsToast::ShowLoading("", 10.f);
+    RunFrames(2);
+    const int loading = LayerOf(*Scenes::FindNode("AdsToastStrip"));
+    for (const Ref<Node>& popup : Popups()) EXPECT_GT(loading, LayerOf(*popup)) << popup->Name();
+    ads::AdsToast::HideLoading();
+    RunSeconds(0.5f);
+  };
+  expectLayers("Dial",
+               {"UIMissionRequest", "UIMissionReward", "PopupSettings", "RepairOffer", "PopupMessage"});
+  GameStateManager::Main();
+  ASSERT_TRUE(RunUntil([] { return Visible("FirstBike0Coins"); }, 20.f));
+  expectLayers("PopupGarage",
+               {"PopupSelectFTUE", "PopupSelectNewUnlock", "PopupStageLevel", "PopupReview", "PopupMessage"});
 }
 
 TEST_F(PopupsTest, WithOneBikeLeftToBuyTheOldOfferIsDropped) {
