@@ -68,10 +68,12 @@ class SaveFileTest : protected MemoryDisk, public test::GameDataTest {
     Relaunch(adjust);
   }
   /// The confirm box, which only the screens after the splash have. It counts how often it comes up.
-  widgets::PopupMessage& SpawnPopup() {
+  /// `sameFrame` runs before the first frame that the box is there.
+  widgets::PopupMessage& SpawnPopup(const Callback& sameFrame = {}) {
     const auto part = [](widgets::PopupMessage& popup) -> Node& { return popup.GetNode().AddChild("Part"); };
     widgets::PopupMessage& made = Spawn<widgets::PopupMessage>([&](widgets::PopupMessage& popup) {
       popup.anim = popup.GetNode().Add<foundation::UIAnim>();
+      popup.anim->navigation = foundation::NavigationType::Popup;
       for (Ref<Text>* label :
            {&popup.title, &popup.message, &popup.contentConfirmButton, &popup.contentCancelButton})
         *label = part(popup).Add<Text>();
@@ -79,8 +81,16 @@ class SaveFileTest : protected MemoryDisk, public test::GameDataTest {
       popup.cancelButton = part(popup).Add<Button>();
     });
     made.anim->onShowStart.Add([this] { ++popupsShown; });
+    if (sameFrame) sameFrame();
     RunFrames();
     return made;
+  }
+  /// Another popup, which begins to come in as soon as it starts.
+  void SpawnOpeningPopup() {
+    Spawn<foundation::UIAnim>([](foundation::UIAnim& popup) {
+      popup.navigation = foundation::NavigationType::Popup;
+      popup.playAnimAtStart = true;
+    });
   }
   int popupsShown = 0;
 
@@ -222,6 +232,40 @@ TEST_F(SaveFileTest, FailuresBeforeThereIsAPopupAreToldOnceWhenOneComes) {
   EXPECT_EQ(SavedCash(), 21) << "the progress of the failed saves";
   RunSeconds(1.f);
   EXPECT_EQ(popupsShown, 1);
+}
+
+TEST_F(SaveFileTest, AHeldFailureIsToldOnceWhateverElseOpens) {
+  disk.FailAt(0, MemoryFileSystem::Afterwards::StaysBroken);
+  CurrencyManager::AddSoft(5);
+  // Another popup comes in in the very frame that the box is first there, and keeps it back.
+  widgets::PopupMessage& popup = SpawnPopup([this] { SpawnOpeningPopup(); });
+  EXPECT_EQ(popupsShown, 0);
+  RunSeconds(1.f);
+  EXPECT_EQ(popupsShown, 1);
+  EXPECT_EQ(popup.title->GetText(), "SAVE GAME ERROR");
+
+  // A failure in the frame that another popup begins to come in waits for it, and a message given to the
+  // box while it comes up takes its place until that one is answered.
+  popup.confirmButton->Click();
+  RunSeconds(1.f);
+  SpawnOpeningPopup();
+  RunFrames();
+  CurrencyManager::AddSoft(5);
+  RunSeconds(0.1f);
+  EXPECT_EQ(popupsShown, 1);
+  ASSERT_TRUE(RunUntil([&] { return popupsShown == 2; }, 1.f));
+  widgets::PopupMessage::Show("Quit the mission?", "", "Yes", {}, "No");
+  RunSeconds(1.f);
+  EXPECT_EQ(popup.title->GetText(), "QUIT THE MISSION?");
+  popup.confirmButton->Click();
+  ASSERT_TRUE(RunUntil([&] { return popupsShown == 3; }, 1.f));
+  RunSeconds(1.f);
+  EXPECT_EQ(popup.title->GetText(), "SAVE GAME ERROR");
+  EXPECT_THAT(popup.message->GetText(), testing::HasSubstr("INPUT/OUTPUT ERROR"));
+  popup.cancelButton->Click();
+  RunSeconds(2.f);
+  EXPECT_EQ(popupsShown, 3) << "told more than once";
+  EXPECT_EQ(popup.anim->Status(), foundation::UIAnimStatus::IsHide);
 }
 
 TEST_F(SaveFileTest, SavesThatWorkShowNoPopup) {

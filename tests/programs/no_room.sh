@@ -37,6 +37,15 @@ grant 5
 until visible:"SAVE GAME ERROR" == true 5
 tap OKIE
 until visible:"SAVE GAME ERROR" == false 5
+# A save that fails while another popup comes in is told once that one is up.
+tap OpenSettings
+grant 5
+until visible:"SAVE GAME ERROR" == true 5
+tap OKIE
+until visible:"SAVE GAME ERROR" == false 5
+wait 2
+expect visible:"SAVE GAME ERROR" == false
+tap CloseSettings
 key down W
 until bike.speed > 20 10
 SCRIPT

@@ -3,6 +3,7 @@
 #include "data/analytics_seam.h"
 #include "data/prices.h"
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "foundation/state/game_state_manager.h"
 #include "widgets/popup_message.h"
 
@@ -14,8 +15,31 @@ namespace {
 
 constexpr int kVideoRewardBeforeLoad = 500;
 
-void ShowSaveError(std::string_view failure) {
-  widgets::PopupMessage::Show("SAVE GAME ERROR", failure, "OKIE", {}, "CANCEL", {}, {});
+using foundation::UIAnimStatus;
+using widgets::PopupMessage;
+
+constexpr std::string_view kSaveErrorTitle = "SAVE GAME ERROR";
+
+/// Whether the confirm box holds this failure's message, and no other that was given to it since.
+bool HoldsSaveError(std::string_view failure) {
+  const Ref<PopupMessage> box = *PopupMessage::instance;
+  return box && box->title->GetText() == ToUpper(kSaveErrorTitle) &&
+         box->message->GetText() == ToUpper(failure);
+}
+
+/// Asks the confirm box for the failure, and says whether the box is up or coming up with it. A box that is
+/// going away, or one that another popup on its way in keeps back, leaves the player untold.
+bool ShowSaveError(std::string_view failure) {
+  PopupMessage::Show(kSaveErrorTitle, failure, "OKIE", {}, "CANCEL", {}, {});
+  const Ref<PopupMessage> box = *PopupMessage::instance;
+  if (!box) return false;
+  const UIAnimStatus status = box->anim->Status();
+  return (status == UIAnimStatus::IsShowing || status == UIAnimStatus::IsShow) && HoldsSaveError(failure);
+}
+
+bool BoxMayOpen() {
+  const Ref<PopupMessage> box = *PopupMessage::instance;
+  return box && box->anim->MayShow();
 }
 
 void LogCurrentLevel(LevelEvent::Kind kind) {
@@ -97,17 +121,28 @@ void DataManager::Save() {
 
 void DataManager::TellSaveFailure(const std::exception& failure) {
   if (untoldSaveFailure_) return;
-  if (widgets::PopupMessage::instance) return ShowSaveError(failure.what());
-  // The splash saves before any scene has a popup. Its failures are told once, when there is one: the
-  // progress stays in play, and the next save that works keeps it.
+  if (*PopupMessage::instance && ShowSaveError(failure.what())) return;
+  // The splash saves before any scene has a popup, and a popup on its way in keeps the box back. Such a
+  // failure is held until the box can show it: the progress stays in play, and the next save that works
+  // keeps it.
   untoldSaveFailure_ = failure.what();
-  StartRoutine(TellOnceAPopupIsThere());
+  StartRoutine(TellOnceTheBoxIsFree());
 }
 
-Routine DataManager::TellOnceAPopupIsThere() {
-  co_await WaitUntil([] { return static_cast<bool>(*widgets::PopupMessage::instance); });
-  if (const std::optional<std::string> failure = std::exchange(untoldSaveFailure_, std::nullopt)) {
-    ShowSaveError(*failure);
+Routine DataManager::TellOnceTheBoxIsFree() {
+  while (untoldSaveFailure_) {
+    co_await WaitUntil(BoxMayOpen);
+    if (!ShowSaveError(*untoldSaveFailure_)) {
+      co_await NextFrame();
+      continue;
+    }
+    // Told once the box has come up with it. A message that somebody gave the box meanwhile has taken its
+    // place, and the failure waits for that one to be answered.
+    co_await WaitUntil([] {
+      const Ref<PopupMessage> box = *PopupMessage::instance;
+      return !box || box->anim->Status() != UIAnimStatus::IsShowing;
+    });
+    if (HoldsSaveError(*untoldSaveFailure_)) untoldSaveFailure_.reset();
   }
 }
 

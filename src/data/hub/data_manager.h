@@ -53,7 +53,8 @@ class DataManager : public DataManagerBase {
   Routine Load();
   static Routine WaitDataLoaded();
   /// Refused until the load has ended. A failure leaves the old file as it was and shows a popup; during the
-  /// splash, which has none, the first failure is shown as soon as a popup is there.
+  /// splash, which has none, or while another popup keeps it back, the first failure is held and shown as
+  /// soon as the popup can come up.
   static void Save();
 
   static int BundleVersion() { return instance ? instance->bundleVersion : 0; }
@@ -92,7 +93,7 @@ class DataManager : public DataManagerBase {
   void OnApplicationQuit() override;
 
   void TellSaveFailure(const std::exception& failure);
-  Routine TellOnceAPopupIsThere();
+  Routine TellOnceTheBoxIsFree();
   void LoadAndMerge();
   void NoteBundleVersion();
   void CountRun(foundation::GameState current, foundation::GameState last);

@@ -42,15 +42,16 @@ void UIAnim::SetStatus(UIAnimStatus status) {
   if (std::exchange(status_, status) != status) OnAnimStatusChanged(status);
 }
 
+bool UIAnim::MayShow() const {
+  return status_ == UIAnimStatus::IsHide && !UIAnimManager::IsAnyShowing(navigation);
+}
+
 void UIAnim::Show(Callback actionOnShowStart, Callback actionOnShowCompleted,
                   Callback actionOnHideCompleted) {
   FindParts();
-  const auto mayShow = [this] {
-    return status_ == UIAnimStatus::IsHide && !UIAnimManager::IsAnyShowing(navigation);
-  };
   // A forced hide can still be playing on a hidden panel. It must end now, or its end would undo this show.
-  if (mayShow()) CompleteRunningAnimations();
-  if (!mayShow()) return Log::Warning("{} Show {}", GetNode().Name(), status_);
+  if (MayShow()) CompleteRunningAnimations();
+  if (!MayShow()) return Log::Warning("{} Show {}", GetNode().Name(), status_);
 
   SetStatus(UIAnimStatus::IsShowing);
   UIAnimManager::Remember(*this);

@@ -49,6 +49,8 @@ class UIAnim : public Component {
   UIAnimStatus Status() const { return status_; }
   void SetStatus(UIAnimStatus status);
   bool IsAnimation() const { return status_ == UIAnimStatus::IsShowing || status_ == UIAnimStatus::IsHiding; }
+  /// Whether a show now would be taken: the panel is hidden, and no other panel of its kind is on its way in.
+  bool MayShow() const;
 
   /// Only a hidden panel shows; a refusal logs a warning and keeps none of the callbacks.
   /// `actionOnHideCompleted` runs once, at the end of the next hide.
