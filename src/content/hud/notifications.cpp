@@ -115,9 +115,10 @@ hud::UICountdownText& AddCountdown(Node& area) {
   }
   clip.events.push_back({3 * kCountStep, [&countdown] { countdown.CountdownCompleted(); }});
   clip.events.push_back({4 * kCountStep, [&countdown] { countdown.Hide(); }});
-  // Under the mission panel and above the figures, between the minimap and the buttons on the right even
-  // at 4:3: the field ahead stays in sight through the count.
-  Node& plate = Backing(root, "MissionPlate", Top(0, 152, 460, 60));
+  // Beside the figures, level with their foot, on the side of the road: the field ahead and the name on the
+  // finish arch stay in sight through the count, and the band at the top middle is left to the toasts. It
+  // keeps below the minimap and the developers' row, and above the controls on the left, at 4:3 to 21:9.
+  Node& plate = Backing(root, "MissionPlate", Centre(-580, 58, 440, 60));
   countdown.raceText = Title(plate, "MissionTitle", "", Fill(24, 24, 0, 0), {.size = 38});
 
   auto& animator = root.Add<UiAnimator>();

@@ -1,3 +1,5 @@
+#include "ads/ui/ads_toast.h"
+#include "content/ads/ads_parts.h"
 #include "content/hud/hud_test.h"
 #include "content/riding/riding_controls.h"
 #include "foundation/framework/event_dispatcher.h"
@@ -105,24 +107,37 @@ TEST_F(HudTest, AnOfferStaysClearOfTheToastAndOfTheRidingControls) {
   }
 }
 
-// The mission's title stays up through the whole count, over a grid full of rivals.
-TEST_F(HudTest, TheCountdownTitleKeepsClearOfTheFieldAndOfTheTopBar) {
+// The mission's title stays up through the whole count, over a grid full of rivals, while a toast or the
+// notice after a video can come and go at the top middle.
+TEST_F(HudTest, TheCountdownTitleKeepsClearOfTheFieldTheToastsAndTheControls) {
   const Ref<Node> controls = Instantiate("Controls", [](Node& root) { content::BuildRidingControls(root); });
+  Instantiate("AdsToast", content::BuildAdsToast);
   for (const Vec2i& size : {Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}}) {
     Screen::SetSize(size);
     Hub().StartRoutine(hud::GP_UINotificationManager::DoCountdown("Time Challenge"));
     ASSERT_TRUE(RunUntil([&] { return IsUp("MissionPlate"); }, 3.f));
+    widgets::UIToast::ShowNotice("Booster is Active...");
+    ads::AdsToast::ShowNotice("Thanks for watching video...!", 1.5f);
+    RunSeconds(0.4f);
     const Rect plate = ScreenRectOf(Widget("MissionPlate"));
-    std::vector<const Node*> others;
-    for (const char* name : {"Minimap", "Health", "Standing", "Clock", "OpenSettings"})
+    std::vector<const Node*> others{&*Scenes::FindNode("ToastText")->Parent(),
+                                    &*Scenes::FindNode("AdsToastStrip")};
+    for (const char* name :
+         {"Minimap", "Health", "RepairBike", "TestUI", "Standing", "Clock", "OpenSettings"})
       others.push_back(&Widget(name));
     for (const auto& button : controls->FindDescendant("Extras")->Children()) others.push_back(button.get());
+    for (const char* name : {"Jump", "SteerLeft", "SteerRight"}) {
+      const Ref<Node> control = controls->FindDescendant("TouchLayout")->FindDescendant(name);
+      others.push_back(&*control);
+      if (const Ref<Node> key = control->FindDescendant("Key")) others.push_back(&*key);  // On a desktop.
+    }
     for (const Node* other : others)
       EXPECT_FALSE(Overlap(plate, ScreenRectOf(*other))) << other->Name() << size.x;
-    // Above each figure while it shows, and so above the riders ahead that the figures stand over.
-    RunSeconds(0.4f);
+    // Beside each figure while it shows, and so clear of the riders ahead and of the finish arch, which the
+    // figures stand over.
     for (const char* count : {"Count3", "Count2", "Count1", "CountGO!"}) {
-      EXPECT_GE(plate.y, ScreenRectOf(*Widget(count).FindDescendant("Figure")).Max().y) << count << size.x;
+      const Rect figure = ScreenRectOf(*Widget(count).FindDescendant("Figure"));
+      EXPECT_LE(plate.Max().x, figure.x) << count << size.x;
       RunSeconds(0.8f);
     }
     RunSeconds(1.f);
