@@ -11,6 +11,7 @@ using Property = UiClip::Property;
 
 constexpr int kTrickCards = 3;
 constexpr float kCountStep = 0.8f;
+constexpr float kBlink = 0.001f;  // Less than any frame.
 
 /// A panel that lets fingers through to the camera's drag area.
 Node& Backing(Node& parent, std::string name, const At& at) {
@@ -87,7 +88,8 @@ hud::UITimelimitedNotification& AddMissionPanel(Node& area) {
   return panel;
 }
 
-/// One figure that slams in at `start`, and fades before the next.
+/// One figure that slams in at `start`, and fades before the next. It is whole from its first frame: fading
+/// in while it is still large would lay a veil of its colour over the field.
 void AddCount(Node& root, UiClip& clip, std::string_view text, Rgba color, float start) {
   Node& count = Box(root, fmt::format("Count{}", text), Centre(0, 170, 600, 260));
   count.Add<CanvasGroup>().alpha = 0.f;
@@ -95,10 +97,10 @@ void AddCount(Node& root, UiClip& clip, std::string_view text, Rgba color, float
   Title(count, "Figure", text, Fill(), {.size = 230, .color = color, .outlined = true});
   const float end = start + kCountStep;
   clip.tracks.push_back(
-      {count, Property::Scale, Curve::Eased({{start, 2.2f}, {start + 0.16f, 1.f}, {end, 0.88f}})});
+      {count, Property::Scale, Curve::Eased({{start, 1.6f}, {start + 0.16f, 1.f}, {end, 0.88f}})});
   clip.tracks.push_back(
       {count, Property::Alpha,
-       Curve::Linear({{start, 0.f}, {start + 0.08f, 1.f}, {end - 0.12f, 1.f}, {end, 0.f}})});
+       Curve::Linear({{start, 0.f}, {start + kBlink, 1.f}, {end - 0.12f, 1.f}, {end, 0.f}})});
 }
 
 hud::UICountdownText& AddCountdown(Node& area) {

@@ -145,6 +145,28 @@ TEST_F(HudTest, TheCountdownTitleKeepsClearOfTheFieldTheToastsAndTheControls) {
   }
 }
 
+// A figure slams in larger than it rests. Were it still fading in then, it would lay a veil of its colour
+// over the whole field for a few frames.
+TEST_F(HudTest, ACountFigureIsWholeWhileItIsLargerThanAtRest) {
+  Hub().StartRoutine(hud::GP_UINotificationManager::DoCountdown("Street Race"));
+  ASSERT_TRUE(RunUntil([&] { return IsUp("MissionPlate"); }, 3.f));
+  std::map<std::string, float> largestSeen;
+  for (int frame = 0; frame < 240; ++frame) {
+    for (const char* count : {"Count3", "Count2", "Count1", "CountGO!"}) {
+      const Node& figure = Widget(count);
+      const float alpha = figure.Get<CanvasGroup>()->alpha;
+      const float scale = figure.LocalScale().x;
+      if (alpha > 0.f) largestSeen[count] = std::max(largestSeen[count], scale);
+      if (alpha > 0.f && alpha < 1.f) {
+        EXPECT_LE(scale, 1.f) << count << " at frame " << frame;
+      }
+    }
+    RunFrames();
+  }
+  for (const char* count : {"Count3", "Count2", "Count1", "CountGO!"})
+    EXPECT_GT(largestSeen[count], 1.2f) << count;
+}
+
 TEST_F(HudTest, EachRewardIsPaidOnceWhateverIsInItsWay) {
   Reward(100);
   Reward(200);
