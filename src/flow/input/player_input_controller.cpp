@@ -4,6 +4,7 @@
 #include "engine/input/input_actions.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_mobile_control_input.h"
+#include "foundation/state/game_state_manager.h"
 #include "widgets/popup_message.h"
 
 namespace ks::flow {
@@ -159,7 +160,9 @@ void PlayerInputController::HeadLightStageChanged(bool on) {
 }
 
 void PlayerInputController::NOS() {
-  if (!IsReady()) return;
+  // The keys are live from the start count on, but nitro is for the ride: like the on-screen button, a press
+  // outside Play neither arms the boost for "GO!" nor costs a charge.
+  if (!IsReady() || foundation::GameStateManager::CurrentState() != foundation::GameState::Play) return;
   inputListenner_->NOSTrigger();
   (*OnActiveNitro)();
 }

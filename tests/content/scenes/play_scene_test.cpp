@@ -13,6 +13,7 @@
 #include "flow/gameplay/gameplay_controller.h"
 #include "flow/gameplay/player.h"
 #include "flow/input/player_input_controller.h"
+#include "hud/boosters/ui_booster_button.h"
 #include "hud/run_seam.h"
 #include "platform/local/ad_look.h"
 #include "support/whole_game_test.h"
@@ -51,13 +52,16 @@ class PlaySceneTest : public test::WholeGameTest {
     Input::Post(KeyEvent{key, false});
   }
 
-  /// A run on a level with nothing in it.
-  [[nodiscard]] bool BeginMission(MissionType type = MissionType::Stunt) {
+  /// A run on a level with nothing in it, from its request to the start count.
+  [[nodiscard]] bool CountDownMission(MissionType type = MissionType::Stunt) {
     const auto mission = std::make_shared<world::TimeLimitedMission>(type, Rider(), 60.f, "Test");
     mission->levelTemplate =
         MakeTemplate("Level", [](Node& root) { root.Add<world::MissionDataComponent>(); });
     GameplayController::RequestMission(mission);
-    return Reach(GameState::Play);
+    return Reach(GameState::Ready);
+  }
+  [[nodiscard]] bool BeginMission(MissionType type = MissionType::Stunt) {
+    return CountDownMission(type) && Reach(GameState::Play);
   }
 
   Result lastResult;
@@ -78,6 +82,29 @@ TEST_F(PlaySceneTest, AKeyRunsItsHandlerOnceAndOnlyAnAcceptedNitroPressCosts) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(DataManager::UserData()->nitro, stock - 1);
   EXPECT_EQ(Rider().VehicleStats().BoostAmount(), stock - 1);
+}
+
+TEST_F(PlaySceneTest, NitroPressedDuringTheStartCountIsNeitherSpentNorSavedForGo) {
+  (*PlayerInputController::OnGetNitroByAds)(2);
+  const int stock = DataManager::UserData()->nitro;
+  ASSERT_TRUE(CountDownMission());
+  RunFrames();
+  const Ref<Node> button = Scenes::FindNode("Nitro");
+  ASSERT_TRUE(button);
+
+  // The key, and the trigger that the control panel gave the on-screen button.
+  Press("F");
+  RunFrames();
+  button->Get<hud::UIBoosterButton>()->BoosterActiveTrigger();
+  ASSERT_TRUE(Reach(GameState::Play));
+  RunFrames(10);
+  EXPECT_EQ(DataManager::UserData()->nitro, stock);
+  EXPECT_FALSE(Rider().VehicleStats().isActiveBooster);
+
+  Press("F");
+  RunFrames(10);
+  EXPECT_EQ(DataManager::UserData()->nitro, stock - 1);
+  EXPECT_TRUE(Rider().VehicleStats().isActiveBooster);
 }
 
 TEST_F(PlaySceneTest, CashIsPaidInOneSumAlsoWhenTheTimerLandsOnZero) {
