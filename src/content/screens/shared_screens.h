@@ -19,7 +19,7 @@ void BuildUIManager(Node& root);
 void BuildWallet(Node& root);
 
 /// The game's name and motto; 1060 x 250.
-void AddLogo(Node& parent, const theme::At& at);
+Node& AddLogo(Node& parent, const theme::At& at);
 
 /// The store's update dialog, as a screen of its own at the top of the splash scene.
 void BuildInAppUpdate(Node& root);

@@ -10,6 +10,19 @@ namespace {
 using namespace theme;
 
 constexpr int kGateOrder = 50;
+constexpr float kLogoTop = 12.f;
+constexpr float kLogoScale = 0.76f;
+
+/// The gate's caption is the ad notice's bar, which lies across the top middle from 222 down to 290. The
+/// logo keeps well above it, at three quarters of its size, scaled about its top left corner.
+void AddSmallLogo(Node& screen) {
+  Node& logo = AddLogo(screen, {.anchorMin = {0.f, 1.f},
+                                .anchorMax = {0.f, 1.f},
+                                .pivot = {0.f, 1.f},
+                                .position = {50.f, -kLogoTop},
+                                .size = {1060.f, 250.f}});
+  logo.SetLocalScale(Vec3(kLogoScale, kLogoScale, 1.f));
+}
 
 void AddYearPicker(Node& card, flow::AdsSplash& splash) {
   Node& well = Picture(card, "YearWell", "well", Top(0, 164, 232, 128)).GetNode();
@@ -47,9 +60,10 @@ void AddAgeGate(Node& root, flow::AdsSplash& splash) {
   Node& screen = Box(root, "AgeGate");
   screen.Add<foundation::SafeArea>();
   splash.actionScreen = screen;
-  AddLogo(screen, TopLeft(50, 40, 1060, 250));
+  AddSmallLogo(screen);
 
-  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, 30, 680, 480));
+  // Low enough to clear the caption's end on a 16:9 screen, the shortest for its width.
+  Node& card = Card(screen, "AgeCard", "WELCOME, RIDER", Right(60, -20, 680, 480));
   Label(card, "Question", "Pick your year of birth", TopBand(96, 52, 40), {.size = 34, .color = kMuted});
   AddYearPicker(card, splash);
   AddConsentLine(card, splash);

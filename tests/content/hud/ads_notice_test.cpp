@@ -2,6 +2,8 @@
 #include "content/ads/ads_parts.h"
 #include "content/hud/hud_test.h"
 #include "content/riding/riding_controls.h"
+#include "content/title/title.h"
+#include "flow/splash/ads_splash.h"
 #include "hud/end_game/ui_end_game.h"
 
 namespace ks::test {
@@ -53,9 +55,9 @@ constexpr std::array<std::string_view, 15> kRiding{
     "Dial",  "SteerLeft", "SteerRight", "Gas",       "Brake",      "Drift",        "Wheelie",     "Stoppie",
     "Nitro", "Jump",      "ResetBike",  "HeadLight", "RepairBike", "ChangeCamera", "OpenSettings"};
 constexpr std::array<std::string_view, 4> kResult{"NoScale", "TripleByVideo", "TryAgain", "Home"};
+constexpr std::array kSizes{Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}};
 
 TEST_F(AdsNoticeTest, CoversNoRidingControlNorResultButton) {
-  constexpr std::array kSizes{Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}};
   for (const Vec2i& size : kSizes) {
     Screen::SetSize(size);
     ExpectClear(Notice(), kRiding, size.x);
@@ -66,6 +68,23 @@ TEST_F(AdsNoticeTest, CoversNoRidingControlNorResultButton) {
   for (const Vec2i& size : kSizes) {
     Screen::SetSize(size);
     ExpectClear(Notice(), kResult, size.x);
+  }
+}
+
+// The age gate asks its question on the same bar, which leaves the game's name and the gate's card whole.
+TEST_F(AdsNoticeTest, TheAgeGatesCaptionCoversNeitherTheLogoNorTheCard) {
+  const Ref<Node> gate = Instantiate("Gate", [](Node& root) {
+    auto& splash = root.Add<flow::AdsSplash>();
+    splash.SetEnabled(false);  // The screen alone, without the launch that it belongs to.
+    content::AddAgeGate(root, splash);
+  });
+  ads::AdsToast::SetUpdate("When were you born!?", 0.6f, 0.f, false);
+  for (const Vec2i& size : kSizes) {
+    Screen::SetSize(size);
+    RunFrames(2);
+    const Rect caption = ScreenRectOf(*Scenes::FindNode("AdsToastStrip"));
+    for (const std::string_view name : {"GameTitle", "Motto", "AgeCard", "ConsentNotice"})
+      EXPECT_FALSE(Overlap(caption, ScreenRectOf(*gate->FindDescendant(name)))) << name << ' ' << size.x;
   }
 }
 
