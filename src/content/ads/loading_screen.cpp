@@ -4,6 +4,7 @@
 #include "content/baked_texture.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
+#include "engine/render/screen_cover.h"
 #include "foundation/ui/safe_area.h"
 
 namespace ks::content {
@@ -33,9 +34,10 @@ class StripPlacement final : public Component {
 void AddLoadingPicture(ads::AdsToast& toast) {
   for (const std::string name : {"loading_sunset", "loading_night"}) {
     toast.loadingSpriteInReoucesFolder.push_back("Loading/" + name);
-    // Whole-screen pictures, which show near their own size: smaller copies of them would hold memory alone.
-    Resources::Register<Sprite>("Loading/" + name, [name] {
-      return Sprite::FromTexture(BakedTexture("ads/" + name, {.mipmaps = false}));
+    // Whole-screen pictures, which show near their own size: smaller copies of them would hold memory alone,
+    // and so would a cache while the other one or none is shown.
+    Resources::RegisterUncached<Sprite>("Loading/" + name, [name] {
+      return Sprite::FromTexture(Texture::Create(BakedPixels("ads/" + name), {.mipmaps = false}), name);
     });
   }
   Node& holder = Box(*toast.content, "LoadingScreen");
@@ -43,6 +45,7 @@ void AddLoadingPicture(ads::AdsToast& toast) {
   Image& picture = Picture(holder, "LoadingPicture", "", Sized(1920, 1080));
   picture.sprite = Resources::Load<Sprite>(toast.loadingSpriteInReoucesFolder.front());
   picture.raycastTarget = true;
+  picture.GetNode().Add<ScreenCover>();
   toast.loadingImage = picture;
   toast.aspectRatioFitter = picture.GetNode().Add<AspectRatioFitter>();
   toast.aspectRatioFitter->mode = AspectRatioFitter::Mode::EnvelopeParent;

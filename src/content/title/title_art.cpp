@@ -1,4 +1,3 @@
-#include "ads/ui/ads_toast.h"
 #include "content/bikes/show_bike.h"
 #include "content/modelling/shapes.h"
 #include "content/props/clutter.h"
@@ -26,20 +25,6 @@ Shape Quay() {
   railing += shapes::Block({-30.f, 0.56f, rail - 0.025f}, {30.f, 0.61f, rail + 0.025f}).Repeat(2, kUp * 0.5f);
   return quay + railing.Paint(palette::kWhite);
 }
-
-/// The launch opens on the loading picture, which hides the whole screen. The quay behind it is drawn only
-/// once it has gone, so the first frames compile no programs and shade no pixels for what no one sees.
-class BehindTheLoadingPicture final : public Component {
- public:
-  Ref<Camera> camera;
-
- private:
-  void OnLateUpdate() override {
-    const Ref<ads::AdsToast>& toast = *ads::AdsToast::instance;
-    const bool hidden = toast && toast->loadingObject && toast->loadingObject->IsActive();
-    if (camera->IsEnabled() == hidden) camera->SetEnabled(!hidden);
-  }
-};
 
 /// Downtown, across the bay.
 Shape Skyline() {
@@ -81,7 +66,6 @@ void BuildTitleArt(Node& root) {
   Camera& camera = root.AddChild("TitleCamera", {{0.42f, 0.9f, -4.6f}, Euler(2.f, 0.f, 0.f)}).Add<Camera>();
   camera.fieldOfView = 38.f;
   camera.shadowDistance = 14.f;
-  camera.GetNode().Add<BehindTheLoadingPicture>().camera = camera;
 }
 
 }  // namespace ks::content

@@ -20,7 +20,8 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 const Mesh* MeshRenderer::MeshFor(const View& view, float distance) const {
-  return (farMesh && distance * view.distanceScale >= farDistance ? farMesh : mesh).get();
+  return (farMesh && distance * view.distanceScale * view.modelDistanceScale >= farDistance ? farMesh : mesh)
+      .get();
 }
 
 void MeshRenderer::Submit(DrawQueue& queue) const {

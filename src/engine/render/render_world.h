@@ -22,6 +22,7 @@ class RenderWorld : public System {
   std::vector<Camera*> cameras;  ///< These three in order of enabling.
   std::vector<Light*> lights;
   std::vector<Environment*> environments;
+  int screenCovers = 0;  ///< How many `ScreenCover`s are enabled.
 
   static RenderWorld& Get() { return UseSystem<RenderWorld>(); }
 

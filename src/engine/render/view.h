@@ -22,6 +22,9 @@ struct View {
   std::array<float, kDrawLayers> layerDistances{};  ///< 0 is no limit.
   /// Multiplies distances before detail is chosen by them. At 0 everything counts as near.
   float distanceScale = 1;
+  /// Multiplies them once more where a renderer picks between its model and a cheaper one. A shadow shows
+  /// only an outline, so its pass takes the cheaper model sooner.
+  float modelDistanceScale = 1;
   bool castersOnly = false;
 };
 

@@ -13,8 +13,13 @@ struct Shelf {
   template <class T>
   using ByPath = std::map<std::string, T, std::less<>>;
 
+  struct Maker {
+    std::function<std::shared_ptr<void>()> make;
+    bool cached = true;
+  };
+
   ByPath<std::shared_ptr<void>> cache;
-  ByPath<std::function<std::shared_ptr<void>()>> makers;
+  ByPath<Maker> makers;
   std::vector<std::function<std::shared_ptr<void>(std::string_view)>> loaders;
 };
 
@@ -22,9 +27,10 @@ Global<std::map<std::type_index, Shelf>> shelves;
 
 }  // namespace
 
-void Resources::AddMaker(std::type_index type, std::string_view path, std::function<Any()> make) {
+void Resources::AddMaker(std::type_index type, std::string_view path, std::function<Any()> make,
+                         bool cached) {
   Shelf& shelf = (*shelves)[type];
-  shelf.makers.insert_or_assign(std::string(path), std::move(make));
+  shelf.makers.insert_or_assign(std::string(path), Shelf::Maker{std::move(make), cached});
   shelf.cache.erase(std::string(path));
 }
 
@@ -47,7 +53,10 @@ Resources::Any Resources::Fetch(std::type_index type, std::string_view path) {
   if (value) return value;
 
   const Shelf& shelf = (*shelves)[type];
-  if (const auto maker = shelf.makers.find(path); maker != shelf.makers.end()) value = maker->second();
+  if (const auto maker = shelf.makers.find(path); maker != shelf.makers.end()) {
+    value = maker->second.make();
+    if (!maker->second.cached) return value;
+  }
   for (size_t i = 0; !value && i < shelf.loaders.size(); ++i) value = shelf.loaders[i](path);
   Store(type, path, value);
   return value;

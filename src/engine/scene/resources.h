@@ -13,7 +13,13 @@ class Resources {
  public:
   template <class T>
   static void Register(std::string_view path, std::function<std::shared_ptr<T>()> make) {
-    AddMaker(typeid(T), path, std::move(make));
+    AddMaker(typeid(T), path, std::move(make), true);
+  }
+  /// The same, but made anew by each `Load` and kept only by whoever holds it: for big things shown one at a
+  /// time, such as whole-screen pictures, which a cache would hold for the rest of the run.
+  template <class T>
+  static void RegisterUncached(std::string_view path, std::function<std::shared_ptr<T>()> make) {
+    AddMaker(typeid(T), path, std::move(make), false);
   }
   /// A source for paths that nobody registered, such as a folder of baked files. It gives null to pass.
   template <class T>
@@ -41,7 +47,7 @@ class Resources {
 
  private:
   using Any = std::shared_ptr<void>;
-  static void AddMaker(std::type_index type, std::string_view path, std::function<Any()> make);
+  static void AddMaker(std::type_index type, std::string_view path, std::function<Any()> make, bool cached);
   static void AddFallback(std::type_index type, std::function<Any(std::string_view)> load);
   static Any Fetch(std::type_index type, std::string_view path);
   static Any Lookup(std::type_index type, std::string_view path);

@@ -88,6 +88,24 @@ TEST_F(AdsNoticeTest, TheAgeGatesCaptionCoversNeitherTheLogoNorTheCard) {
   }
 }
 
+// The loading picture is let go once hidden, and the same one comes back unless a change is asked for.
+TEST_F(AdsNoticeTest, TheLoadingPictureIsHeldOnlyWhileShown) {
+  const Ref<ads::AdsToast>& toast = *ads::AdsToast::instance;
+  ads::AdsToast::ShowLoading("", 10.f, true);
+  RunFrames(2);
+  const std::weak_ptr<Sprite> shown = toast->loadingImage->sprite;
+  ASSERT_FALSE(shown.expired());
+  const std::string name = shown.lock()->name;
+  ads::AdsToast::HideLoading();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(shown.expired());
+  ads::AdsToast::ShowLoading("", 10.f);
+  RunFrames(2);
+  ASSERT_TRUE(toast->loadingImage->sprite);
+  EXPECT_EQ(toast->loadingImage->sprite->name, name);
+  EXPECT_EQ(toast->loadingSpriteIndex, 1);
+}
+
 // On the loading picture the bar keeps its place on the picture's dark ground.
 TEST_F(AdsNoticeTest, TheLoadingBarStaysLowOnThePicture) {
   const float height = static_cast<float>(Screen::Size().y);

@@ -153,5 +153,15 @@ TEST_F(LifecycleTest, ResourcesAreKeyedByPathAndType) {
   EXPECT_FALSE(Resources::Load<float>("Lucky"));
 }
 
+TEST_F(LifecycleTest, AnUncachedResourceLivesOnlyWhileHeld) {
+  int made = 0;
+  Resources::RegisterUncached<int>("Poster", [&made] { return std::make_shared<int>(++made); });
+  std::weak_ptr<int> first = Resources::Load<int>("Poster");
+  EXPECT_TRUE(first.expired());
+  const std::shared_ptr<int> held = Resources::Load<int>("Poster");
+  EXPECT_EQ(*held, 2);
+  EXPECT_NE(Resources::Load<int>("Poster"), held);
+}
+
 }  // namespace
 }  // namespace ks::test

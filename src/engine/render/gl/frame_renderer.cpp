@@ -36,7 +36,8 @@ void FrameRenderer::Draw(Vec2i screenSize) {
   for (const Camera* camera : RenderWorld::Get().cameras) {
     if (camera->target) DrawToTexture(*camera, 1, nullptr);
   }
-  if (const Ref<Camera> camera = Camera::Main()) {
+  const Ref<Camera> camera = Camera::Main();
+  if (camera && RenderWorld::Get().screenCovers == 0) {
     DrawMain(*camera, screenSize);
   } else {
     BindScreen(screenSize);

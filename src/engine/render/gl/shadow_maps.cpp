@@ -14,6 +14,9 @@ constexpr int kFarPixels = 2048;
 constexpr float kCasterReach = 400.f;
 /// How many texels a surface is pushed out along its normal, so that it does not shade itself.
 constexpr float kBiasTexels = 1.2f;
+/// How much sooner a moving thing's shadow takes its cheaper model: a rider's outline, a few dozen texels
+/// tall, looks the same in either, and every bike and rider near the start of a race is drawn twice.
+constexpr float kShadowModelScale = 2.5f;
 
 /// Takes every point out of a map's range.
 Mat4 Nowhere() { return Pose{.position = Vec3(2.f), .scale = kZero}.ToMatrix(); }
@@ -83,7 +86,9 @@ void ShadowMaps::DrawNear(const View& camera, Rotation toLight, float radius) {
   const float texel = 2.f * radius / static_cast<float>(nearPixels_);
   const Vec3 centre = glm::floor(toLight * (camera.eye + camera.forward * (radius * 0.6f)) / texel) * texel;
   const Bounds box{centre - Vec3(radius, radius, kCasterReach), centre + Vec3(radius, radius, radius * 1.5f)};
-  uniforms_.nearShadow = DrawTile(camera, toLight, box, kFarPixels, nearPixels_, false);
+  View view = camera;
+  view.modelDistanceScale = kShadowModelScale;
+  uniforms_.nearShadow = DrawTile(view, toLight, box, kFarPixels, nearPixels_, false);
   uniforms_.bias.x = kBiasTexels * texel;
 }
 

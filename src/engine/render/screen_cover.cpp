@@ -1,0 +1,10 @@
+#include "engine/render/screen_cover.h"
+
+#include "engine/render/render_world.h"
+
+namespace ks::inline engine {
+
+void ScreenCover::OnEnable() { ++RenderWorld::Get().screenCovers; }
+void ScreenCover::OnDisable() { --RenderWorld::Get().screenCovers; }
+
+}  // namespace ks::inline engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ks::inline engine {
+
+/// Marks something opaque that fills the whole screen, such as a loading picture. While one is enabled the
+/// world is not drawn to the screen at all: nobody would see it, and a software renderer would still shade
+/// every pixel of it and hold the frame in memory.
+class ScreenCover : public Component {
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace ks::inline engine
