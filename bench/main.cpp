@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/failures.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return ks::Log::ExceptionCount() == 0 ? 0 : 1;
+  return ks::Log::ExceptionCount() == 0 && ks::bench::failures == 0 ? 0 : 1;
 }

@@ -5,9 +5,11 @@
 
 #include "bench/allocations.h"
 #include "bench/counted_files.h"
+#include "bench/failures.h"
 #include "content/scenes/scenes.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/storage/storage.h"
 
@@ -91,7 +93,7 @@ class FrameLog {
 /// The first race, with the tier's riders and traffic and the whole interface. Frames a second, draws,
 /// triangles and allocations are of its first half minute of riding; the slowest frames are of the whole
 /// window: the race's set-up, that half minute, and the ride on to the finish, where the result is saved.
-void FixedRace(benchmark::State& state, int tier, bool draws) {
+void RideFixedRace(benchmark::State& state, int tier, bool draws) {
   Session session(tier);
   driver::Player& player = session.player;
   driver::RunScript(player, BENCH_SCRIPTS "free_ride.drive");
@@ -124,6 +126,16 @@ void FixedRace(benchmark::State& state, int tier, bool draws) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.;
   state.counters["draws"] = most.draws;
   state.counters["triangles"] = most.triangles;
+}
+void FixedRace(benchmark::State& state, int tier, bool draws) {
+  // A failed check or an exception in the game ends this benchmark with its cause, and the others still run,
+  // each with a log of its own.
+  try {
+    RideFixedRace(state, tier, draws);
+  } catch (const std::exception& failure) {
+    Fail(state, failure.what());
+    Log::Clear();
+  }
 }
 void OneRace(benchmark::internal::Benchmark* race) {
   race->Iterations(kRaceFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

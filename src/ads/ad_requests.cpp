@@ -92,7 +92,7 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placementNam
     if (IsRewardedVideoDue()) return ShowVideoReward(onSuccess, placementName, itemName);
     RunFallbackChain(AdType::Inter, onSuccess, placementName, itemName);
   } catch (const std::exception& exception) {
-    LogException(exception);
+    LogException(exception, "AdsManager.ShowInterstitial");
     Answer(onSuccess, AdEvent::ShowFailed, AdType::Inter);
   }
 }
@@ -116,7 +116,7 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placementName
         *LastAdEvent, placementName, itemName);
     RunFallbackChain(AdType::Reward, onSuccess, placementName, itemName);
   } catch (const std::exception& exception) {
-    LogException(exception);
+    LogException(exception, "AdsManager.ShowVideoReward");
     Answer(onSuccess, AdEvent::Exception, AdType::Reward);
   }
 }

@@ -157,7 +157,9 @@ class AdsManager : public Component {
   static void LogError(fmt::format_string<const Args&...> format, const Args&... args) {
     if (IsDebug()) Log::Write(LogLevel::Error, fmt::format(format, args...));
   }
-  static void LogException(const std::exception& ex) { Log::Exception(ex); }
+  static void LogException(const std::exception& ex, std::string_view where = "AdsManager") {
+    Log::Exception(ex, where);
+  }
 
  private:
   void OnWake() override;

@@ -76,8 +76,11 @@ bool Player::RunUntil(const std::function<bool()>& condition, float timeOut) {
 }
 
 void Player::FailOnException() const {
-  if (Log::ExceptionCount() > 0)
-    throw ScriptFailure(Engine::FatalError().value_or("the game caught an exception"));
+  const std::optional<std::string> first = Log::FirstException();
+  if (!first) return;
+  // A run without echo, such as the benchmark's, shows nothing of the log: the failure itself says what it
+  // was.
+  throw ScriptFailure(Engine::FatalError().value_or("the game caught an exception: " + *first));
 }
 
 Bitmap Player::Shoot() {

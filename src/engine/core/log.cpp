@@ -5,9 +5,11 @@
 
 #include <deque>
 #include <mutex>
+#include <typeinfo>
 
 #include "engine/core/assets.h"
 #include "engine/core/fatal.h"
+#include "engine/core/type_name.h"
 
 namespace ks::inline engine {
 namespace {
@@ -21,6 +23,7 @@ struct Journal {
   spdlog::logger logger{"game", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
   std::deque<LogLine> recent;
   std::optional<std::string> fatal;
+  std::optional<std::string> firstException;
   int errors = 0;
   int exceptions = 0;
   bool echo = true;
@@ -59,11 +62,15 @@ void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args)
 }
 
 void Log::Exception(const std::exception& exception, std::string_view where) {
+  // The type tells a failed check from a missing object or a full disk when the text alone does not.
+  const std::string line = fmt::format("Exception{}{}: {} ({})", where.empty() ? "" : " in ", where,
+                                       exception.what(), ReadableTypeName(typeid(exception).name()));
   WithJournal([&](Journal& journal) {
     ++journal.exceptions;
     if (!journal.fatal && dynamic_cast<const AssetError*>(&exception)) journal.fatal = exception.what();
+    if (!journal.firstException) journal.firstException = line;
   });
-  Error("Exception{}{}: {}", where.empty() ? "" : " in ", where, exception.what());
+  Write(LogLevel::Error, line);
 }
 
 int Log::ErrorCount() {
@@ -72,6 +79,10 @@ int Log::ErrorCount() {
 
 int Log::ExceptionCount() {
   return WithJournal([](Journal& journal) { return journal.exceptions; });
+}
+
+std::optional<std::string> Log::FirstException() {
+  return WithJournal([](Journal& journal) { return journal.firstException; });
 }
 
 std::vector<LogLine> Log::Recent() {
@@ -83,6 +94,7 @@ void Log::Clear() {
   WithJournal([](Journal& journal) {
     journal.recent.clear();
     journal.fatal.reset();
+    journal.firstException.reset();
     journal.errors = journal.exceptions = 0;
   });
 }

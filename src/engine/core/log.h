@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,13 @@ class Log {
   }
   static void Write(LogLevel level, std::string_view text);
 
-  /// Logs a caught exception as an error, and counts it.
+  /// Logs a caught exception as an error, with its text, its type and the boundary that caught it. Counts it.
   static void Exception(const std::exception& exception, std::string_view where = {});
 
   static int ErrorCount();
   static int ExceptionCount();
+  /// The line that logged the first exception since the log was cleared; later ones often follow from it.
+  static std::optional<std::string> FirstException();
   /// The last thousand lines or so, oldest first.
   static std::vector<LogLine> Recent();
   /// Forgets the recent lines and zeroes the counts.

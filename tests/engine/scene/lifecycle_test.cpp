@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include <gmock/gmock.h>
+
 namespace ks::test {
 namespace {
 
@@ -100,6 +102,21 @@ TEST_F(LifecycleTest, AHookMayDestroyItsOwnTreeOrThrow) {
   a->actions["update"] = [this] { root->DestroyNow(); };
   RunFrames();
   EXPECT_EQ(Trace(), "a.update a.disable b.disable a.destroy b.destroy");
+}
+
+TEST_F(LifecycleTest, AnExceptionIsLoggedWithItsComponentTypeAndText) {
+  Settle();
+  a->actions["update"] = [] { throw std::out_of_range("no fourth lap"); };
+  b->actions["update"] = [] { throw std::runtime_error("what followed"); };
+  RunFrames();
+  ExpectExceptions(2);
+  // The first is the one kept for a report: the others often only follow from it.
+  const std::optional<std::string> first = Log::FirstException();
+  ASSERT_TRUE(first);
+  EXPECT_THAT(*first, testing::StartsWith("Exception in "));
+  EXPECT_THAT(*first, testing::EndsWith("Probe on \"a\": no fourth lap (std::out_of_range)"));
+  EXPECT_EQ(CountLogged(*first), 1);
+  EXPECT_EQ(CountLogged("what followed (std::runtime_error)"), 1);
 }
 
 TEST_F(LifecycleTest, ANewEngineIsAFreshLaunch) {
