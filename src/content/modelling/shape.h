@@ -81,8 +81,6 @@ class Shape {
   Shape& Clip(Vec3 point, Vec3 normal);
   Shape& Remove(const FaceTest& test);
   Shape& InsideOut();
-  /// Gives an open sheet a back, `thickness` behind it, and a rim.
-  Shape& Thicken(float thickness);
 
   // Shading.
   /// Blends the normals of faces that meet at less than `angle`; sharper edges stay creases.

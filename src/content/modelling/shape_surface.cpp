@@ -1,7 +1,6 @@
-// The steps that look at how a shape's faces join: smoothing, thickening and cutting.
+// The steps that look at how a shape's faces join: smoothing and cutting.
 #include <algorithm>
-#include <map>
-#include <set>
+#include <array>
 
 #include "content/modelling/shape.h"
 
@@ -91,32 +90,6 @@ Shape& Shape::Smooth(float angle) {
     first = last;
   }
   return *this;
-}
-
-Shape& Shape::Thicken(float thickness) {
-  std::map<Spot, Vec3> outwards;
-  std::set<std::pair<Spot, Spot>> edges;
-  for (const Face& face : faces) {
-    for (int i = 0; i < 3; ++i) {
-      outwards[SpotOf(face.corners[i])] += Direction(face.AreaNormal()) * CornerAngle(face, i);
-      edges.emplace(SpotOf(face.corners[i]), SpotOf(face.corners[(i + 1) % 3]));
-    }
-  }
-  const auto behind = [&](Vertex vertex) {
-    vertex.position -= Direction(outwards[SpotOf(vertex)]) * thickness;
-    return vertex;
-  };
-
-  Shape added = Copy().EachVertex([&](Vertex& vertex) { vertex = behind(vertex); }).InsideOut();
-  for (const Face& face : faces) {
-    for (int i = 0; i < 3; ++i) {
-      const Vertex& a = face.corners[i];
-      const Vertex& b = face.corners[(i + 1) % 3];
-      if (edges.contains({SpotOf(b), SpotOf(a)})) continue;
-      added += Shape{}.AddFace(b, a, behind(a)).AddFace(b, behind(a), behind(b)).Slot(face.slot);
-    }
-  }
-  return Add(added);
 }
 
 Shape& Shape::Cut(Vec3 point, Vec3 normal) {

@@ -34,8 +34,6 @@ Shape Torus(float radius, float thickness, int sides = 16, int tubeSides = 6);
 Shape Block(Vec3 min, Vec3 max, float bevel = 0.f);
 Shape Rod(Vec3 from, Vec3 to, float radius, int sides = 8);
 Shape Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 8);
-/// A tapered rod with ball ends centred on the two points: a limb.
-Shape Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 10);
 /// A bar of `section` (width, height).
 Shape Beam(Vec3 from, Vec3 to, Vec2 section, float bevel = 0.f);
 
@@ -71,7 +69,7 @@ struct LoftOptions {
 Shape Loft(const std::vector<Path>& rings, const LoftOptions& options = {});
 /// A loft that is symmetric about x = 0. Give only the right half of each ring, from top to bottom.
 Shape Hull(const std::vector<Path>& halfRings, const LoftOptions& options = {});
-/// An open sheet through rows of equally many points, its front towards `facing`. See `Thicken`.
+/// An open sheet through rows of equally many points, its front towards `facing`.
 Shape Sheet(const std::vector<Path>& rows, Vec3 facing, const LoftOptions& options = {});
 
 }  // namespace ks::content::shapes

@@ -131,15 +131,6 @@ Shape Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides) {
   return Tube({from, to}, 1.f, sides, {fromRadius, toRadius});
 }
 
-Shape Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides) {
-  if (from == to) return Sphere(std::max(fromRadius, toRadius), sides).Move(from);
-  const int steps = std::max(sides / 4, 2);
-  std::vector<Vec2> profile;
-  AppendArc(profile, 0.f, fromRadius, -90.f, 0.f, steps);
-  AppendArc(profile, glm::distance(from, to), toRadius, 0.f, 90.f, steps);
-  return Lathe(profile, sides, 180.f).Stand(from, to - from);
-}
-
 Shape Beam(Vec3 from, Vec3 to, Vec2 section, float bevel) {
   return Sweep(outlines::Rectangle(section, bevel), {from, to}, {.upright = true});
 }

@@ -19,7 +19,6 @@ inline constexpr Vec3 kKnee{0.09f, 0.495f, 0.f};
 inline constexpr Vec3 kAnkle{0.09f, 0.085f, 0.f};
 
 inline constexpr float kArmLength = kShoulder.y - kWrist.y;
-inline constexpr float kLegLength = kHipJoint.y - kAnkle.y;
 inline constexpr Vec3 kGripInHand{0.f, -0.085f, -0.022f};  ///< The middle of the bar that the fist holds.
 inline constexpr Vec3 kPegUnderFoot{0.f, -0.098f, 0.055f};
 

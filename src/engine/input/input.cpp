@@ -29,7 +29,6 @@ void Input::Unblock(AnyObject owner) {
 }
 
 bool Input::IsBlocked() { return std::ranges::any_of(State().blockers_, &Lifetime::IsAlive); }
-bool Input::IsTyping() { return static_cast<bool>(State().typist); }
 
 void Accelerometer::SetEnabled(bool enabled) { State().sensorEnabled_ = enabled; }
 bool Accelerometer::IsEnabled() { return State().sensorEnabled_; }

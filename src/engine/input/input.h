@@ -34,8 +34,6 @@ class Input {
   static void Block(AnyObject owner);
   static void Unblock(AnyObject owner);
   static bool IsBlocked();
-  /// Whether a text field has the keyboard, so that a phone should show its own.
-  static bool IsTyping();
 };
 
 /// Without a real sensor, the tilt keys lean it.

@@ -18,12 +18,6 @@ int CancelWhere(Test test, CancelMode mode) {
   return cancelled;
 }
 
-template <class Test>
-bool AnyActive(Test test) {
-  return std::ranges::any_of(TweenScheduler::Get().tweens,
-                             [&](const auto& tween) { return tween->IsActive() && test(*tween); });
-}
-
 auto HasTarget(AnyObject target) {
   return [target](const TweenState& tween) {
     return target.lifetime.IsAlive() && tween.target == target.lifetime;

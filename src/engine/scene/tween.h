@@ -55,16 +55,11 @@ class Tween {
   static Tween Move(Ref<Node> node, Vec3 to, float duration);
   static Tween LocalMove(Ref<Node> node, Vec3 to, float duration);
   static Tween Rotate(Ref<Node> node, Rotation to, float duration);
-  static Tween LocalRotate(Ref<Node> node, Rotation to, float duration);
   static Tween Scale(Ref<Node> node, Vec3 to, float duration);
-  /// Springs out by `punch` and settles back, in about `vibrato` swings a second.
-  static Tween PunchScale(Ref<Node> node, Vec3 punch, float duration, int vibrato = 10);
   /// Calls `apply` with a random offset that fades to zero and changes course `vibrato` times a second.
   static Tween Shake(Vec3 strength, float duration, int vibrato, std::function<void(Vec3)> apply,
                      Callback begin = {});
   static Tween ShakePosition(Ref<Node> node, Vec3 strength, float duration, int vibrato = 10);
-  static Tween ShakeRotation(Ref<Node> node, Vec3 degrees, float duration, int vibrato = 10);
-  static Tween ShakeScale(Ref<Node> node, Vec3 strength, float duration, int vibrato = 10);
 
   /// What it animates: the key for cancelling it, and a lifetime that it dies with.
   Tween Target(AnyObject target) const;

@@ -54,20 +54,8 @@ Tween Tween::Rotate(Ref<Node> node, Rotation to, float duration) {
   return Animate(node, &Node::GetRotation, &Node::SetRotation, duration, Towards(to));
 }
 
-Tween Tween::LocalRotate(Ref<Node> node, Rotation to, float duration) {
-  return Animate(node, &Node::LocalRotation, &Node::SetLocalRotation, duration, Towards(to));
-}
-
 Tween Tween::Scale(Ref<Node> node, Vec3 to, float duration) {
   return Animate(node, &Node::LocalScale, &Node::SetLocalScale, duration, Towards(to));
-}
-
-Tween Tween::PunchScale(Ref<Node> node, Vec3 punch, float duration, int vibrato) {
-  const float swings = std::max(2.f, std::floor(static_cast<float>(vibrato) * duration));
-  const auto spring = [=](Vec3 start, float t) {
-    return start + punch * (std::sin(t * swings * kPi) * (1.f - t));
-  };
-  return Animate(node, &Node::LocalScale, &Node::SetLocalScale, duration, spring).Ease(Ease::Linear);
 }
 
 Tween Tween::Shake(Vec3 strength, float duration, int vibrato, std::function<void(Vec3)> apply,
@@ -81,16 +69,6 @@ Tween Tween::Shake(Vec3 strength, float duration, int vibrato, std::function<voi
 Tween Tween::ShakePosition(Ref<Node> node, Vec3 strength, float duration, int vibrato) {
   return Animate(node, &Node::LocalPosition, &Node::SetLocalPosition, duration,
                  Shaken(strength, duration, vibrato))
-      .Ease(Ease::Linear);
-}
-
-Tween Tween::ShakeRotation(Ref<Node> node, Vec3 degrees, float duration, int vibrato) {
-  return Animate(node, &Node::LocalEuler, &Node::SetLocalEuler, duration, Shaken(degrees, duration, vibrato))
-      .Ease(Ease::Linear);
-}
-
-Tween Tween::ShakeScale(Ref<Node> node, Vec3 strength, float duration, int vibrato) {
-  return Animate(node, &Node::LocalScale, &Node::SetLocalScale, duration, Shaken(strength, duration, vibrato))
       .Ease(Ease::Linear);
 }
 
