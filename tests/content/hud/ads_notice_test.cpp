@@ -88,19 +88,28 @@ TEST_F(AdsNoticeTest, TheAgeGatesCaptionCoversNeitherTheLogoNorTheCard) {
   }
 }
 
-// Only the loading picture in use is held: at a change, the one before is let go.
-TEST_F(AdsNoticeTest, OnlyTheLoadingPictureInUseIsHeld) {
+// The loading picture is let go once hidden, and the same one comes back unless a change is asked for. At a
+// change only the new one is held.
+TEST_F(AdsNoticeTest, TheLoadingPictureIsHeldOnlyWhileShown) {
   const Ref<ads::AdsToast>& toast = *ads::AdsToast::instance;
   ads::AdsToast::ShowLoading("", 10.f, true);
   RunFrames(2);
-  const std::weak_ptr<Sprite> first = toast->loadingImage->sprite;
-  ASSERT_FALSE(first.expired());
-  const std::string name = first.lock()->name;
+  const std::weak_ptr<Sprite> shown = toast->loadingImage->sprite;
+  ASSERT_FALSE(shown.expired());
+  const std::string name = shown.lock()->name;
   ads::AdsToast::HideLoading();
   RunSeconds(0.5f);
-  ads::AdsToast::ShowLoading("", 10.f, true);
+  EXPECT_TRUE(shown.expired());
+  ads::AdsToast::ShowLoading("", 10.f);
   RunFrames(2);
-  EXPECT_TRUE(first.expired());
+  ASSERT_TRUE(toast->loadingImage->sprite);
+  EXPECT_EQ(toast->loadingImage->sprite->name, name);
+  EXPECT_EQ(toast->loadingSpriteIndex, 1);
+
+  const std::weak_ptr<Sprite> before = toast->loadingImage->sprite;
+  ads::AdsToast::ChangeImage();
+  RunFrames(2);
+  EXPECT_TRUE(before.expired());
   ASSERT_TRUE(toast->loadingImage->sprite);
   EXPECT_NE(toast->loadingImage->sprite->name, name);
 }
