@@ -12,6 +12,10 @@ Bitmap Bitmap::Filled(int width, int height, Rgba8 color) {
   return {width, height, std::vector(static_cast<size_t>(width) * height, color)};
 }
 
+GreyBitmap GreyBitmap::Filled(int width, int height, std::uint8_t level) {
+  return {width, height, std::vector(static_cast<size_t>(width) * height, level)};
+}
+
 Result<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

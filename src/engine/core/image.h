@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,18 @@ struct Bitmap {
   /// Each pixel the mean of a square of four: a smooth picture of half the size. An odd last row or column is
   /// dropped.
   Bitmap Halved() const;
+};
+
+/// One byte a pixel, top row first: the coverage of a shape, a distance field, or the alpha of a mask.
+struct GreyBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  static GreyBitmap Filled(int width, int height, std::uint8_t level);
+
+  std::uint8_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  std::uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 }  // namespace ks::inline engine

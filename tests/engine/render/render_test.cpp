@@ -134,6 +134,22 @@ TEST(Texture, TheUploadFreesThePixelsUnlessTheyAreKept) {
   }
 }
 
+TEST(Texture, AMaskFreesItsAlphaAsAPictureDoesAndHasNoColours) {
+  for (const bool keep : {false, true}) {
+    const TexturePtr mask = Texture::CreateMask(GreyBitmap::Filled(4, 2, 200), {.keepPixels = keep});
+    EXPECT_THROW(mask->Pixels(), std::logic_error);
+    mask->Uploaded();
+    EXPECT_EQ(mask->Width(), 4);
+    EXPECT_EQ(mask->Height(), 2);
+    if (keep) {
+      EXPECT_EQ(mask->Alpha().At(3, 1), 200);
+    } else {
+      EXPECT_THROW(mask->Alpha(), std::logic_error);
+      EXPECT_THROW(mask->EditAlpha(0, 1), std::logic_error);
+    }
+  }
+}
+
 TEST(Mesh, ADrawOnlyMeshFreesItsGeometryOnceUploadedAndKeepsItsMeasures) {
   MeshData quad;
   quad.vertices = {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}};

@@ -6,45 +6,91 @@ namespace ks::inline engine {
 namespace gl {
 namespace {
 
+uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+  return static_cast<uint8_t>((a + b + c + d + 2) / 4);  // Rounds to the nearest.
+}
+
+Rgba8 Mean(Rgba8 a, Rgba8 b, Rgba8 c, Rgba8 d) {
+  return {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
+          Mean(a.a, b.a, c.a, d.a)};
+}
+
 /// Each pixel of the next smaller level is the mean of the (up to) four beneath it, as the graphics card's
 /// own mipmaps are. A software renderer would first compile a blitting shader for each texture's shape, which
 /// costs far more than the averaging.
-Bitmap HalfSize(const Bitmap& image) {
-  Bitmap half{.width = std::max(image.width / 2, 1), .height = std::max(image.height / 2, 1), .pixels = {}};
+template <class Image>
+Image HalfSize(const Image& image) {
+  Image half{.width = std::max(image.width / 2, 1), .height = std::max(image.height / 2, 1), .pixels = {}};
   half.pixels.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height));
   for (int y = 0; y < half.height; ++y) {
     const int top = std::min(2 * y, image.height - 1), bottom = std::min(2 * y + 1, image.height - 1);
     for (int x = 0; x < half.width; ++x) {
       const int left = std::min(2 * x, image.width - 1), right = std::min(2 * x + 1, image.width - 1);
-      const Rgba8 corners[] = {image.At(left, top), image.At(right, top), image.At(left, bottom),
-                               image.At(right, bottom)};
-      const auto mean = [&](uint8_t Rgba8::* channel) {
-        int sum = 2;  // Rounds to the nearest.
-        for (const Rgba8& corner : corners) sum += corner.*channel;
-        return static_cast<uint8_t>(sum / 4);
-      };
-      half.At(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
+      half.At(x, y) =
+          Mean(image.At(left, top), image.At(right, top), image.At(left, bottom), image.At(right, bottom));
     }
   }
   return half;
 }
 
-void UploadLevel(int level, const Bitmap& image) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
+/// How the graphics card stores the pixels, and how they are handed to it.
+struct Format {
+  GLint stored;
+  GLenum given;
+};
+constexpr Format FormatOf(const Bitmap& /*image*/) { return {GL_RGBA8, GL_RGBA}; }
+constexpr Format FormatOf(const GreyBitmap& /*image*/) { return {GL_R8, GL_RED}; }
+
+template <class Image>
+void UploadLevel(int level, const Image& image) {
+  const Format format = FormatOf(image);
+  glTexImage2D(GL_TEXTURE_2D, level, format.stored, image.width, image.height, 0, format.given,
+               GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-void UploadPixels(const Texture& texture) {
-  const TextureOptions& options = texture.Options();
-  const Bitmap& image = texture.Pixels();
+template <class Image>
+void UploadWhole(const Image& image, bool mipmaps) {
   UploadLevel(0, image);
-  if (options.mipmaps && (image.width > 1 || image.height > 1)) {
-    Bitmap level = HalfSize(image);
+  if (mipmaps && (image.width > 1 || image.height > 1)) {
+    Image level = HalfSize(image);
     for (int index = 1;; ++index) {
       UploadLevel(index, level);
       if (level.width == 1 && level.height == 1) break;
       level = HalfSize(level);
     }
+  }
+}
+
+/// Into the copy the graphics card has of the rest.
+void UploadRows(const GreyBitmap& alpha, Texture::Rows rows) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, alpha.width, rows.count, FormatOf(alpha).given,
+                  GL_UNSIGNED_BYTE,
+                  alpha.pixels.data() + static_cast<size_t>(rows.top) * static_cast<size_t>(alpha.width));
+}
+
+/// `hasCopy`: the graphics card holds the texture as it was at its last upload.
+void UploadPixels(const Texture& texture, bool hasCopy) {
+  const TextureOptions& options = texture.Options();
+  // The rows of a mask are as long as it is wide, with no padding.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Only a mask is changed a few rows at a time, as a glyph page is; the card has the rest already.
+  const Texture::Rows changed = texture.ChangedRows();
+  if (hasCopy && texture.IsMask() && !options.mipmaps && changed.count < texture.Height()) {
+    UploadRows(texture.Alpha(), changed);
+    return;
+  }
+
+  if (texture.IsMask()) {
+    UploadWhole(texture.Alpha(), options.mipmaps);
+    // White, with the one channel for alpha: it samples as the same picture in colour would.
+    for (const auto& [channel, source] : {std::pair(GL_TEXTURE_SWIZZLE_R, GL_ONE),
+                                          {GL_TEXTURE_SWIZZLE_G, GL_ONE},
+                                          {GL_TEXTURE_SWIZZLE_B, GL_ONE},
+                                          {GL_TEXTURE_SWIZZLE_A, GL_RED}}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, source);
+    }
+  } else {
+    UploadWhole(texture.Pixels(), options.mipmaps);
   }
   const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -84,11 +130,12 @@ void GpuCache::Bind(const Texture* texture, int unit) {
   TextureCopy& copy = textures_[texture->Id()];
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, copy.name);
+  const bool hasCopy = copy.revision != 0;
   if (!Claim(copy, *texture)) return;
   if (texture->IsTarget()) {
     Allocate(copy.name, {texture->Width(), texture->Height()});
   } else {
-    UploadPixels(*texture);
+    UploadPixels(*texture, hasCopy);
     texture->Uploaded();
   }
 }

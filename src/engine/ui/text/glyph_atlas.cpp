@@ -27,10 +27,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(Font& font, unsigned glyph, int texelsPerEm) {
   const GreyBitmap field = MakeDistanceField(picture.coverage, kOversampling, spread);
 
   const Vec2i corner = Reserve({field.width, field.height});
-  Bitmap& page = pages_.back()->Edit();
+  GreyBitmap& page = pages_.back()->EditAlpha(corner.y, field.height);
   auto level = field.pixels.begin();
   for (int y = 0; y < field.height; ++y) {
-    for (int x = 0; x < field.width; ++x) page.At(corner.x + x, corner.y + y).a = *level++;
+    for (int x = 0; x < field.width; ++x) page.At(corner.x + x, corner.y + y) = *level++;
   }
 
   const Vec2 size(field.width, field.height);
@@ -44,8 +44,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(Font& font, unsigned glyph, int texelsPerEm) {
 Vec2i GlyphAtlas::Reserve(Vec2i size) {
   if (cursor_.x + size.x > kPageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
   if (pages_.empty() || cursor_.y + size.y > kPageSize) {
-    pages_.push_back(Texture::Create(Bitmap::Filled(kPageSize, kPageSize, {255, 255, 255, 0}),
-                                     {.mipmaps = false, .keepPixels = true}));
+    pages_.push_back(Texture::CreateMask(GreyBitmap::Filled(kPageSize, kPageSize, 0),
+                                         {.mipmaps = false, .keepPixels = true}));
     cursor_ = {};
     shelfHeight_ = 0;
   }
