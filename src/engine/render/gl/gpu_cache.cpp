@@ -100,6 +100,22 @@ void UploadPixels(const Texture& texture, bool hasCopy) {
   }
 }
 
+/// The most vertices that 16-bit indices reach.
+constexpr size_t kShortIndexReach = 65536;
+
+/// Fills the bound buffer with `items` converted, through `staging` a piece at a time.
+template <class Item, class Staged, class Convert>
+void UploadConverted(GLenum target, std::span<const Item> items, std::span<Staged> staging, GLenum usage,
+                     Convert convert) {
+  glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(Staged)), nullptr, usage);
+  for (size_t first = 0; first < items.size(); first += staging.size()) {
+    const std::span piece = items.subspan(first, std::min(staging.size(), items.size() - first));
+    std::ranges::transform(piece, staging.begin(), convert);
+    glBufferSubData(target, static_cast<GLintptr>(first * sizeof(Staged)),
+                    static_cast<GLsizeiptr>(piece.size() * sizeof(Staged)), staging.data());
+  }
+}
+
 }  // namespace
 
 bool GpuCache::Claim(Copy& copy, const GpuAsset& asset) {
@@ -108,21 +124,36 @@ bool GpuCache::Claim(Copy& copy, const GpuAsset& asset) {
   return true;
 }
 
-void GpuCache::Bind(const Mesh& mesh) {
+IndexFormat GpuCache::Bind(const Mesh& mesh) {
   MeshCopy& copy = meshes_[mesh.Id()];
   glBindVertexArray(copy.layout);
   const GLenum usage = copy.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-  if (!Claim(copy, mesh)) return;
+  if (!Claim(copy, mesh)) return copy.format;
 
-  Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.Data().vertices, usage);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Data().indices, usage);
-  Attribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
-  Attribute<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-  Attribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  Attribute<Vertex>(3, 2, GL_FLOAT, offsetof(Vertex, uv));
-  Attribute<Vertex>(4, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, bones), false);
-  Attribute<Vertex>(5, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, gloss));
+  UploadGeometry(copy, mesh.Data(), usage);
+  using Packed = PackedVertex;
+  Attribute<Packed>(0, 3, GL_FLOAT, offsetof(Packed, position));
+  Attribute<Packed>(1, 4, GL_INT_2_10_10_10_REV, offsetof(Packed, normal));
+  Attribute<Packed>(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
+  Attribute<Packed>(3, 2, GL_FLOAT, offsetof(Packed, uv));
+  Attribute<Packed>(4, 3, GL_UNSIGNED_BYTE, offsetof(Packed, bones), false);
+  Attribute<Packed>(5, 4, GL_UNSIGNED_BYTE, offsetof(Packed, gloss));
   mesh.Uploaded();
+  return copy.format;
+}
+
+void GpuCache::UploadGeometry(MeshCopy& copy, const MeshData& data, GLenum usage) {
+  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  UploadConverted(GL_ARRAY_BUFFER, std::span(data.vertices), std::span(stagedVertices_), usage, Pack);
+  if (data.vertices.size() > kShortIndexReach) {
+    copy.format = {.type = GL_UNSIGNED_INT, .bytes = sizeof(uint32_t)};
+    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, data.indices, usage);
+    return;
+  }
+  copy.format = {.type = GL_UNSIGNED_SHORT, .bytes = sizeof(uint16_t)};
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+  UploadConverted(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices), std::span(stagedIndices_), usage,
+                  [](uint32_t index) { return static_cast<uint16_t>(index); });
 }
 
 void GpuCache::Bind(const Texture* texture, int unit) {

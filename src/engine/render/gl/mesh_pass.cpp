@@ -173,16 +173,15 @@ void MeshPass::Draw(const MeshBatch& batch, const Program& program) {
   glFrontFace(batch.mirrored == upsideDown_ ? GL_CW : GL_CCW);
 
   // An instance is four vectors: three rows of its transform, and its tint.
-  device_.cache.Bind(*batch.mesh);
+  const IndexFormat format = device_.cache.Bind(*batch.mesh);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   for (GLuint row = 0; row < sizeof(MeshInstance) / sizeof(Vec4); ++row) {
     Attribute<MeshInstance>(kFirstInstanceAttribute + row, 4, GL_FLOAT,
                             batch.instances.first * sizeof(MeshInstance) + row * sizeof(Vec4));
     glVertexAttribDivisor(kFirstInstanceAttribute + row, 1);
   }
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.count), GL_UNSIGNED_INT,
-                          Offset(batch.indices.first * sizeof(uint32_t)),
-                          static_cast<GLsizei>(batch.instances.count));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.count), format.type,
+                          format.OffsetOf(batch.indices.first), static_cast<GLsizei>(batch.instances.count));
   device_.Count(size_t{batch.indices.count} * batch.instances.count);
 }
 
