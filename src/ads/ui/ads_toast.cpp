@@ -42,7 +42,6 @@ void AdsToast::HideLoading() {
 
 void AdsToast::SetUpdate(std::string_view message, float process, float durationTime, bool showLoadingImage) {
   if (!instance) return;
-  if (showLoadingImage) instance->HoldImage();
   instance->loadingObject->SetActive(showLoadingImage);
   instance->ShowMessage(message);
   instance->MoveBar(process, durationTime);
@@ -53,7 +52,7 @@ void AdsToast::ChangeImage() {
 }
 
 void AdsToast::Show(std::string_view text, float duration, bool withImage, bool changeImage) {
-  if (withImage) changeImage ? NextImage() : HoldImage();
+  if (withImage && changeImage) NextImage();
   loadingObject->SetActive(withImage);
   FitImage();
   if (text.empty() && !messages.empty()) text = TakeNext(messages, messageIndex);
@@ -69,13 +68,6 @@ void AdsToast::ShowMessage(std::string_view text) {
 void AdsToast::NextImage() {
   if (loadingSpriteInReoucesFolder.empty()) return;
   loadingImage->sprite = Resources::Load<Sprite>(TakeNext(loadingSpriteInReoucesFolder, loadingSpriteIndex));
-}
-
-void AdsToast::HoldImage() {
-  if (loadingImage->sprite || loadingSpriteInReoucesFolder.empty()) return;
-  // The picture shown last, which is the first until the turn has moved on.
-  int shown = std::max(loadingSpriteIndex - 1, 0);
-  loadingImage->sprite = Resources::Load<Sprite>(TakeNext(loadingSpriteInReoucesFolder, shown));
 }
 
 void AdsToast::FitImage() {
@@ -98,8 +90,6 @@ void AdsToast::HideNow() {
   loadingSlider->SetValue(0.f);
   loadingObject->SetActive(false);
   content->SetActive(false);
-  // A whole-screen picture is the biggest thing the interface holds, and it is loaded again when next shown.
-  loadingImage->sprite = nullptr;
 }
 
 }  // namespace ks::ads

@@ -39,8 +39,6 @@ class AdsToast : public Component {
   void Show(std::string_view text, float duration, bool withImage, bool changeImage);
   void ShowMessage(std::string_view text);
   void NextImage();
-  /// Loads the picture shown last again, if it was let go.
-  void HoldImage();
   void FitImage();
   Tween MoveBar(float to, float duration);
   void Hide();

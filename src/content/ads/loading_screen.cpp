@@ -35,7 +35,7 @@ void AddLoadingPicture(ads::AdsToast& toast) {
   for (const std::string name : {"loading_sunset", "loading_night"}) {
     toast.loadingSpriteInReoucesFolder.push_back("Loading/" + name);
     // Whole-screen pictures, which show near their own size: smaller copies of them would hold memory alone,
-    // and so would a cache while the other one or none is shown.
+    // and a cache would go on holding the one shown before once the next one shows.
     Resources::RegisterUncached<Sprite>("Loading/" + name, [name] {
       return Sprite::FromTexture(Texture::Create(BakedPixels("ads/" + name), {.mipmaps = false}), name);
     });

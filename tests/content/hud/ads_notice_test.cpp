@@ -88,28 +88,19 @@ TEST_F(AdsNoticeTest, TheAgeGatesCaptionCoversNeitherTheLogoNorTheCard) {
   }
 }
 
-// The loading picture is let go once hidden, and the same one comes back unless a change is asked for. At a
-// change only the new one is held.
-TEST_F(AdsNoticeTest, TheLoadingPictureIsHeldOnlyWhileShown) {
+// Only the loading picture in use is held: at a change, the one before is let go.
+TEST_F(AdsNoticeTest, OnlyTheLoadingPictureInUseIsHeld) {
   const Ref<ads::AdsToast>& toast = *ads::AdsToast::instance;
   ads::AdsToast::ShowLoading("", 10.f, true);
   RunFrames(2);
-  const std::weak_ptr<Sprite> shown = toast->loadingImage->sprite;
-  ASSERT_FALSE(shown.expired());
-  const std::string name = shown.lock()->name;
+  const std::weak_ptr<Sprite> first = toast->loadingImage->sprite;
+  ASSERT_FALSE(first.expired());
+  const std::string name = first.lock()->name;
   ads::AdsToast::HideLoading();
   RunSeconds(0.5f);
-  EXPECT_TRUE(shown.expired());
-  ads::AdsToast::ShowLoading("", 10.f);
+  ads::AdsToast::ShowLoading("", 10.f, true);
   RunFrames(2);
-  ASSERT_TRUE(toast->loadingImage->sprite);
-  EXPECT_EQ(toast->loadingImage->sprite->name, name);
-  EXPECT_EQ(toast->loadingSpriteIndex, 1);
-
-  const std::weak_ptr<Sprite> before = toast->loadingImage->sprite;
-  ads::AdsToast::ChangeImage();
-  RunFrames(2);
-  EXPECT_TRUE(before.expired());
+  EXPECT_TRUE(first.expired());
   ASSERT_TRUE(toast->loadingImage->sprite);
   EXPECT_NE(toast->loadingImage->sprite->name, name);
 }
