@@ -1,8 +1,6 @@
 #include "engine/render/texture.h"
-#include "engine/render/window.h"
-#include "engine/scene/screen.h"
 #include "engine/ui/ui.h"
-#include "support/engine_test.h"
+#include "support/window_test.h"
 
 namespace ks::test {
 namespace {
@@ -10,19 +8,13 @@ namespace {
 /// One screen pixel a texel.
 constexpr Vec2i kSize{64, 32};
 
-/// Comes before the engine, so that the window outlives what was drawn in it.
-struct Display {
-  std::unique_ptr<Window> window;
-};
-
 /// A mask that covers the whole screen, over black.
-class MaskTest : protected Display, public EngineTest {
+class MaskTest : public WindowTest {
  protected:
+  MaskTest() : WindowTest(kSize) {}
   void SetUp() override {
-    auto opened = Window::Open({.size = kSize, .offscreen = true});
-    ASSERT_TRUE(opened) << opened.Message();
-    window = std::move(*opened);
-    Screen::SetSize(kSize);
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
     Node& screen = Node::Create("Screen");
     screen.Add<Canvas>();
     Node& picture = screen.AddChild("Mask");

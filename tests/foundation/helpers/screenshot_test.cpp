@@ -1,29 +1,21 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen_capture.h"
-#include "engine/render/window.h"
-#include "engine/scene/screen.h"
 #include "engine/storage/storage.h"
 #include "foundation/helpers/camera_take_screen_shot.h"
-#include "support/engine_test.h"
+#include "support/window_test.h"
 
 namespace ks::foundation {
 namespace {
 
 constexpr Vec2i kScreenSize{64, 48};
 
-/// Comes before the engine, so that the window outlives what was drawn in it.
-struct Display {
-  std::unique_ptr<Window> window;
-};
-
-class ScreenshotTest : protected Display, public test::EngineTest {
+class ScreenshotTest : public test::WindowTest {
  protected:
+  ScreenshotTest() : WindowTest(kScreenSize) {}
   void SetUp() override {
-    auto opened = Window::Open({.size = kScreenSize, .offscreen = true});
-    ASSERT_TRUE(opened) << opened.Message();
-    window = std::move(*opened);
-    Screen::SetSize(kScreenSize);
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ScreenCapture::screen = [this] {
       window->Draw();
       return window->Capture();

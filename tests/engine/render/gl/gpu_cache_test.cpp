@@ -2,9 +2,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gl/packed_vertex.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/window.h"
-#include "engine/scene/screen.h"
-#include "support/engine_test.h"
+#include "support/window_test.h"
 
 namespace ks::test {
 namespace {
@@ -27,19 +25,13 @@ TEST(PackNormal, KeepsTheDirectionWhateverTheLengthAndSigns) {
   EXPECT_EQ(gl::PackNormal(kZero), 0u);
 }
 
-/// Comes before the engine, so that the window outlives what was drawn in it.
-struct Display {
-  std::unique_ptr<Window> window;
-};
-
 /// An offscreen window, and a camera at the origin that looks along +z at black.
-class GpuCacheTest : protected Display, public EngineTest {
+class GpuCacheTest : public WindowTest {
  protected:
+  GpuCacheTest() : WindowTest(kScreenSize) {}
   void SetUp() override {
-    auto opened = Window::Open({.size = kScreenSize, .offscreen = true});
-    ASSERT_TRUE(opened) << opened.Message();
-    window = std::move(*opened);
-    Screen::SetSize(kScreenSize);
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
     Spawn<Camera>([](Camera& camera) { camera.background = kBlack; });
   }
 
