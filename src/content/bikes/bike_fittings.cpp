@@ -186,6 +186,7 @@ void AddFittings(const Wreck& wreck) {
   SetUpRust(effects, wreck.model.materials);
   SetUpSmoke(effects, wreck.root, wreck.mounts);
   effects.detachController = wreck.root.Add<bike::DetachController>();
+  AddContactShadow(wreck.root, kUp * workshop::kWheelRadius, {0.7f, 1.9f}, layers::kDrivable);
   for (const WreckModel::Piece& piece : wreck.model.loosePieces) {
     // Smaller than it looks, so that the wreck rests on its own colliders while it is whole.
     effects.detachController->detachItems.emplace_back(piece.node->Add<BoxCollider>(piece.size * 0.7f));
