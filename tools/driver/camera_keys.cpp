@@ -19,7 +19,8 @@ Ref<HumanoidAnimator> RiderSkeleton() {
   if (!seat) return nullptr;
   if (const Ref<Node> thrown = seat->characterRagdollInstance)
     return thrown->GetInChildren<HumanoidAnimator>();
-  return seat->characterAnimator;
+  // The seat learns its rider's figure only when it throws it, so look for the one riding now.
+  return seat->GetNode().GetInChildren<HumanoidAnimator>();
 }
 
 /// `camera.inside`: the collider or trigger volume that holds the point the main camera films from, the
