@@ -63,6 +63,7 @@ const Key kSaved("saved:", [](Player&, const std::string& slot) {
       {data::kCharacterFriendSlot, &data::GameData::characterFriendDatas}};
   const auto* catalogue = std::ranges::find(kCatalogues, slot, &std::pair<std::string_view, Records>::first);
   if (catalogue == std::end(kCatalogues)) throw ScriptFailure("no catalogue fills the slot " + slot);
+  if (!DataManager::GameData()) return std::string("none");
   std::string selected;
   for (const data::ItemData& record : (*DataManager::GameData()).*(catalogue->second)) {
     if (record.isSelected) selected += (selected.empty() ? "" : ",") + record.id;
