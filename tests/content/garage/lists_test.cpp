@@ -52,6 +52,7 @@ TEST_F(ListsTest, WhatIsBoughtIsSelectedInItsCatalogueAndInItsSlotAfterARelaunch
     RunSeconds(0.6f);
     Tap("BuyWithCoins");
     ASSERT_TRUE(cell->data->isOwner) << "page " << page;
+    EXPECT_TRUE(cell->IsSelected()) << "page " << page;
     const bool isLastOfItsKind = page + 1 == std::ssize(kPages) || kPages[page + 1].button != button;
     isOpen = page % 2 == 0 && !isLastOfItsKind;
     if (!isOpen) Tap("GarageBack");
