@@ -27,9 +27,9 @@ bool HasIntervalPassed(float threshold, std::string_view opening) {
     Log::Warning("[AdsManager] ----------------> RESET SHOW REQUEST");
     AdsManager::LastAdEvent = AdEvent::None;
   }
-  Log::Warning(
-      "{}{} - totalTimePlay: {} - timePlayToShowAds: {} is {} is {} --> return {}", opening, ToText(result), FormatNumber(elapsed, "#0.0"), ToText(threshold), *AdsManager::LastAdType,
-      *AdsManager::LastAdEvent, ToUpper(ToText(result)));
+  Log::Warning("{}{} - totalTimePlay: {} - timePlayToShowAds: {} is {} is {} --> return {}", opening,
+               ToText(result), FormatNumber(elapsed, "#0.0"), ToText(threshold), *AdsManager::LastAdType,
+               *AdsManager::LastAdEvent, ToUpper(ToText(result)));
   return result;
 }
 
@@ -129,7 +129,8 @@ bool AdsManager::IsTimeToShowAds() {
 }
 
 bool AdsManager::IsTimeToShowAdOpen() {
-  return HasIntervalPassed(GameConfig().timePlayToShowOpenAd, "[AdsManager] ----------------> isTimeToShowAdOpen:  ");
+  return HasIntervalPassed(GameConfig().timePlayToShowOpenAd,
+                           "[AdsManager] ----------------> isTimeToShowAdOpen:  ");
 }
 
 bool AdsManager::IsNotShowAds() { return UserData().IsVIP() || UserData().IsRemovedAds(); }

@@ -68,7 +68,8 @@ constexpr Step kMaxReward[] = {
 };
 constexpr Step kAdmobReward[] = {
     {ADMOB, Reward, "", "[AdsManager] ShowVideoReward ADMOB Show"},
-    {ADMOB, RewardInter, "_iron_admob_reward_inter", "[AdsManager] ShowVideoReward ADMOB --> ADMOB RewardInter"},
+    {ADMOB, RewardInter, "_iron_admob_reward_inter",
+     "[AdsManager] ShowVideoReward ADMOB --> ADMOB RewardInter"},
 };
 
 constexpr Chain kIronInterChain{

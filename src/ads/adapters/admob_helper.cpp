@@ -136,7 +136,8 @@ void AdmobHelper::ReportPaid(platform::FullScreenAd& ad, const FormatSlot& slot)
   });
 }
 
-void AdmobHelper::LogLoadError(const LoadErrorWords& words, const FormatSlot& slot, const AdPayload& obj) const {
+void AdmobHelper::LogLoadError(const LoadErrorWords& words, const FormatSlot& slot,
+                               const AdPayload& obj) const {
   const auto* error = std::get_if<LoadAdError>(&obj);
   if (!error) return;
   AdsManager::LogError("{}{}{} re-trying in {} seconds {}/{}{}{}{}{}", TAG, words.opening, error->message,
@@ -152,17 +153,18 @@ void AdmobHelper::RewardInit() {
 }
 
 void AdmobHelper::RewardLoad() {
-  Load(reward,
-       {.format = platform::AdFormat::Rewarded,
-        .testUnit = test_units::kRewarded,
-        .operation = "RewardLoad",
-        .statusLine = "RewardLoad: Status: ",
-        .isLoading = "RewardedAd is loading --> return",
-        .loadLine = "RewardedAd Load: ",
-        .emptyUnit = "RewardedAd UnitId NULL or Empty --> return",
-        .beforeRequest = "RewardedAd try Load",
-        .loaded = "RewardedAd ad loaded with response : "},
-       rewardedAd_, [this] { RewardOnReady({}); }, [this](const AdPayload& obj) { RewardOnLoadFailed(obj); });
+  Load(
+      reward,
+      {.format = platform::AdFormat::Rewarded,
+       .testUnit = test_units::kRewarded,
+       .operation = "RewardLoad",
+       .statusLine = "RewardLoad: Status: ",
+       .isLoading = "RewardedAd is loading --> return",
+       .loadLine = "RewardedAd Load: ",
+       .emptyUnit = "RewardedAd UnitId NULL or Empty --> return",
+       .beforeRequest = "RewardedAd try Load",
+       .loaded = "RewardedAd ad loaded with response : "},
+      rewardedAd_, [this] { RewardOnReady({}); }, [this](const AdPayload& obj) { RewardOnLoadFailed(obj); });
 }
 
 void AdmobHelper::RewardOnLoadFailed(const AdPayload& obj) {
@@ -218,17 +220,18 @@ void AdmobHelper::InterInit() {
 }
 
 void AdmobHelper::InterLoad() {
-  Load(inter,
-       {.format = platform::AdFormat::Interstitial,
-        .testUnit = test_units::kInterstitial,
-        .operation = "InterLoad",
-        .statusLine = "InterLoad: Status: ",
-        .isLoading = "InterstitialAd is loading --> return",
-        .loadLine = "InterstitialAd Load: ",
-        .emptyUnit = "InterstitialAd UnitId NULL or Empty --> return",
-        .beforeRequest = "",
-        .loaded = "Interstitial ad loaded with response : "},
-       interstitialAd_, [this] { InterOnReady({}); },
+  Load(
+      inter,
+      {.format = platform::AdFormat::Interstitial,
+       .testUnit = test_units::kInterstitial,
+       .operation = "InterLoad",
+       .statusLine = "InterLoad: Status: ",
+       .isLoading = "InterstitialAd is loading --> return",
+       .loadLine = "InterstitialAd Load: ",
+       .emptyUnit = "InterstitialAd UnitId NULL or Empty --> return",
+       .beforeRequest = "",
+       .loaded = "Interstitial ad loaded with response : "},
+      interstitialAd_, [this] { InterOnReady({}); },
       [this](const AdPayload& obj) { InterOnLoadFailed(obj); });
 }
 
@@ -278,17 +281,18 @@ void AdmobHelper::RewardInterInit() {
 }
 
 void AdmobHelper::RewardInterLoad() {
-  Load(rewardInter,
-       {.format = platform::AdFormat::RewardedInterstitial,
-        .testUnit = test_units::kRewardedInterstitial,
-        .operation = "ReInterLoad",
-        .statusLine = "ReInterLoad: Status: ",
-        .isLoading = "RewardedInterstitialAd is loading --> return",
-        .loadLine = "RewardedInterstitialAd Load: ",
-        .emptyUnit = "RewardedInterstitialAd UnitId NULL or Empty --> return",
-        .beforeRequest = "RewardedInterstitialAd Load",
-        .loaded = ""},
-       rewardInterAd_, [this] { RewardInterOnReady(); },
+  Load(
+      rewardInter,
+      {.format = platform::AdFormat::RewardedInterstitial,
+       .testUnit = test_units::kRewardedInterstitial,
+       .operation = "ReInterLoad",
+       .statusLine = "ReInterLoad: Status: ",
+       .isLoading = "RewardedInterstitialAd is loading --> return",
+       .loadLine = "RewardedInterstitialAd Load: ",
+       .emptyUnit = "RewardedInterstitialAd UnitId NULL or Empty --> return",
+       .beforeRequest = "RewardedInterstitialAd Load",
+       .loaded = ""},
+      rewardInterAd_, [this] { RewardInterOnReady(); },
       [this](const AdPayload& obj) { RewardInterOnLoadFailed(obj); });
 }
 
