@@ -322,7 +322,7 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAndTheGameStartsAfresh) {
 
 TEST_F(SaveFileTest, TextThatIsNotUtf8IsMendedAndTheProgressKept) {
   CurrencyManager::AddSoft(10);
-  User().name = "Ann";
+  User().name = "Zoe";
   Bikes().SetOwner(Bikes().list[4]);
   Bikes().list[4].Paint()->templateName = "gold";
   // Each text is stored behind its length in bytes, here a single byte.
@@ -334,13 +334,13 @@ TEST_F(SaveFileTest, TextThatIsNotUtf8IsMendedAndTheProgressKept) {
   };
   // A byte-order mark of the wrong width and a lone surrogate in the name, a stray byte in a bike's slot.
   const std::string damaged =
-      withText(withText(SaveBytes(), "Ann", "\xFF\xFE" "Ann\xED\xA0\x80"), "gold", "go\xFFld");
+      withText(withText(SaveBytes(), "Zoe", "\xFF\xFEZoe\xED\xA0\x80"), "gold", "go\xFFld");
 
   RelaunchOn(damaged);
   EXPECT_FALSE(User().isFirstTime);
   EXPECT_EQ(CurrencyManager::TotalSoft(), 10);
   EXPECT_TRUE(Bikes().list[4].isOwner);
-  EXPECT_EQ(User().name, "\uFFFD\uFFFD" "Ann\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(User().name, "\uFFFD\uFFFDZoe\uFFFD\uFFFD\uFFFD");
   EXPECT_EQ(Bikes().list[4].Paint()->templateName, "go\uFFFDld");
   EXPECT_FALSE(disk.files.contains(SavePath(".damaged")));
 

@@ -45,13 +45,13 @@ TEST(Text, WorksOnCharactersNotBytes) {
 
 TEST(Text, IllFormedUtf8ReadsAsOneReplacementForEachMaximalSubpart) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"\xFF\xFE", "\uFFFD\uFFFD"},                   // Bytes that never occur.
-      {"Y\xED\xA0\x80U", "Y\uFFFD\uFFFD\uFFFDU"},       // A lone surrogate.
+      {"\xFF\xFE", "\uFFFD\uFFFD"},                                // Bytes that never occur.
+      {"Y\xED\xA0\x80U", "Y\uFFFD\uFFFD\uFFFDU"},                  // A lone surrogate.
       {"\xC0\xAF\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // Overlong forms of "/".
-      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},   // Past U+10FFFF.
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},            // Past U+10FFFF.
       {"\xF5\x80", "\uFFFD\uFFFD"},
-      {"\xE2\x82" "A\xF0\x9F\x98", "\uFFFDA\uFFFD"},    // Cut short, before a letter and at the end.
-      {"a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d", "a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+      {"\xE2\x82z\xF0\x9F\x98", "\uFFFDz\uFFFD"},  // Cut short, before a letter and at the end.
+      {"a\xF1\x80\x80\xE1\x80\xC2x\x80y\x80\xBFz", "a\uFFFD\uFFFD\uFFFDx\uFFFDy\uFFFD\uFFFDz"},
       // Well-formed at the edges of the forbidden ranges.
       {"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF\xEF\xBF\xBD", "\uD7FF\uE000\U0010FFFF\uFFFD"},
   };

@@ -73,14 +73,16 @@ TEST(FileSystem, AFullDiskKeepsWhatWasThere) {
 }
 
 int CountLogged(std::string_view text) {
-  return static_cast<int>(
-      std::ranges::count_if(Log::Recent(), [text](const LogLine& line) { return Contains(line.text, text); }));
+  return static_cast<int>(std::ranges::count_if(
+      Log::Recent(), [text](const LogLine& line) { return Contains(line.text, text); }));
 }
 
 TEST(FileSystem, DamagedFilesAreEachKeptAndOnlyTheOldestIsDropped) {
   constexpr int kKept = FileSystem::kKeptDamagedCopies;
   static_assert(kKept >= 3, "the gap below needs a copy beyond it");
-  const auto copy = [](int age) { return Path(age == 0 ? "save.damaged" : fmt::format("save.damaged.{}", age)); };
+  const auto copy = [](int age) {
+    return Path(age == 0 ? "save.damaged" : fmt::format("save.damaged.{}", age));
+  };
   MemoryFileSystem disk;
   Log::Clear();
   for (int n = 1; n <= kKept + 2; ++n) {
@@ -115,7 +117,8 @@ TEST(FileSystem, DamagedFilesAreEachKeptAndOnlyTheOldestIsDropped) {
     }
     for (const auto& [path, content] : before) {
       if (path == copy(kKept - 1)) continue;
-      EXPECT_TRUE(std::ranges::any_of(failing.files, [&](const auto& file) { return file.second == content; }))
+      EXPECT_TRUE(
+          std::ranges::any_of(failing.files, [&](const auto& file) { return file.second == content; }))
           << content << " was lost";
     }
     if (!failing.HasFailed()) break;

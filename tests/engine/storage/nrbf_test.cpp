@@ -92,7 +92,7 @@ TEST(Nrbf, TextThatIsNotUtf8IsMendedOnTheWayInAndOut) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"\xFF\xFE", "\uFFFD\uFFFD"},
       {"Y\xED\xA0\x80U", "Y\uFFFD\uFFFD\uFFFDU"},
-      {"ab\xFF" "c", "ab\uFFFD" "c"},
+      {"ab\xFFz", "ab\uFFFDz"},
   };
   for (const auto& [given, mended] : cases) {
     SCOPED_TRACE(testing::PrintToString(given));
@@ -106,8 +106,9 @@ TEST(Nrbf, TextThatIsNotUtf8IsMendedOnTheWayInAndOut) {
                            kGarage);
     ASSERT_TRUE(read) << read.Message();
     EXPECT_EQ((*read)->GetList("items")->front().AsObject()->Get<std::string>("id"), mended);
-    EXPECT_TRUE(std::ranges::any_of(
-        Log::Recent(), [](const LogLine& line) { return Contains(line.text, "Mended texts that were not UTF-8, each bad sequence now U+FFFD: 1"); }));
+    EXPECT_TRUE(std::ranges::any_of(Log::Recent(), [](const LogLine& line) {
+      return Contains(line.text, "Mended texts that were not UTF-8, each bad sequence now U+FFFD: 1");
+    }));
 
     nrbf::Object garage = Garage();
     garage.Set("items", nrbf::List{Item(std::string(given))});
