@@ -56,14 +56,14 @@ void FileSystem::SetAsideDamaged(const Path& file) {
     return Path(file) += age == 0 ? std::string(".damaged") : fmt::format(".damaged.{}", age);
   };
   // Only the copies before the first free place move on, so a gap that the player made loses nothing.
-  int free = 0;
-  while (free < kKeptDamagedCopies && Exists(copy(free))) ++free;
-  if (free == kKeptDamagedCopies) {
-    free = kKeptDamagedCopies - 1;
-    Remove(copy(free));
-    Log::Warning("Dropped {}, the oldest kept copy of a damaged file", copy(free).string());
+  int firstFree = 0;
+  while (firstFree < kKeptDamagedCopies && Exists(copy(firstFree))) ++firstFree;
+  if (firstFree == kKeptDamagedCopies) {
+    firstFree = kKeptDamagedCopies - 1;
+    Remove(copy(firstFree));
+    Log::Warning("Dropped {}, the oldest kept copy of a damaged file", copy(firstFree).string());
   }
-  for (int age = free; age > 0; --age) Rename(copy(age - 1), copy(age));
+  for (int age = firstFree; age > 0; --age) Rename(copy(age - 1), copy(age));
   Rename(file, copy(0));
   Log::Warning("Kept the damaged file as {}", copy(0).string());
 }
