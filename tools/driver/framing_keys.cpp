@@ -1,5 +1,6 @@
 // Where the player's bike and rider land on the screen, so that a script can tell whether the interface
 // hides them or the camera cuts them off.
+#include "bike/controller/bike_controller.h"
 #include "driver/command.h"
 #include "driver/player_bike.h"
 #include "engine/render/camera.h"
@@ -77,6 +78,16 @@ const Key kHidesRider("hidesRider:", [](Player&, const std::string& name) {
 const Key kFramed("bike.framed", [] {
   return Flag(BikeBox().IsInside({0.f, 0.f, static_cast<float>(Screen::Width()),
                                   static_cast<float>(Screen::Height())}));
+});
+
+/// Degrees between the way the bike and its rider face and the way to the camera, from the rider's head: 0
+/// looks them in the face, 90 sees them from the side and 180 from behind.
+const Key kFaceAngle("bike.faceAngle", [] {
+  const bike::BikeController& bike = PlayerBike();
+  const Ref<Node> head = bike.GetNode().FindDescendant("Head", Search::ActiveOnly);
+  if (!head) throw ScriptFailure("the player's bike carries no rider");
+  const Vec3 toCamera = MainCamera().GetNode().Position() - head->Position();
+  return fmt::format("{:.0f}", Angle(Flat(bike.bikeReferences.Rotator->Forward()), Flat(toCamera)));
 });
 
 }  // namespace

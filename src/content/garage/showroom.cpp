@@ -24,8 +24,8 @@ struct CloseUp {
 constexpr CloseUp kCloseUps[] = {
     {"BodyColor", {3.8f, 1.6f, 2.9f}, {0.f, 0.82f, 0.f}},
     {"BodyDecal", {4.4f, 1.7f, 1.3f}, {0.f, 0.74f, 0.05f}},
-    {"LazangColor", {3.3f, 0.55f, 3.1f}, {0.f, 0.7f, 0.25f}},
-    {"TireTexture", {2.6f, 0.5f, -3.6f}, {0.f, 0.7f, -0.25f}},
+    {"LazangColor", {3.5f, 0.6f, 3.3f}, {0.f, 0.76f, 0.25f}},
+    {"TireTexture", {2.8f, 0.55f, -3.85f}, {0.f, 0.76f, -0.25f}},
     {"UnderglowColor", {4.7f, 2.f, -0.6f}, {0.f, 0.72f, 0.f}},
     {"SmokeColor", {4.6f, 1.3f, -2.f}, {0.f, 0.8f, -0.4f}},
 };
