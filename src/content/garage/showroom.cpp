@@ -49,7 +49,7 @@ void AddLighting(Node& root) {
 }
 
 constexpr float kShowroomHeading = -118.f;  // The bike's right flank, a little ahead of it.
-constexpr float kRacerHeading = -152.f;     // Ahead of the right shoulder: the rider's visor and chest.
+constexpr float kRacerHeading = -146.f;     // Ahead of the right shoulder: the rider's visor and chest.
 constexpr float kTurnTime = 0.7f;           // Seconds; as long as a blend between two views.
 
 bool IsRacerPage(garage::GarageState state) {
