@@ -76,8 +76,8 @@ const Key kHidesRider("hidesRider:", [](Player&, const std::string& name) {
 
 /// Whether the whole of the bike and its rider is on the screen.
 const Key kFramed("bike.framed", [] {
-  return Flag(BikeBox().IsInside({0.f, 0.f, static_cast<float>(Screen::Width()),
-                                  static_cast<float>(Screen::Height())}));
+  return Flag(BikeBox().IsInside(
+      {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}));
 });
 
 /// Degrees between the way the bike and its rider face and the way to the camera, from the rider's head: 0

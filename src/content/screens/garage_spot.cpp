@@ -8,8 +8,10 @@ using foundation::GameState;
 using foundation::GameStateManager;
 
 void GarageSpot::OnWake() {
-  GameStateManager::OnGameStateChanged->Add(
-      this, [this](GameState current, GameState, const foundation::Payload&) { Follow(current == GameState::Main); });
+  GameStateManager::OnGameStateChanged->Add(this,
+                                            [this](GameState current, GameState, const foundation::Payload&) {
+                                              Follow(current == GameState::Main);
+                                            });
   Follow(GameStateManager::CurrentState() == GameState::Main);
 }
 

@@ -21,7 +21,7 @@ using content::BikeMaterials;
 
 constexpr Framing kWholeBike{{4.6f, 1.3f, 2.5f}, {0.f, 0.56f, 0.03f}, 15.5f, {512, 320}};
 constexpr Framing kSwatch{kSwatchEye, kSwatchSubject, 21.5f};
-constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.1f, 0.f}, 27.f};
+constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.1f, 0.f}, 31.f};
 constexpr Framing kWheel{{3.f, 0.55f, 1.7f}, {0.f, 0.f, 0.f}, 12.5f};
 constexpr Framing kPortrait{{1.3f, 1.6f, 3.4f}, {0.f, 1.36f, 0.f}, 16.f};
 

@@ -45,11 +45,11 @@ void AddGlowSwatch(Node& root, Rgba color) {
   root.AddChild("Lamp", {{0.f, kTubeHeight, 0.f}}).Add<Light>(color, 2.5f, 1.4f);
   Shape pool = shapes::Lathe({{1.f, 0.f}, {0.55f, 0.001f}, {0.f, 0.002f}}, 32);
   pool.Paint([color](Vec3 at) { return color.WithAlpha(Length(at) > 0.9f ? 0.f : color.a * 0.9f); })
-      .Scale({0.5f, 1.f, 0.8f});
+      .Scale({0.45f, 1.f, 0.66f});
   root.Add<MeshRenderer>(
       pool.BuildMesh(),
       Material::Create({.shading = Shading::Unlit, .blend = Blend::Transparent, .doubleSided = true}));
-  Shape tube = shapes::Rod({0.f, kTubeHeight, -0.5f}, {0.f, kTubeHeight, 0.5f}, 0.04f, 12);
+  Shape tube = shapes::Rod({0.f, kTubeHeight, -0.42f}, {0.f, kTubeHeight, 0.42f}, 0.04f, 12);
   tube.Paint(Lerp(color, palette::kWhite, 0.35f), content::finishes::kLamp);
   root.AddChild("Tube").Add<MeshRenderer>(tube.BuildMesh(), content::materials::Shiny());
 }
