@@ -29,7 +29,7 @@ AdmobMrecInter& AddMrecInter(Node& parent) {
 }
 
 /// Where the advert's picture, headline, body and button will be, in the quiet colour of an empty well.
-void AddNativeAdSkeleton(Node& card) {
+Node& AddNativeAdSkeleton(Node& card) {
   constexpr Rgba kBlock = Rgba::Hex(0x9db2f0).WithAlpha(0.16f);
   Node& skeleton = Box(card, "Skeleton");
   Picture(skeleton, "ImageBlock", "skeleton", Left(12, 0, 170, 170));
@@ -38,6 +38,7 @@ void AddNativeAdSkeleton(Node& card) {
   Plate(skeleton, "BodyBlock2", TopLeft(192, 110, 240, 20), kBlock);
   Plate(skeleton, "AdvertiserBlock", BottomLeft(192, 18, 150, 16), kBlock);
   Plate(skeleton, "ActionBlock", Right(14, -4, 196, kMinTouchSize), kBlock);
+  return skeleton;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ Node& AddNativeAdCard(Node& parent, std::string placement, const At& at) {
   Node& card = UprightPanel(root, "NativeAdCard", Fill());
   ad.containter = card;
   Node& face = Box(card, "Advert");
-  AddNativeAdSkeleton(card);
+  Node& skeleton = AddNativeAdSkeleton(card);
   ad.adImage = Picture(face, "Image", "", Left(12, 0, 170, 170));
   ad.adIcon = Picture(face, "Icon", "", TopLeft(192, 12, 48, 48));
   ad.adImage->sprite = ad.adIcon->sprite = ad.adIconSprite = ad.adImageSprite = SpriteNamed("skeleton");
@@ -90,7 +91,7 @@ Node& AddNativeAdCard(Node& parent, std::string placement, const At& at) {
   auto& reveal = card.Add<NativeAdReveal>();
   reveal.ad = ad;
   reveal.advert = face.Add<CanvasGroup>();
-  reveal.skeleton = card.FindChild("Skeleton");
+  reveal.skeleton = skeleton;
   install.SetActive(false);
   card.SetActive(false);
   return root;
