@@ -238,7 +238,8 @@ void RunFallbackChain(AdType type, const AdCallback& onResult, const std::string
 bool CanServe(AdType type) {
   const Request request{type, {}, {}, {}};
   if (request.first == NONE) return false;
-  return std::ranges::any_of(request.Chain(), [&](const Step& step) { return request.Applies(step); });
+  return std::ranges::any_of(request.ChainOfDefault().steps,
+                             [&](const Step& step) { return request.Applies(step); });
 }
 
 void StartBackup(AdType format) {
