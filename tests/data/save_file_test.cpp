@@ -47,6 +47,15 @@ TEST(SaveLayout, ClassesKeepTheirMembersAndOrder) {
   EXPECT_EQ(ClassOf<GameData>().Members().size(), 14u);
 }
 
+using SaveFileNameTest = test::EngineTest;
+
+TEST_F(SaveFileNameTest, IsGameUntilAHubWakes) {
+  EXPECT_EQ(*DataManager::SAVEFILE, "game");
+  const GameData saved;
+  foundation::FileData::Save(*DataManager::SAVEFILE, &saved);
+  EXPECT_TRUE(Storage::Files().Exists(Storage::PathOf("game.gd")));
+}
+
 /// Comes before the engine, so that the files outlive its last save.
 struct MemoryDisk {
   MemoryFileSystem disk;
