@@ -88,16 +88,19 @@ void AddWheelCamera(CameraController& rig, const CameraMounts& nodes) {
   camera.obstacles = MaskOf(foundation::layers::kBuilding);
 }
 
-/// A long lens from ahead and to the side.
+/// A long lens from ahead, a little to the side. Riders who finish stop beside the rider rather than in
+/// front, and cars pass in the lanes further out, so it stays in the rider's own lane; a bike or a car that
+/// still comes between them pushes it in.
 void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
-  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{2.5f, 0.85f, 3.6f}});
+  using namespace foundation::layers;
+  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{0.8f, 1.05f, 4.6f}});
   auto& camera = AddCamera<VirtualCamera>(rig, Mode::Cinematic, *rig.CinematicFollow,
                                           nodes.rotator.AddChild("CinematicAim", {{0.f, 0.88f, 0.1f}}));
   camera.lens.fieldOfView = 42.f;
   camera.damping = {0.02f, 0.1f, 0.02f};
   camera.maxLag = 0.8f;
   camera.sightOrigin = camera.lookAt;
-  camera.obstacles = foundation::layers::kBlocksCamera;
+  camera.obstacles = kBlocksCamera | MaskOf(kBike, kTraffic, kWreck);
 }
 
 }  // namespace
