@@ -86,6 +86,12 @@ hud::UITimelimitedNotification& AddMissionPanel(Node& area) {
   panel.timeGroup = time;
   Emblem(time, "Icon", "stopwatch", Left(20, 0, 64, 64));
   panel.timeText = Number(time, "TimeLeft", "", Fill(88, 22, 0, 0), {.size = 48});
+  // The start count's sounds count the last seconds down too, so that running out of time is heard.
+  panel.runningOutSeconds = 5.f;
+  panel.clockColor = panel.timeText->color;
+  panel.runningOutColor = kDamage;
+  panel.tickSound = Resources::Load<AudioClip>(sounds::kCountdownBeep);
+  panel.timeUpSound = Resources::Load<AudioClip>(sounds::kCountdownGo);
   return panel;
 }
 
