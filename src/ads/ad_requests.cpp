@@ -17,7 +17,8 @@ bool IsBusyWithFullScreenAd() {
          (last == ShowRequest || last == Show || last == ShowSuccess || last == Close);
 }
 
-bool HasIntervalPassed(float threshold, std::string_view label) {
+/// `opening` is the first part of the line that it logs, which tells the two gates apart.
+bool HasIntervalPassed(float threshold, std::string_view opening) {
   const double elapsed = Time::Now().SecondsSince(AdsManager::LastTimeShowAd());
   const bool isBusy = IsBusyWithFullScreenAd();
   const bool result = !isBusy && static_cast<double>(threshold) <= std::floor(elapsed);
@@ -26,11 +27,9 @@ bool HasIntervalPassed(float threshold, std::string_view label) {
     Log::Warning("[AdsManager] ----------------> RESET SHOW REQUEST");
     AdsManager::LastAdEvent = AdEvent::None;
   }
-  Log::Warning(
-      "[AdsManager] ----------------> {}{} - totalTimePlay: {} - timePlayToShowAds: {} is {} is {} --> "
-      "return {}",
-      label, ToText(result), FormatNumber(elapsed, "#0.0"), ToText(threshold), *AdsManager::LastAdType,
-      *AdsManager::LastAdEvent, ToUpper(ToText(result)));
+  Log::Warning("{}{} - totalTimePlay: {} - timePlayToShowAds: {} is {} is {} --> return {}", opening,
+               ToText(result), FormatNumber(elapsed, "#0.0"), ToText(threshold), *AdsManager::LastAdType,
+               *AdsManager::LastAdEvent, ToUpper(ToText(result)));
   return result;
 }
 
@@ -70,8 +69,8 @@ bool IsAnyNetworkReady(AdType type) {
   return AdsManager::instance && (IsReady(IRON, type) || IsReady(MAX, type) || IsReady(ADMOB, type));
 }
 
-AdCallback LogAnswer(std::string_view test) {
-  return [test](AdEvent event, AdType) { Log::Info("Test {}: {}", test, event); };
+AdCallback LogAnswer(std::string_view opening) {
+  return [opening](AdEvent event, AdType) { Log::Info("{}{}", opening, event); };
 }
 
 }  // namespace
@@ -126,11 +125,12 @@ int AdsManager::SoftCurrencyByReward() { return data::SoftCurrencyByReward(GameC
 bool AdsManager::IsTimeToShowAds() {
   const auto watched = static_cast<float>(std::min(UserData().AdTotal(), kAdsThatSlowThePace));
   return HasIntervalPassed(GameConfig().timePlayToShowAd + GameConfig().timePlayToShowAdReduce * watched,
-                           "timePlayToShowAds: ");
+                           "[AdsManager] ----------------> timePlayToShowAds: ");
 }
 
 bool AdsManager::IsTimeToShowAdOpen() {
-  return HasIntervalPassed(GameConfig().timePlayToShowOpenAd, "isTimeToShowAdOpen:  ");
+  return HasIntervalPassed(GameConfig().timePlayToShowOpenAd,
+                           "[AdsManager] ----------------> isTimeToShowAdOpen:  ");
 }
 
 bool AdsManager::IsNotShowAds() { return UserData().IsVIP() || UserData().IsRemovedAds(); }
@@ -142,12 +142,12 @@ bool AdsManager::RewardIsReady() { return IsAnyNetworkReady(AdType::Reward); }
 void AdsManager::TestInterstitial() {
   LastTimeShowAd() = Time::Now().AddSeconds(-180);
   GameConfig().SetAdShowFromLevel(0);
-  ShowInterstitial(LogAnswer("Interstitial"), "default", "default", true);
+  ShowInterstitial(LogAnswer("Test Interstitial: "), "default", "default", true);
 }
 
 void AdsManager::TestVideoReward() {
   LastTimeShowAd() = Time::Now().AddSeconds(-60);
-  ShowVideoReward(LogAnswer("VideoReward"), "default", "default");
+  ShowVideoReward(LogAnswer("Test VideoReward: "), "default", "default");
 }
 
 }  // namespace ks::ads

@@ -26,8 +26,8 @@ void AdSlot::ChooseUnit(const TestUnit& testUnit) {
 
 std::string AdSlot::TrimmedUnit() const { return std::string(Trim(adUnitId)); }
 
-void AdSlot::LogUnit(std::string_view tag, std::string_view action) const {
-  AdsManager::Log("{}{}: {} Settings.useAdmobTestAdUnitId: {}", tag, action, adUnitId,
+void AdSlot::LogUnit(std::string_view tag, std::string_view opening) const {
+  AdsManager::Log("{}{}{} Settings.useAdmobTestAdUnitId: {}", tag, opening, adUnitId,
                   ToText(AdsSettings::Instance().useAdmobTestAdUnitId));
 }
 

@@ -49,7 +49,8 @@ class AdSlot {
   /// Takes the unit at the index, or the test unit when the settings say so.
   void ChooseUnit(const TestUnit& testUnit);
   std::string TrimmedUnit() const;
-  void LogUnit(std::string_view tag, std::string_view action) const;
+  /// `opening` ends with the blank or colon that goes before the unit.
+  void LogUnit(std::string_view tag, std::string_view opening) const;
 
  private:
   AdEvent status_ = AdEvent::None;

@@ -53,8 +53,8 @@ void RouteToBanner(void (IAdsBase::*operation)()) {
 
 void OnAdmobStarted(bool isInit) {
   const bool isDefault = AdsManager::DefaultMediation() == AdMediation::ADMOB;
-  AdsManager::Log("AdmobHelper Init {} --> {}", ToUpper(ToText(isInit)),
-                  isDefault ? "AUTO LOAD" : "DON'T LOAD");
+  AdsManager::Log("AdmobHelper Init {}{}", ToUpper(ToText(isInit)),
+                  isDefault ? " --> AUTO LOAD" : " --> DON'T LOAD");
   if (!isDefault || !isInit) return;  // Without consent it has not started, and nothing may be requested.
   AdsManager::ADMOB()->InterInit();
   AdsManager::ADMOB()->RewardInit();

@@ -35,24 +35,33 @@ int AdsSettings::FlagsNetWork() {
 }
 
 void AdsSettings::SetFlagsNetWork(int flags) {
+  struct Choice {
+    int flags;
+    std::vector<AdMediation> networks;
+    std::string_view message;
+  };
+  static const Choice kChoices[] = {
+      {Flags(IRON), {IRON}, "Use Mediation: IRON"},
+      {Flags(MAX), {MAX}, "Use Mediation: MAX"},
+      {Flags(ADMOB), {ADMOB}, "Use Mediation: ADMOB"},
+      {Flags(IRON, ADMOB), {IRON, ADMOB}, "Use Mediation: IRON + ADMOB"},
+      {Flags(MAX, ADMOB), {MAX, ADMOB}, "Use Mediation: MAX + ADMOB"},
+  };
+
   if (flags == flagsNetWork_) return;
   flagsNetWork_ = flags;
   adsNetWork.clear();
   if (flags == 0) return;
 
-  if (flags < 0 || flags > Flags(MAX, ADMOB) || flags == Flags(IRON, MAX)) {
+  const auto* choice = std::ranges::find(kChoices, flags, &Choice::flags);
+  if (choice == std::end(kChoices)) {
     flagsNetWork_ = 0;
     Log::Error("NOT SUPPORT");
     return;
   }
-  std::vector<std::string> names;
-  for (const AdMediation network : {IRON, MAX, ADMOB}) {
-    if ((flags & Flags(network)) == 0) continue;
-    adsNetWork.push_back(network);
-    names.push_back(ToText(network));
-  }
+  adsNetWork = choice->networks;
   if (Lists(IRON)) showIRON = true;
-  Log::Info("Use Mediation: {}", Join(names, " + "));
+  Log::Write(LogLevel::Info, choice->message);
 }
 
 }  // namespace ks::ads

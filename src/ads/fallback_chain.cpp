@@ -21,43 +21,105 @@ struct Step {
   AdMediation network;
   AdType format;
   std::string_view eventSuffix;  ///< Empty for no event. Dashboards know these names, the odd ones too.
-  std::string_view message;
+  std::string_view message;      ///< Empty for none.
+};
+
+/// One default network's way through a request of one kind, and what it writes in the log at each turn.
+struct Chain {
+  std::span<const Step> steps;
+  std::string_view isLoading;  ///< Its own interstitial is still on its way. Empty where nobody asks.
+  std::string_view notAvailable;
+  std::string_view noConsent;
+  std::string_view initFormat;  ///< Starts the backup network's format of the request's kind.
+  std::string_view initRewardInter;
 };
 
 constexpr Step kIronInter[] = {
-    {IRON, Inter, "", "IRON Show"},
-    {MAX, Inter, "_iron_max", "IRON --> MAX Show"},
-    {ADMOB, Inter, "_iron_admob_inter", "IRON --> ADMOB Show Inter"},
-    {ADMOB, RewardInter, "_iron_admob_reward_inter", "IRON --> ADMOB Show Reward Inter"},
-    {IRON, Reward, "_Reward", "IRON --> IRON Reward"},
+    {IRON, Inter, "", "[AdsManager] ShowInterstitial IRON Show"},
+    {MAX, Inter, "_iron_max", "[AdsManager] ShowInterstitial IRON --> MAX Show"},
+    {ADMOB, Inter, "_iron_admob_inter", "[AdsManager] ShowInterstitial IRON --> ADMOB Show Inter"},
+    {ADMOB, RewardInter, "_iron_admob_reward_inter",
+     "[AdsManager] ShowInterstitial IRON --> ADMOB Show Reward Inter"},
+    {IRON, Reward, "_Reward", "[AdsManager] ShowInterstitial IRON --> IRON Reward"},
 };
 constexpr Step kMaxInter[] = {
-    {MAX, Inter, "", "MAX Show"},
-    {IRON, Inter, "_max_iron", "MAX --> IRON Show"},
-    {ADMOB, Inter, "_max_admob_reward", "MAX --> ADMOB Show"},
-    {ADMOB, RewardInter, "_max_admob_reward_inter", "MAX --> ADMOB Show"},
-    {MAX, Reward, "_Reward", "MAX --> MAX Reward"},
+    {MAX, Inter, "", "[AdsManager] ShowInterstitial MAX Show"},
+    {IRON, Inter, "_max_iron", "[AdsManager] ShowInterstitial MAX --> IRON Show"},
+    {ADMOB, Inter, "_max_admob_reward", "[AdsManager] ShowInterstitial MAX --> ADMOB Show"},
+    {ADMOB, RewardInter, "_max_admob_reward_inter", "[AdsManager] ShowInterstitial MAX --> ADMOB Show"},
+    {MAX, Reward, "_Reward", "[AdsManager] ShowInterstitial MAX --> MAX Reward"},
 };
 constexpr Step kAdmobInter[] = {
-    {ADMOB, Inter, "", "ADMOB show"},
-    {ADMOB, RewardInter, "_admob_reward_inter", "ADMOB --> ADMOB Show"},
-    {ADMOB, Reward, "_Reward", "ADMOB Inter --> ADMOB Reward"},
+    {ADMOB, Inter, "", "[AdsManager] ShowInterstitial ADMOB show"},
+    {ADMOB, RewardInter, "_admob_reward_inter", "[AdsManager] ShowInterstitial ADMOB --> ADMOB Show"},
+    {ADMOB, Reward, "_Reward", "[AdsManager] ShowInterstitial ADMOB Inter --> ADMOB Reward"},
 };
 constexpr Step kIronReward[] = {
     {IRON, Reward, "", ""},
-    {MAX, Reward, "_iron_max", "IRON --> MAX"},
-    {ADMOB, Reward, "_iron_admob_reward", "IRON --> ADMOB"},
-    {ADMOB, RewardInter, "_iron_admob_reward_inter", "IRON --> ADMOB"},
+    {MAX, Reward, "_iron_max", "[AdsManager] ShowVideoReward IRON --> MAX"},
+    {ADMOB, Reward, "_iron_admob_reward", "[AdsManager] ShowVideoReward IRON --> ADMOB"},
+    {ADMOB, RewardInter, "_iron_admob_reward_inter", "[AdsManager] ShowVideoReward IRON --> ADMOB"},
 };
 constexpr Step kMaxReward[] = {
     {MAX, Reward, "", ""},
-    {IRON, Reward, "_max_iron", "MAX --> IRON"},
-    {ADMOB, Reward, "_max_admob_reward", "MAX --> ADMOB"},
-    {ADMOB, RewardInter, "_max_admob_reward_inter", "MAX --> ADMOB RewardInter"},
+    {IRON, Reward, "_max_iron", "[AdsManager] ShowVideoReward MAX --> IRON"},
+    {ADMOB, Reward, "_max_admob_reward", "[AdsManager] ShowVideoReward MAX --> ADMOB"},
+    {ADMOB, RewardInter, "_max_admob_reward_inter", "[AdsManager] ShowVideoReward MAX --> ADMOB RewardInter"},
 };
 constexpr Step kAdmobReward[] = {
-    {ADMOB, Reward, "", "ADMOB Show"},
-    {ADMOB, RewardInter, "_iron_admob_reward_inter", "ADMOB --> ADMOB RewardInter"},
+    {ADMOB, Reward, "", "[AdsManager] ShowVideoReward ADMOB Show"},
+    {ADMOB, RewardInter, "_iron_admob_reward_inter",
+     "[AdsManager] ShowVideoReward ADMOB --> ADMOB RewardInter"},
+};
+
+constexpr Chain kIronInterChain{
+    kIronInter,
+    "[AdsManager] ShowInterstitial IRON Inter --> IS LOADING",
+    "[AdsManager] ShowInterstitial IRON --> NOT AVAIABLE --> Try call show again",
+    "[AdsManager] ShowInterstitial IRON --> ADMOB --> CanRequestAds: FALSE --> RESET",
+    "[AdsManager] ShowInterstitial IRON --> NOT AVAIABLE --> ADMOB Init Inter",
+    "[AdsManager] ShowInterstitial IRON --> NOT AVAIABLE --> ADMOB Init InterReward",
+};
+// Its closing line was always the loading one; the logs people search keep it so.
+constexpr Chain kMaxInterChain{
+    kMaxInter,
+    "[AdsManager] ShowInterstitial MAX Inter --> IS LOADING",
+    "[AdsManager] ShowInterstitial MAX Inter --> IS LOADING",
+    "[AdsManager] ShowInterstitial MAX --> ADMOB --> CanRequestAds: FALSE --> RESET",
+    "[AdsManager] ShowInterstitial MAX --> NOT AVAIABLE --> ADMOB Init Inter",
+    "[AdsManager] ShowInterstitial MAX --> NOT AVAIABLE --> ADMOB Init Reward Inter",
+};
+constexpr Chain kAdmobInterChain{
+    kAdmobInter,
+    "",
+    "[AdsManager] ShowInterstitial ADMOB --> NOT AVAIABLE --> Try call show again",
+    "[AdsManager] ShowInterstitial ADMOB --> CanRequestAds: FALSE --> RESET",
+    "[AdsManager] ShowInterstitial ADMOB --> NOT AVAIABLE --> ADMOB Init Inter",
+    "[AdsManager] ShowInterstitial ADMOB --> NOT AVAIABLE --> ADMOB Init Reward Inter",
+};
+constexpr Chain kIronRewardChain{
+    kIronReward,
+    "",
+    "[AdsManager] ShowVideoReward IRON --> NOT AVAIABLE --> Try call show again",
+    "[AdsManager] ShowVideoReward IRON --> ADMOB --> CanRequestAds: FALSE --> RESET",
+    "[AdsManager] ShowVideoReward IRON --> NOT AVAIABLE --> ADMOB Init Reward",
+    "[AdsManager] ShowVideoReward IRON --> NOT AVAIABLE --> ADMOB Init Reward Inter",
+};
+constexpr Chain kMaxRewardChain{
+    kMaxReward,
+    "",
+    "[AdsManager] ShowVideoReward MAX --> NOT AVAIABLE --> Try call show again",
+    "[AdsManager] ShowVideoReward MAX --> ADMOB --> CanRequestAds: FALSE --> RESET",
+    "[AdsManager] ShowVideoReward MAX --> NOT AVAIABLE --> ADMOB Init Reward",
+    "[AdsManager] ShowVideoReward MAX --> NOT AVAIABLE --> ADMOB Init Reward Inter",
+};
+constexpr Chain kAdmobRewardChain{
+    kAdmobReward,
+    "",
+    "[AdsManager] ShowVideoReward ADMOB --> NOT AVAIABLE --> Try call show again",
+    "[AdsManager] ShowVideoReward ADMOB --> CanRequestAds: FALSE --> RESET",
+    "[AdsManager] ShowVideoReward ADMOB --> NOT AVAIABLE --> ADMOB Init Reward",
+    "[AdsManager] ShowVideoReward ADMOB --> NOT AVAIABLE --> ADMOB Init Reward Inter",
 };
 
 AdsBase& AdapterOf(AdMediation network) {
@@ -78,25 +140,24 @@ struct Request {
 
   void Run() const {
     if (first == NONE) return RefuseWithoutNetwork();
-    for (const Step& step : Chain()) {
+    const Chain& chain = ChainOfDefault();
+    for (const Step& step : chain.steps) {
       if (Applies(step)) return Serve(step);
     }
-    if (type == Inter && first != ADMOB && AdapterOf(first).StatusInter() == AdEvent::LoadRequest) {
-      Say(fmt::format("{} Inter --> IS LOADING", first));
+    if (!chain.isLoading.empty() && AdapterOf(first).StatusInter() == AdEvent::LoadRequest) {
+      Log::Write(LogLevel::Warning, chain.isLoading);
     } else {
-      PrepareNextRequest();
-      Say(type == Inter && first == MAX ? "MAX Inter --> IS LOADING"
-                                        : fmt::format("{} --> NOT AVAIABLE --> Try call show again", first));
+      PrepareNextRequest(chain);
+      Log::Write(LogLevel::Warning, chain.notAvailable);
     }
     Report(AdEvent::ShowNotAvailable);
     Answer(onResult, AdEvent::ShowNotAvailable, Reward);
   }
 
-  std::span<const Step> Chain() const {
-    using Steps = std::span<const Step>;
-    if (first == IRON) return type == Inter ? Steps(kIronInter) : kIronReward;
-    if (first == MAX) return type == Inter ? Steps(kMaxInter) : kMaxReward;
-    return type == Inter ? Steps(kAdmobInter) : kAdmobReward;
+  const Chain& ChainOfDefault() const {
+    if (first == IRON) return type == Inter ? kIronInterChain : kIronRewardChain;
+    if (first == MAX) return type == Inter ? kMaxInterChain : kMaxRewardChain;
+    return type == Inter ? kAdmobInterChain : kAdmobRewardChain;
   }
 
   bool IsPlaceholdersOwnAd(const Step& step) const {
@@ -111,7 +172,7 @@ struct Request {
 
   void Serve(const Step& step) const {
     if (!step.message.empty())
-      Say(step.message, IsPlaceholdersOwnAd(step) ? LogLevel::Info : LogLevel::Warning);
+      Log::Write(IsPlaceholdersOwnAd(step) ? LogLevel::Info : LogLevel::Warning, step.message);
     if (!step.eventSuffix.empty()) {
       AdsManager::LogEvent(type, fmt::format("ad_{}{}", type, step.eventSuffix),
                            AdsManager::ParamsBase(type, placement, item, step.network, "none"));
@@ -125,9 +186,9 @@ struct Request {
     }
   }
 
-  void PrepareNextRequest() const {
+  void PrepareNextRequest(const Chain& chain) const {
     if (!UMP::CanRequestAds()) {
-      Say(fmt::format("{}{} --> CanRequestAds: FALSE --> RESET", first, first == ADMOB ? "" : " --> ADMOB"));
+      Log::Write(LogLevel::Warning, chain.noConsent);
       MainThreadDispatcher::Enqueue(UMP::DOGatherConsent(true));
       return;
     }
@@ -137,29 +198,27 @@ struct Request {
     const data::GameConfig& config = AdsManager::GameConfig();
     if ((first == ADMOB || config.adUseBackup) &&
         !(type == Inter ? admob.IsInitInter() : admob.IsInitReward())) {
-      Say(fmt::format("{} --> NOT AVAIABLE --> ADMOB Init {}", first, type));
+      Log::Write(LogLevel::Warning, chain.initFormat);
       StartBackup(type);
     } else if (config.adUseBackupRewardInter && !admob.IsInitRewardInter()) {
-      Say(fmt::format("{} --> NOT AVAIABLE --> ADMOB Init {}", first,
-                      first == IRON && type == Inter ? "InterReward" : "Reward Inter"));
+      Log::Write(LogLevel::Warning, chain.initRewardInter);
       StartBackup(RewardInter);
     }
   }
 
   void RefuseWithoutNetwork() const {
-    Say(fmt::format("{}--> NOT AVAIABLE ------------------------------", type == Inter ? "Show " : ""),
-        LogLevel::Error);
-    if (type == Reward) Report(AdEvent::ShowNotAvailable);
-    Answer(onResult, AdEvent::ShowNotAvailable, type);
-    if (type == Inter) Report(AdEvent::ShowNotAvailable);
+    if (type == Inter) {
+      Log::Error("[AdsManager] ShowInterstitial Show --> NOT AVAIABLE ------------------------------");
+      Answer(onResult, AdEvent::ShowNotAvailable, Inter);
+      Report(AdEvent::ShowNotAvailable);
+    } else {
+      Log::Error("[AdsManager] ShowVideoReward --> NOT AVAIABLE ------------------------------");
+      Report(AdEvent::ShowNotAvailable);
+      Answer(onResult, AdEvent::ShowNotAvailable, Reward);
+    }
   }
 
   void Report(AdEvent event) const { AdsManager::SetStatus(first, type, event, placement, item); }
-
-  void Say(std::string_view message, LogLevel level = LogLevel::Warning) const {
-    Log::Write(level, fmt::format("[AdsManager] {} {}",
-                                  type == Inter ? "ShowInterstitial" : "ShowVideoReward", message));
-  }
 };
 
 }  // namespace

@@ -58,6 +58,27 @@ TEST_F(CatalogueTest, ChangesAreAnnouncedOnceAndOnlyForTheirOwnType) {
   EXPECT_TRUE(paints.SaveList().empty()) << "selecting alone grants nothing";
 }
 
+TEST_F(CatalogueTest, TheSaveKeepsTheSelectionWhateverTheFlagsSay) {
+  auto paints = CatalogueOf<PaintDatas>(4);
+  for (const int owned : {0, 1, 2}) paints.list[owned].Grant();
+  paints.SetCurrent(paints.list[2]);
+  // As the garage's cells leave them while an unowned, partly paid paint is tried on.
+  paints.list[2].isSelected = false;
+  paints.list[0].isSelected = paints.list[3].isSelected = true;
+  paints.list[3].isOwnerPay = 1;
+
+  std::vector<std::string> selected;
+  for (const ItemData& record : paints.SaveList()) {
+    if (record.isSelected) selected.push_back(record.id);
+  }
+  EXPECT_THAT(selected, ElementsAre("item2"));
+
+  auto loaded = CatalogueOf<PaintDatas>(4);
+  loaded.UpdateFromSaveData(paints.SaveList());
+  EXPECT_EQ(loaded.Current(), &loaded.list[2]);
+  EXPECT_FALSE(loaded.list[0].isSelected);
+}
+
 TEST_F(CatalogueTest, LookupsTakeSoftForAnyWayOfUnlocking) {
   auto paints = CatalogueOf<PaintDatas>(4);
   paints.list[0].Grant();

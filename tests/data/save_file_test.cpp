@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/save/save_layout.h"
+#include "engine/storage/nrbf/records.h"
 #include "engine/storage/nrbf/writer.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
@@ -300,6 +301,7 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAndTheGameStartsAfresh) {
   const auto without = [root = foundation::ToStored(*DataManager::GameData())](const char* member) {
     return nrbf::Write(nrbf::Object(root).Set(member, nullptr));
   };
+  std::vector<std::string> kept;  // Newest first.
   for (const std::string& damaged :
        {std::string(), whole.substr(0, whole.size() / 2), without("userData"), without("gameConfig"),
         nrbf::WriteNull(), nrbf::Write(foundation::ToStored(ItemData()))}) {
@@ -309,7 +311,43 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAndTheGameStartsAfresh) {
     CurrencyManager::AddSoft(3);
     EXPECT_EQ(SavedCash(), 3);
     EXPECT_EQ(disk.files.at(SavePath(".damaged")), damaged);
+    kept.insert(kept.begin(), damaged);
   }
+  // Each later one moved the earlier copies on, up to a bound.
+  kept.resize(FileSystem::kKeptDamagedCopies);
+  for (size_t age = 1; age < kept.size(); ++age)
+    EXPECT_EQ(disk.files.at(SavePath(fmt::format(".damaged.{}", age))), kept[age]) << age;
+  EXPECT_FALSE(disk.files.contains(SavePath(fmt::format(".damaged.{}", kept.size()))));
+}
+
+TEST_F(SaveFileTest, TextThatIsNotUtf8IsMendedAndTheProgressKept) {
+  CurrencyManager::AddSoft(10);
+  User().name = "Zoe";
+  Bikes().SetOwner(Bikes().list[4]);
+  Bikes().list[4].Paint()->templateName = "gold";
+  // Each text is stored behind its length in bytes, here a single byte.
+  const auto withText = [](std::string bytes, std::string_view text, std::string_view other) {
+    const std::string stored = static_cast<char>(text.size()) + std::string(text);
+    const size_t at = bytes.find(stored);
+    EXPECT_NE(at, bytes.npos) << text;
+    return bytes.replace(at, stored.size(), static_cast<char>(other.size()) + std::string(other));
+  };
+  // A byte-order mark of the wrong width and a lone surrogate in the name, a stray byte in a bike's slot.
+  const std::string damaged =
+      withText(withText(SaveBytes(), "Zoe", "\xFF\xFEZoe\xED\xA0\x80"), "gold", "go\xFFld");
+
+  RelaunchOn(damaged);
+  EXPECT_FALSE(User().isFirstTime);
+  EXPECT_EQ(CurrencyManager::TotalSoft(), 10);
+  EXPECT_TRUE(Bikes().list[4].isOwner);
+  EXPECT_EQ(User().name, "\uFFFD\uFFFDZoe\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(Bikes().list[4].Paint()->templateName, "go\uFFFDld");
+  EXPECT_FALSE(disk.files.contains(SavePath(".damaged")));
+
+  // Every text of the next save, as any reader of the format sees it.
+  const nrbf::Records written = nrbf::ParseRecords(SaveBytes(), ClassOf<GameData>(), {});
+  for (const auto& [id, record] : written.byId)
+    EXPECT_TRUE(IsUtf8(record.text)) << testing::PrintToString(record.text);
 }
 
 TEST_F(SaveFileTest, AFileThatCouldNotEvenBeMovedIsNotOverwritten) {

@@ -124,20 +124,33 @@ TEST_F(RemoteConfigTest, ValuesOutOfRangeFallBackOrAreIgnored) {
 }
 
 TEST_F(RemoteConfigTest, EveryFailureIsReportedOnceAndNeverAsSuccess) {
-  const std::pair<platform::RemoteSettings, FirebaseStatus> cases[] = {
+  struct Case {
+    platform::RemoteSettings settings;
+    FirebaseStatus expected;
+    std::string_view why = {};  ///< What the log says of it, when the fetch came back.
+  };
+  const Case cases[] = {
       {{Failure::DefaultsFail}, FirebaseStatus::Faulted},
       {{Failure::DefaultsNeverAnswer}, FirebaseStatus::Faulted},
-      {{Failure::Throttled}, FirebaseStatus::TimeOut},
-      {{Failure::Error}, FirebaseStatus::UnkownError},
-      {{Failure::Malformed}, FirebaseStatus::UnkownError},
-      {{Failure::Pending}, FirebaseStatus::Pending},
+      {{Failure::Throttled},
+       FirebaseStatus::TimeOut,
+       "Firebase DoFetchRemoteData LastFetchStatus.Failure: Throttled -> until "},
+      {{Failure::Error},
+       FirebaseStatus::UnkownError,
+       "Firebase DoFetchRemoteData LastFetchStatus.Failure:  Error -> Unknown reason"},
+      {{Failure::Malformed},
+       FirebaseStatus::UnkownError,
+       "Firebase DoFetchRemoteData LastFetchStatus.Failure:  Error -> Unknown reason"},
+      {{Failure::Pending},
+       FirebaseStatus::Pending,
+       "Firebase DoFetchRemoteData Latest Fetch call still pending."},
       {{Failure::NeverAnswers}, FirebaseStatus::TimeOut},
       {{Failure::Error, 3.f}, FirebaseStatus::TimeOut},
       {{Failure::None, 3.f}, FirebaseStatus::TimeOut},
       {{Failure::ActivationFails}, FirebaseStatus::Faulted},
       {{Failure::ActivationCanceled}, FirebaseStatus::Faulted},
   };
-  for (const auto& [settings, expected] : cases) {
+  for (const auto& [settings, expected, why] : cases) {
     SCOPED_TRACE(ToText(settings.failure));
     Relaunch();
     Log::Clear();
@@ -159,6 +172,9 @@ TEST_F(RemoteConfigTest, EveryFailureIsReportedOnceAndNeverAsSuccess) {
     EXPECT_NE(FirebaseManager::RemoteGetValueInt("totalCarRace", 0), 7);
     const bool fetched = settings.failure == Failure::None || settings.failure >= Failure::ActivationFails;
     EXPECT_EQ(Logged("Fetch completed successfully!"), fetched);
+    if (!why.empty()) {
+      EXPECT_TRUE(Logged(why)) << why;
+    }
   }
 }
 

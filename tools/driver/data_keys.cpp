@@ -48,6 +48,28 @@ const Key kWearing("wearing:", [](Player&, const std::string& slot) {
   const data::SpecialItem* item = data::FindById(DataManager::VehicleDatas()->Current()->specialList, slot);
   return item ? item->templateName : "none";
 });
+/// `saved:SLOT`, as in `saved:body-color`: the items that the save marks selected in the catalogue that fills
+/// that slot, joined by commas; "none" for none. What was last written, or read at the launch.
+const Key kSaved("saved:", [](Player&, const std::string& slot) {
+  using Records = std::vector<data::ItemData> data::GameData::*;
+  static constexpr std::pair<std::string_view, Records> kCatalogues[] = {
+      {data::kBodyColorSlot, &data::GameData::paintDatas},
+      {data::kSmokeColorSlot, &data::GameData::smokeDatas},
+      {data::kBodyDecalSlot, &data::GameData::bodyDecalDatas},
+      {data::kLazangColorSlot, &data::GameData::lazangColorDatas},
+      {data::kTireTextureSlot, &data::GameData::tireTextureDatas},
+      {data::kUnderglowColorSlot, &data::GameData::underglowDatas},
+      {data::kCharacterMainSlot, &data::GameData::characterDatas},
+      {data::kCharacterFriendSlot, &data::GameData::characterFriendDatas}};
+  const auto* catalogue = std::ranges::find(kCatalogues, slot, &std::pair<std::string_view, Records>::first);
+  if (catalogue == std::end(kCatalogues)) throw ScriptFailure("no catalogue fills the slot " + slot);
+  if (!DataManager::GameData()) return std::string("none");
+  std::string selected;
+  for (const data::ItemData& record : (*DataManager::GameData()).*(catalogue->second)) {
+    if (record.isSelected) selected += (selected.empty() ? "" : ",") + record.id;
+  }
+  return selected.empty() ? "none" : selected;
+});
 const Key kNitro("nitro",
                  [] { return DataManager::UserData() ? ToText(DataManager::UserData()->nitro) : "none"; });
 

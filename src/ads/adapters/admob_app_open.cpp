@@ -28,7 +28,7 @@ Routine AdmobAppOpen::WaitUntilShow(AdCallback result, std::string placement, st
 Routine AdmobAppOpen::DOInitAd() {
   adUnitIdList = AdsSettings::Instance().AdmobUnits().appOpenIds;
   ChooseUnit(test_units::kAppOpen);
-  LogUnit(TAG, "AppOpenAd");
+  LogUnit(TAG, "AppOpenAd: ");
   co_await NextFrame();
 }
 

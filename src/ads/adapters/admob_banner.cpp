@@ -78,7 +78,7 @@ void AdmobHelper::BannerLoad() {
   BannerDestroy();
 
   banner.ChooseUnit(test_units::kBanner);
-  banner.LogUnit(TAG, "BannerAd Load");
+  banner.LogUnit(TAG, "BannerAd Load: ");
   if (banner.adUnitId.empty())
     return AdsManager::LogWarning("{}BannerAd UnitId NULL or EMPTY --> RETURN", TAG);
 
@@ -109,7 +109,7 @@ void AdmobHelper::OnBannerAdLoaded() {
 }
 
 void AdmobHelper::OnBannerAdLoadFailed(const AdPayload& obj) {
-  LogLoadError("OnBannerAdLoadFailed", banner, obj, "bannerAdUnitIdIndex", "bannerAdUnitId");
+  LogLoadError({"OnBannerAdLoadFailed Error: ", " bannerAdUnitIdIndex: ", " bannerAdUnitId: "}, banner, obj);
   SetStatusBanner(AdEvent::LoadNotAvaiable);
   ++banner.adUnitIdIndex;
   Retry(banner, kLoadCall, kReloadStep, [this] { BannerLoad(); });

@@ -40,14 +40,18 @@ std::string MessageOf(const AdPayload& obj) {
 
 }  // namespace
 
-/// How one full-screen format is loaded, and what it calls itself in the log.
+/// How one full-screen format is loaded, and what it writes in the log on the way. A text that goes before a
+/// value ends with the blank that parts them; an empty one is not written.
 struct AdmobHelper::Format {
   platform::AdFormat format;
   TestUnit testUnit;
-  std::string_view operation;
-  std::string_view name;
+  std::string_view operation;  ///< Names the load where it throws.
+  std::string_view statusLine;
+  std::string_view isLoading;
+  std::string_view loadLine;
+  std::string_view emptyUnit;
   std::string_view beforeRequest;
-  std::string_view loadedName;
+  std::string_view loaded;
 };
 
 AdmobHelper::AdmobHelper() : AdsBase(AdMediation::ADMOB) {
@@ -96,30 +100,27 @@ void AdmobHelper::OnServiceStarted(const std::optional<platform::InitializationS
 
 void AdmobHelper::Load(FormatSlot& slot, const Format& format, platform::FullScreenAdRef& held,
                        Callback onReady, std::function<void(const AdPayload&)> onFailed) try {
-  AdsManager::Log("{}{}: Status: {}", TAG, format.operation, slot.Status());
-  if (slot.Status() == AdEvent::LoadRequest)
-    return AdsManager::LogWarning("{}{} is loading --> return", TAG, format.name);
+  AdsManager::Log("{}{}{}", TAG, format.statusLine, slot.Status());
+  if (slot.Status() == AdEvent::LoadRequest) return AdsManager::LogWarning("{}{}", TAG, format.isLoading);
 
   const bool isVideo = slot.type == AdType::Reward;
   slot.ChooseUnit(format.testUnit);
   if (isVideo && !slot.adUnitIdList.empty())
     AdsManager::LogWarning(
         "{}RewardedAd UnitId SWITCH ----------------------------------------------------------", TAG);
-  slot.LogUnit(TAG, fmt::format("{} Load", format.name));
-  if (slot.adUnitId.empty())
-    return AdsManager::LogWarning("{}{} UnitId NULL or Empty --> return", TAG, format.name);
+  slot.LogUnit(TAG, format.loadLine);
+  if (slot.adUnitId.empty()) return AdsManager::LogWarning("{}{}", TAG, format.emptyUnit);
 
   if (held && held->CanShow()) return onReady();
   if (held) std::exchange(held, nullptr)->Destroy();
 
   if (!format.beforeRequest.empty()) AdsManager::Log("{}{}", TAG, format.beforeRequest);
   slot.SetStatus(AdEvent::LoadRequest);
-  const auto onAnswer = [self = Ref(this), &held, name = format.loadedName, onReady, onFailed](
+  const auto onAnswer = [self = Ref(this), &held, loaded = format.loaded, onReady, onFailed](
                             platform::FullScreenAdRef ad, std::optional<LoadAdError> error) {
     if (!self) return;
     if (error || !ad) return onFailed(error ? AdPayload(*error) : AdPayload());
-    if (!name.empty())
-      AdsManager::Log("{}{} ad loaded with response : {}", self->TAG, name, ad->ResponseInfo());
+    if (!loaded.empty()) AdsManager::Log("{}{}{}", self->TAG, loaded, ad->ResponseInfo());
     held = std::move(ad);
     onReady();
   };
@@ -135,13 +136,13 @@ void AdmobHelper::ReportPaid(platform::FullScreenAd& ad, const FormatSlot& slot)
   });
 }
 
-void AdmobHelper::LogLoadError(std::string_view reaction, const FormatSlot& slot, const AdPayload& obj,
-                               std::string_view indexName, std::string_view unitName) const {
+void AdmobHelper::LogLoadError(const LoadErrorWords& words, const FormatSlot& slot,
+                               const AdPayload& obj) const {
   const auto* error = std::get_if<LoadAdError>(&obj);
   if (!error) return;
-  AdsManager::LogError("{}{} Error: {} re-trying in {} seconds {}/{} {}: {} {}: {}", TAG, reaction,
-                       error->message, slot.reloadCount * kReloadStep, slot.reloadCount, slot.reloadMax,
-                       indexName, slot.adUnitIdIndex, unitName, slot.adUnitId);
+  AdsManager::LogError("{}{}{} re-trying in {} seconds {}/{}{}{}{}{}", TAG, words.opening, error->message,
+                       slot.reloadCount * kReloadStep, slot.reloadCount, slot.reloadMax, words.index,
+                       slot.adUnitIdIndex, words.unit, slot.adUnitId);
 }
 
 // Rewarded videos
@@ -154,13 +155,20 @@ void AdmobHelper::RewardInit() {
 void AdmobHelper::RewardLoad() {
   Load(
       reward,
-      {platform::AdFormat::Rewarded, test_units::kRewarded, "RewardLoad", "RewardedAd", "RewardedAd try Load",
-       "RewardedAd"},
+      {.format = platform::AdFormat::Rewarded,
+       .testUnit = test_units::kRewarded,
+       .operation = "RewardLoad",
+       .statusLine = "RewardLoad: Status: ",
+       .isLoading = "RewardedAd is loading --> return",
+       .loadLine = "RewardedAd Load: ",
+       .emptyUnit = "RewardedAd UnitId NULL or Empty --> return",
+       .beforeRequest = "RewardedAd try Load",
+       .loaded = "RewardedAd ad loaded with response : "},
       rewardedAd_, [this] { RewardOnReady({}); }, [this](const AdPayload& obj) { RewardOnLoadFailed(obj); });
 }
 
 void AdmobHelper::RewardOnLoadFailed(const AdPayload& obj) {
-  LogLoadError("RewardOnLoadFailed", reward, obj, "adRewardUnitIdIndex", "adRewardUnitId");
+  LogLoadError({"RewardOnLoadFailed Error: ", " adRewardUnitIdIndex: ", " adRewardUnitId: "}, reward, obj);
   if (std::holds_alternative<LoadAdError>(obj)) ++reward.adUnitIdIndex;
   AdsBase::RewardOnLoadFailed(obj);
 }
@@ -214,14 +222,21 @@ void AdmobHelper::InterInit() {
 void AdmobHelper::InterLoad() {
   Load(
       inter,
-      {platform::AdFormat::Interstitial, test_units::kInterstitial, "InterLoad", "InterstitialAd", "",
-       "Interstitial"},
+      {.format = platform::AdFormat::Interstitial,
+       .testUnit = test_units::kInterstitial,
+       .operation = "InterLoad",
+       .statusLine = "InterLoad: Status: ",
+       .isLoading = "InterstitialAd is loading --> return",
+       .loadLine = "InterstitialAd Load: ",
+       .emptyUnit = "InterstitialAd UnitId NULL or Empty --> return",
+       .beforeRequest = "",
+       .loaded = "Interstitial ad loaded with response : "},
       interstitialAd_, [this] { InterOnReady({}); },
       [this](const AdPayload& obj) { InterOnLoadFailed(obj); });
 }
 
 void AdmobHelper::InterOnLoadFailed(const AdPayload& obj) {
-  LogLoadError("InterOnLoadFailed", inter, obj, "adInterAdUnitIdIndex", "adInterAdUnitId");
+  LogLoadError({"InterOnLoadFailed Error: ", " adInterAdUnitIdIndex: ", " adInterAdUnitId: "}, inter, obj);
   if (std::holds_alternative<LoadAdError>(obj)) ++inter.adUnitIdIndex;
   AdsBase::InterOnLoadFailed(obj);
 }
@@ -268,8 +283,15 @@ void AdmobHelper::RewardInterInit() {
 void AdmobHelper::RewardInterLoad() {
   Load(
       rewardInter,
-      {platform::AdFormat::RewardedInterstitial, test_units::kRewardedInterstitial, "ReInterLoad",
-       "RewardedInterstitialAd", "RewardedInterstitialAd Load", ""},
+      {.format = platform::AdFormat::RewardedInterstitial,
+       .testUnit = test_units::kRewardedInterstitial,
+       .operation = "ReInterLoad",
+       .statusLine = "ReInterLoad: Status: ",
+       .isLoading = "RewardedInterstitialAd is loading --> return",
+       .loadLine = "RewardedInterstitialAd Load: ",
+       .emptyUnit = "RewardedInterstitialAd UnitId NULL or Empty --> return",
+       .beforeRequest = "RewardedInterstitialAd Load",
+       .loaded = ""},
       rewardInterAd_, [this] { RewardInterOnReady(); },
       [this](const AdPayload& obj) { RewardInterOnLoadFailed(obj); });
 }

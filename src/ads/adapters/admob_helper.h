@@ -78,6 +78,12 @@ class AdmobHelper : public AdsBase {
 
  private:
   struct Format;
+  /// How a format's failed load reads in the log; each text ends with the blank or colon before its value.
+  struct LoadErrorWords {
+    std::string_view opening;
+    std::string_view index;
+    std::string_view unit;
+  };
 
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
@@ -88,8 +94,7 @@ class AdmobHelper : public AdsBase {
   void Load(FormatSlot& slot, const Format& format, platform::FullScreenAdRef& held, Callback onReady,
             std::function<void(const AdPayload&)> onFailed);
   void ReportPaid(platform::FullScreenAd& ad, const FormatSlot& slot);
-  void LogLoadError(std::string_view reaction, const FormatSlot& slot, const AdPayload& obj,
-                    std::string_view indexName, std::string_view unitName) const;
+  void LogLoadError(const LoadErrorWords& words, const FormatSlot& slot, const AdPayload& obj) const;
   void OnBannerPaid(const platform::AdValue& value);
   void SwitchBannerAfter(float seconds);
 

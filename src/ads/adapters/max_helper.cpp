@@ -24,8 +24,8 @@ void MaxHelper::Init(bool) {
   });
 }
 
-bool MaxHelper::CheckId(const std::string& id, std::string_view format) const {
-  if (id.empty()) AdsManager::LogError("{}{} Id is NULL or EMPTY --> return", TAG, format);
+bool MaxHelper::CheckId(const std::string& id, std::string_view complaint) const {
+  if (id.empty()) AdsManager::LogError("{}{}", TAG, complaint);
   return !id.empty();
 }
 
@@ -40,13 +40,13 @@ void MaxHelper::ShowInterstitial(AdCallback onSuccess, std::string placementName
 }
 
 void MaxHelper::InterLoad() {
-  if (!CheckId(interId, "Inter")) return;
+  if (!CheckId(interId, kNoInterId)) return;
   SetStatusInter(AdEvent::LoadRequest);
   Log::Error("{}InterLoad", TAG);
 }
 
 void MaxHelper::BannerInit() {
-  if (!CheckId(bannerId, "Banner")) return;
+  if (!CheckId(bannerId, kNoBannerId)) return;
   AdsManager::Log("{}Init Banner Id{} IsNotShowAds: {}", TAG, bannerId, ToText(AdsManager::IsNotShowAds()));
   if (AdsManager::IsNotShowAds()) return;
   BannerIsInit = true;
@@ -54,7 +54,7 @@ void MaxHelper::BannerInit() {
 }
 
 void MaxHelper::BannerLoad() {
-  if (CheckId(bannerId, "Banner")) Log::Info("LoadBanner: {}", AdsSettings::Instance().bannerPosition);
+  if (CheckId(bannerId, kNoBannerId)) Log::Info("LoadBanner: {}", AdsSettings::Instance().bannerPosition);
 }
 
 void MaxHelper::OnBannerAdLoadedEvent() {

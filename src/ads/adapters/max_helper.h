@@ -23,10 +23,10 @@ class MaxHelper : public AdsBase {
   void ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) override;
   void ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) override;
 
-  void RewardInit() override { CheckId(rewardId, "Reward"); }
-  void RewardLoad() override { CheckId(rewardId, "Reward"); }
+  void RewardInit() override { CheckId(rewardId, kNoRewardId); }
+  void RewardLoad() override { CheckId(rewardId, kNoRewardId); }
   void RewardOnReady(const AdPayload&) override {}
-  void InterInit() override { CheckId(interId, "Inter"); }
+  void InterInit() override { CheckId(interId, kNoInterId); }
   void InterLoad() override;
   void InterOnReady(const AdPayload&) override { SetReady(inter); }
 
@@ -34,7 +34,7 @@ class MaxHelper : public AdsBase {
   void BannerLoad() override;
   void BannerShow() override {}
   void BannerHide() override {}
-  void BannerDestroy() override { CheckId(bannerId, "Banner"); }
+  void BannerDestroy() override { CheckId(bannerId, kNoBannerId); }
   void OnBannerAdLoadFailedEvent() {}
   void OnBannerAdLoadedEvent();
 
@@ -46,8 +46,12 @@ class MaxHelper : public AdsBase {
   void MRecLoad();
 
  private:
-  /// Logs an empty id, and gives false for it.
-  bool CheckId(const std::string& id, std::string_view format) const;
+  static constexpr std::string_view kNoRewardId = "Reward Id is NULL or EMPTY --> return";
+  static constexpr std::string_view kNoInterId = "Inter Id is NULL or EMPTY --> return";
+  static constexpr std::string_view kNoBannerId = "Banner Id is NULL or EMPTY --> return";
+
+  /// Logs `complaint` for an empty id, and gives false for it.
+  bool CheckId(const std::string& id, std::string_view complaint) const;
 };
 
 }  // namespace ks::ads

@@ -13,7 +13,7 @@ Routine AdmobInterstitial::IELoadAd(AdCallback result, bool onCloseDestroyAd) {
   onCloseDestroyAd_ = onCloseDestroyAd;
   if (!ChooseUsableUnit(test_units::kInterstitial, TAG))
     co_return Answer(result, AdEvent::LoadNotAvaiable, type);
-  LogUnit(TAG, "AdRequest");
+  LogUnit(TAG, "AdRequest: ");
   SetStatus(AdEvent::LoadRequest);
   if (IsCanShowAd()) {
     SetStatus(AdEvent::LoadAvaiable);

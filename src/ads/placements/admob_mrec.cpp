@@ -27,7 +27,7 @@ Routine AdmobMrec::IELoadAd(LoadCallback result, BannerPos position, Vec2i offse
 
   DestroyAd();
   if (!ChooseUsableUnit(test_units::kBanner, TAG)) co_return Answer(result, ad_, AdEvent::LoadNotAvaiable);
-  LogUnit(TAG, "Load");
+  LogUnit(TAG, "Load: ");
   ad_ = platform::Get().MobileAds().CreateBanner(TrimmedUnit(), platform::kMediumRectangleSize,
                                                  platform::AdPosition::Center);
   if (!ad_) throw std::invalid_argument("Ad NULL");

@@ -100,12 +100,12 @@ Routine AdmobNativeUI::ShowAd() {
       [&] { SetText(callToActionText, ToUpper(assets.callToAction)); },
       [&] { FillAdChoices(assets); },
       [&] { FillImage(assets); },
-      [&] { Register(NativePart::Icon, NodeOf(adIcon), "Icon"); },
-      [&] { Register(NativePart::Headline, NodeOf(adHeadLine), "Headline"); },
-      [&] { Register(NativePart::Body, NodeOf(adBody), "Body"); },
-      [&] { Register(NativePart::CallToAction, callToAction, "CallToAction"); },
-      [&] { Register(NativePart::AdChoices, NodeOf(adChoice), "AdChoice"); },
-      [&] { Register(NativePart::Advertiser, NodeOf(advertiser), "Advertiser"); },
+      [&] { Register(NativePart::Icon, NodeOf(adIcon), "Failed to register Icon"); },
+      [&] { Register(NativePart::Headline, NodeOf(adHeadLine), "Failed to register Headline"); },
+      [&] { Register(NativePart::Body, NodeOf(adBody), "Failed to register Body"); },
+      [&] { Register(NativePart::CallToAction, callToAction, "Failed to register CallToAction"); },
+      [&] { Register(NativePart::AdChoices, NodeOf(adChoice), "Failed to register AdChoice"); },
+      [&] { Register(NativePart::Advertiser, NodeOf(advertiser), "Failed to register Advertiser"); },
       [&] { RegisterImage(); },
   };
   for (const Callback& step : steps) {
@@ -162,23 +162,22 @@ void AdmobNativeUI::FillStore(const NativeAssets& assets) {
   if (!assets.store.empty()) {
     installGroup->SetActive(true);
     SetText(store, assets.store);
-    Register(NativePart::Store, NodeOf(store), "store");
+    Register(NativePart::Store, NodeOf(store), "Failed to register store");
   }
   const float rating = assets.starRating > 0.f ? assets.starRating : Random().Range(4.f, 4.5f);
   if (starRatingFill) starRatingFill->fillAmount = rating * 0.2f;
   SetText(price, assets.price.empty() ? "FREE" : assets.price);
-  Register(NativePart::Price, NodeOf(price), "price");
+  Register(NativePart::Price, NodeOf(price), "Failed to register price");
 }
 
 void AdmobNativeUI::RegisterImage() {
   UpdateAreaClick(AdsManager::GameConfig().AdUseNativeBannerHeight());
-  if (adImage) return Register(NativePart::Image, NodeOf(adImage), "adImage");
-  Register(NativePart::Image, NodeOf(adImageCollider), "adImageCollider");
+  if (adImage) return Register(NativePart::Image, NodeOf(adImage), "Failed to register adImage");
+  Register(NativePart::Image, NodeOf(adImageCollider), "Failed to register adImageCollider");
 }
 
-void AdmobNativeUI::Register(NativePart part, Ref<Node> widget, std::string_view name) {
-  if (widget && !nativeAd_->Register(part, *widget))
-    AdsManager::LogWarning("{}Failed to register {}", tag_, name);
+void AdmobNativeUI::Register(NativePart part, Ref<Node> widget, std::string_view complaint) {
+  if (widget && !nativeAd_->Register(part, *widget)) AdsManager::LogWarning("{}{}", tag_, complaint);
 }
 
 void AdmobNativeUI::UpdateAreaClick(int adUseNativeBannerHeight) {

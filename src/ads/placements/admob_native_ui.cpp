@@ -19,8 +19,8 @@ using foundation::GameState;
 using foundation::MainThreadDispatcher;
 
 constexpr std::string_view kLoadCall = "LoadAd";
-constexpr std::string_view kClicks = "totalClick";
-constexpr std::string_view kImpressions = "totalShowSuccess";
+constexpr std::string_view kClicks = "totalClick_";  // Keys start so; the placement and item follow.
+constexpr std::string_view kImpressions = "totalShowSuccess_";
 constexpr int kForceSwitch = 9999;
 constexpr int kRetryStep = 15;  // Seconds that each failed load adds to the wait.
 
@@ -44,7 +44,7 @@ void AdmobNativeUI::SetStatus(AdEvent status) {
 }
 
 std::string AdmobNativeUI::KeyOf(std::string_view counter) const {
-  return fmt::format("{}_{}_{}", counter, placementName, itemName);
+  return fmt::format("{}{}_{}", counter, placementName, itemName);
 }
 
 float AdmobNativeUI::TotalClick() const { return Preferences::GetFloat(KeyOf(kClicks)); }

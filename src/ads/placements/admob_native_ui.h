@@ -104,7 +104,8 @@ class AdmobNativeUI : public Component {
   void FillStore(const platform::NativeAssets& assets);
   void ShowBody(std::string_view text);
   void RegisterImage();
-  void Register(platform::NativePart part, Ref<Node> widget, std::string_view name);
+  /// Logs `complaint` when the ad refuses the widget.
+  void Register(platform::NativePart part, Ref<Node> widget, std::string_view complaint);
 
   std::string tag_ = "ADMOB NATIVE ";
   std::string adUnitId_;

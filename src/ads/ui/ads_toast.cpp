@@ -7,9 +7,10 @@ namespace {
 
 constexpr float kFinishTime = 0.25f;
 
-bool Announce(std::string_view operation) {
+/// `line` names the operation in the log.
+bool Announce(std::string_view line) {
   if (AdsToast::instance) {
-    Log::Info("AdsToast {}", operation);
+    Log::Write(LogLevel::Warning, line);
   } else {
     Log::Warning("AdsToast NULL");
   }
@@ -29,15 +30,15 @@ void AdsToast::OnWake() {
 }
 
 void AdsToast::ShowLoading(std::string_view message, float durationAutoHide, bool changeImage) {
-  if (Announce("ShowLoading")) instance->Show(message, durationAutoHide, true, changeImage);
+  if (Announce("AdsToast ShowLoading")) instance->Show(message, durationAutoHide, true, changeImage);
 }
 
 void AdsToast::ShowNotice(std::string_view message, float durationAutoHide) {
-  if (Announce("ShowNotice")) instance->Show(message, durationAutoHide, false, false);
+  if (Announce("AdsToast ShowNotice")) instance->Show(message, durationAutoHide, false, false);
 }
 
 void AdsToast::HideLoading() {
-  if (Announce("HideLoading")) instance->Hide();
+  if (Announce("AdsToast HideLoading")) instance->Hide();
 }
 
 void AdsToast::SetUpdate(std::string_view message, float process, float durationTime, bool showLoadingImage) {

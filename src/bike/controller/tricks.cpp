@@ -31,8 +31,7 @@ float Slope(Vec3 normal) { return Angle(normal, kUp); }
 /// One frame of a body coming down. The hand brake and the curve's `haste` both speed it up.
 float Lower(float pitch, float target, float stopSpeed, float handbrake, float haste, float deltaTime) {
   const float smoothTime = (stopSpeed - handbrake) * deltaTime * stopSpeed * (1.f - haste);
-  float velocity = 0.f;
-  return SmoothDamp(pitch, pitch + DeltaAngle(pitch, target), velocity, smoothTime, deltaTime);
+  return SmoothDampFromRest(pitch, pitch + DeltaAngle(pitch, target), smoothTime, deltaTime);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "bike/looks/catalogue_listeners.h"
 #include "bike/looks/player_custom_listenner.h"
 #include "bike/path/path_stats_component.h"
+#include "content/bikes/models/workshop.h"
+#include "content/effects/contact_shadow.h"
 #include "content/effects/particles.h"
 #include "content/theme/palette.h"
 #include "content/world/markers.h"
@@ -81,6 +83,13 @@ void AddGroundLight(bike::PlayerCustomListenner& looks, Node& rotator) {
   painter.pool->groundMask = layers::kDrivable;
 }
 
+/// Under the axles of the body, so that they follow a wheelie and a lean.
+void AddWheelShadows(Node& body) {
+  constexpr Vec2 kPatch{0.45f, 0.8f};
+  for (const Vec3& axle : {workshop::kFrontAxle, workshop::kRearAxle})
+    AddContactShadow(body, axle, kPatch, layers::kDrivable);
+}
+
 bike::PlayerCustomListenner& AddLooks(const RidingBike& bike) {
   const BikeMaterials& materials = bike.model.materials;
   auto& looks = bike.root.Add<bike::PlayerCustomListenner>();
@@ -94,6 +103,7 @@ bike::PlayerCustomListenner& AddLooks(const RidingBike& bike) {
   looks.friendCharacterSpot = bike.seats.passengerSpot;
   SetUpRust(looks, materials);
   AddGroundLight(looks, *bike.controller.bikeReferences.Rotator);
+  AddWheelShadows(BodyOf(bike));
 
   auto& paint = bike.root.Add<bike::PaintDatasListener>();
   paint.colorName = property::kColor;
@@ -176,6 +186,7 @@ void AddFittings(const Wreck& wreck) {
   SetUpRust(effects, wreck.model.materials);
   SetUpSmoke(effects, wreck.root, wreck.mounts);
   effects.detachController = wreck.root.Add<bike::DetachController>();
+  AddContactShadow(wreck.root, kUp * workshop::kWheelRadius, {0.7f, 1.9f}, layers::kDrivable);
   for (const WreckModel::Piece& piece : wreck.model.loosePieces) {
     // Smaller than it looks, so that the wreck rests on its own colliders while it is whole.
     effects.detachController->detachItems.emplace_back(piece.node->Add<BoxCollider>(piece.size * 0.7f));

@@ -2,6 +2,7 @@
 
 #include "bike/effects/vfx_manager.h"
 #include "content/effects/particles.h"
+#include "content/world/pickups.h"
 
 namespace ks::content {
 
@@ -24,7 +25,7 @@ void BuildEffectsManager(Node& root) {
 
   const auto cash = std::make_shared<VFXManager::VFXData>();
   cash->name = "CashFx";
-  cash->system = particles::Coins(root.AddChild(cash->name));
+  cash->system = particles::Coins(root.AddChild(cash->name), CoinMesh());
   manager.datas.push_back(cash);
 }
 

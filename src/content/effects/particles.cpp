@@ -190,22 +190,21 @@ ParticleSystem& Splinters(Node& node, float size) {
               {.kind = EmitterKind::Sphere, .radius = size * 0.4f}, {.sprite = ParticleSprite::Shard});
 }
 
-ParticleSystem& Coins(Node& node) {
+ParticleSystem& Coins(Node& node, MeshPtr coin) {
   node.SetLocalEuler({-90.f, 0.f, 0.f});
-  const MeshPtr coin =
-      shapes::Cylinder(0.5f, 0.14f, 10).Paint(Rgba::Hex(0xffb01a), {.gloss = 0.6f, .glow = 0.2f}).BuildMesh();
-  // Quick, because the rider is past them in a moment.
+  // Out to the sides more than up, and quick, so that the camera that follows the rider through the spot
+  // passes between them rather than into them.
   ParticleSystem& coins = Puff(node, 0,
-                               {.startLifetime = {0.5f, 0.7f},
-                                .startSpeed = {6.f, 9.f},
-                                .startSize = {0.3f, 0.42f},
+                               {.startLifetime = {0.45f, 0.6f},
+                                .startSpeed = {5.f, 7.f},
+                                .startSize = {0.24f, 0.3f},
                                 .startRotation = kAnyAngle,
                                 .spin = {400.f, 900.f},
-                                .acceleration = kFalling * 2.f},
-                               {.radius = 0.4f, .angle = 45.f, .hollow = 0.4f}, {.mesh = coin});
+                                .acceleration = kFalling * 1.5f},
+                               {.radius = 0.3f, .angle = 62.f, .hollow = 0.5f}, {.mesh = std::move(coin)});
   coins.SetMaterial(materials::Shiny());
   coins.colorOverLifetime = {};
-  coins.sizeOverLifetime = Curve::Linear({{0.7f, 1.f}, {1.f, 0.f}});
+  coins.sizeOverLifetime = Curve::Linear({{0.5f, 1.f}, {1.f, 0.f}});
   return coins;
 }
 

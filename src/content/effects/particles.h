@@ -18,6 +18,6 @@ ParticleSystem& Sparkle(Node& node, Rgba color);
 ParticleSystem& Explosion(Node& node);
 ParticleSystem& Splinters(Node& node, float size);
 /// Emits only when it is told to.
-ParticleSystem& Coins(Node& node);
+ParticleSystem& Coins(Node& node, MeshPtr coin);
 
 }  // namespace ks::content::particles

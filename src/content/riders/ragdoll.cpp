@@ -1,6 +1,7 @@
 #include "content/riders/ragdoll.h"
 
 #include "bike/rider/ragdoll_parts.h"
+#include "content/effects/contact_shadow.h"
 #include "content/riders/skeleton.h"
 #include "content/sound/sounds.h"
 #include "engine/audio/audio_source.h"
@@ -118,6 +119,8 @@ void AddRagdollBodies(Node& root, const HumanoidAnimator& figure) {
   bodies.rightHand = assembler.AddBody(RightHand, kHandPlan);
   bodies.head = assembler.AddBody(Neck, kHeadPlan);  // The head and the neck swing as one.
   assembler.AddSounds(*bodies.hips, *bodies.chest, *bodies.head);
+  // Round, since the hips tumble and the blob turns with them.
+  AddContactShadow(bodies.hips->GetNode(), kZero, {0.9f, 0.9f}, foundation::layers::kDrivable);
 }
 
 }  // namespace ks::content

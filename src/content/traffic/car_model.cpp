@@ -1,8 +1,10 @@
 #include "content/traffic/car_model.h"
 
+#include "content/effects/contact_shadow.h"
 #include "content/traffic/car_meshes.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "foundation/layers.h"
 
 namespace ks::content {
 namespace {
@@ -46,6 +48,9 @@ CarModel AddCarModel(Node& car, const CarShape& shape, Rgba paint) {
   body.farDistance = kNearDistance;
   body.drawDistance = kDrawDistance;
   body.SetColorOverride(paint);
+
+  AddContactShadow(car, kUp * shape.wheelRadius, {shape.width * 1.3f, shape.length * 1.12f},
+                   MaskOf(foundation::layers::kGround));
 
   for (int i = 0; i < 4; ++i) {
     const Vec3 size(kTyreWidth, shape.wheelRadius, shape.wheelRadius);

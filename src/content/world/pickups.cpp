@@ -56,11 +56,13 @@ Shape Bottle(bool near) {
   return bottle.Finish(kBright).Rotate(Vec3(0.f, 0.f, -20.f)).Scale(1.1f);
 }
 
+MeshPtr ModelMesh(const std::string& name, Shape (*model)(bool near), bool near) {
+  return Resources::Cached<Mesh>(fmt::format("world/{}/{}", name, near),
+                                 [&] { return model(near).BuildMesh(); });
+}
+
 void AddModel(Node& root, const std::string& name, Shape (*model)(bool near)) {
-  const auto mesh = [&](bool near) {
-    return Resources::Cached<Mesh>(fmt::format("world/{}/{}", name, near),
-                                   [&] { return model(near).BuildMesh(); });
-  };
+  const auto mesh = [&](bool near) { return ModelMesh(name, model, near); };
   auto& renderer = root.AddChild("Model", {kHover}).Add<HoverRenderer>(mesh(true), materials::Shiny());
   renderer.farMesh = mesh(false);
   renderer.farDistance = kFarDistance;
@@ -69,6 +71,8 @@ void AddModel(Node& root, const std::string& name, Shape (*model)(bool near)) {
 }
 
 }  // namespace
+
+MeshPtr CoinMesh() { return ModelMesh("coin", Coin, true); }
 
 void BuildCash(Node& root, int amount) {
   AddModel(root, "coin", Coin);

@@ -35,9 +35,9 @@ SpriteRef VehicleBase::Thumbnail() const {
   return LoadItemResource<Sprite>(*this, resoucePath, ToUpper(id) + "_thumb");
 }
 
-Ref<UpgradeItem> VehicleBase::FixedUpgrade(std::string_view upgradeId, std::string_view label) {
+Ref<UpgradeItem> VehicleBase::FixedUpgrade(std::string_view upgradeId, std::string_view complaint) {
   const Ref<UpgradeItem> item = GetUpgrade(upgradeId);
-  if (!item) Log::Error("{} NULL or EMPTY", label);
+  if (!item) Log::Write(LogLevel::Error, complaint);
   return item;
 }
 

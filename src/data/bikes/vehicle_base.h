@@ -41,10 +41,10 @@ class VehicleBase : public VehicleData {
   /// None when the bike has no such upgrade.
   Ref<UpgradeItem> GetUpgrade(std::string_view upgradeId) { return FindById(upgrade, upgradeId); }
   // These four log an error when theirs is missing.
-  Ref<UpgradeItem> TopSpeed() { return FixedUpgrade(kTopSpeedUpgrade, "top_speed"); }
-  Ref<UpgradeItem> Acceleration() { return FixedUpgrade(kAccelerationUpgrade, "acceleration"); }
-  Ref<UpgradeItem> Brake() { return FixedUpgrade(kBrakeUpgrade, "handling"); }
-  Ref<UpgradeItem> Nitro() { return FixedUpgrade(kNitroUpgrade, "nitro"); }
+  Ref<UpgradeItem> TopSpeed() { return FixedUpgrade(kTopSpeedUpgrade, "top_speed NULL or EMPTY"); }
+  Ref<UpgradeItem> Acceleration() { return FixedUpgrade(kAccelerationUpgrade, "acceleration NULL or EMPTY"); }
+  Ref<UpgradeItem> Brake() { return FixedUpgrade(kBrakeUpgrade, "handling NULL or EMPTY"); }
+  Ref<UpgradeItem> Nitro() { return FixedUpgrade(kNitroUpgrade, "nitro NULL or EMPTY"); }
   float TopSpeedValue() { return TopSpeed()->CurrentValue(); }  ///< km/h.
   float AccelerationValue() { return Acceleration()->CurrentValue(); }
   float BrakeValue() { return Brake()->CurrentValue(); }
@@ -83,7 +83,7 @@ class VehicleBase : public VehicleData {
   void SetListener(Node& go, bool value) const;
 
  private:
-  Ref<UpgradeItem> FixedUpgrade(std::string_view upgradeId, std::string_view label);
+  Ref<UpgradeItem> FixedUpgrade(std::string_view upgradeId, std::string_view complaint);
 };
 
 }  // namespace ks::data

@@ -91,6 +91,8 @@ class ItemDatas : public Object {
       record.id = item.id;
       record.isOwnerBy = item.isOwnerBy;
       record.CopyProgress(item);
+      // The garage's cells move the flags about while the player browses: the selection is what is kept.
+      if (current_) record.isSelected = current_.Get() == &item;
     }
     return records;
   }

@@ -32,6 +32,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return target;
 }
 
+float SmoothDampFromRest(float current, float target, float smoothTime, float deltaTime) {
+  constexpr float kShortestSmoothTime = 1e-4f;
+  const float stiffness = 2.f / std::max(smoothTime, kShortestSmoothTime);
+  const float x = stiffness * deltaTime;
+  const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float next = target + (current - target) * (1.f + x) * decay;
+  const bool passed = current < target ? next > target : next < target;
+  return passed ? target : next;
+}
+
 float Noise(float x, float y) {
   const int cellX = FloorToInt(x);
   const int cellY = FloorToInt(y);

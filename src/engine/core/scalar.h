@@ -38,6 +38,10 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 /// A critically damped spring that takes about `smoothTime` seconds. The caller keeps `velocity`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
+/// One step of the same spring, started from rest, with the decay e^-x taken as the cubic
+/// 1 / (1 + x + 0.48 x² + 0.235 x³). The bike's tricks come down by it, so its rate is part of their feel.
+/// A `smoothTime` under 0.0001 s counts as 0.0001 s; a result that would pass the target is the target.
+float SmoothDampFromRest(float current, float target, float smoothTime, float deltaTime);
 
 /// Wraps into [0, length].
 inline float Repeat(float value, float length) {

@@ -1,11 +1,51 @@
 #include "engine/core/text.h"
 
-#include <bit>
-
 namespace ks::inline engine {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xfffd;
+
+/// The character at the front of a text that is not empty, and the bytes it takes. An ill-formed sequence
+/// reads as U+FFFD over its maximal subpart: the longest start of a well-formed sequence that the text has,
+/// or else its first byte. So a lone surrogate (ED A0 80) is three of them, as common decoders make it.
+struct Decoded {
+  char32_t character;
+  std::size_t length;
+  bool wellFormed;
+};
+
+Decoded Decode(std::string_view text) {
+  const auto lead = static_cast<uint8_t>(text.front());
+  if (lead < 0x80) return {lead, 1, true};
+  // The well-formed sequences: each lead allows a narrower range for the byte after it, which keeps out
+  // overlong forms (E0 80, F0 80), surrogates (ED A0..BF) and what lies beyond U+10FFFF (F4 90, F5..FF).
+  std::size_t length = 0;
+  uint8_t secondLow = 0x80;
+  uint8_t secondHigh = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) secondLow = 0xa0;
+    if (lead == 0xed) secondHigh = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) secondLow = 0x90;
+    if (lead == 0xf4) secondHigh = 0x8f;
+  } else {
+    return {kReplacementCharacter, 1, false};
+  }
+
+  char32_t character = lead & (0x7f >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const uint8_t low = i == 1 ? secondLow : 0x80;
+    const uint8_t high = i == 1 ? secondHigh : 0xbf;
+    if (i == text.size() || static_cast<uint8_t>(text[i]) < low || static_cast<uint8_t>(text[i]) > high)
+      return {kReplacementCharacter, i, false};
+    character = character << 6 | (text[i] & 0x3f);
+  }
+  return {character, length, true};
+}
 
 /// Capitals from `first` to `last`, every `stride`th, whose small letters lie `shift` further on.
 struct CaseRange {
@@ -78,22 +118,25 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 char32_t TakeCharacter(std::string_view& text) {
   if (text.empty()) return kReplacementCharacter;
-  const auto lead = static_cast<uint8_t>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacementCharacter;
+  const Decoded decoded = Decode(text);
+  text.remove_prefix(decoded.length);
+  return decoded.character;
+}
 
-  char32_t character = lead & 0x7f >> length;
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacementCharacter;
-    character = character << 6 | (text.front() & 0x3f);
-    text.remove_prefix(1);
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const Decoded decoded = Decode(text);
+    if (!decoded.wellFormed) return false;
+    text.remove_prefix(decoded.length);
   }
-  constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool surrogate = character >= 0xd800 && character < 0xe000;
-  return character < kSmallestOfLength[length] || character > 0x10ffff || surrogate ? kReplacementCharacter
-                                                                                    : character;
+  return true;
+}
+
+std::string ToUtf8(std::string_view text) {
+  if (IsUtf8(text)) return std::string(text);
+  std::string mended;
+  while (!text.empty()) AppendCharacter(mended, TakeCharacter(text));
+  return mended;
 }
 
 void AppendCharacter(std::string& text, char32_t character) {

@@ -46,8 +46,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
-/// Takes one character off the front of `text`. A malformed byte reads as U+FFFD.
+/// Takes one character off the front of `text`. An ill-formed sequence (a stray or missing continuation
+/// byte, an overlong form, a surrogate, a code point past U+10FFFF) reads as one U+FFFD for each maximal
+/// subpart, as common decoders read it: so FF FE gives two, and a cut-off E2 82 before "A" one.
 char32_t TakeCharacter(std::string_view& text);
+/// True if the whole text is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+/// The text with each ill-formed sequence replaced as `TakeCharacter` reads it; well-formed text unchanged.
+std::string ToUtf8(std::string_view text);
 void AppendCharacter(std::string& text, char32_t character);
 int CountCharacters(std::string_view text);
 /// The first `count` characters, or all of a shorter text.

@@ -28,10 +28,12 @@ std::optional<RaycastHit> Physics::Linecast(Vec3 from, Vec3 to, LayerBits layers
   return Raycast(from, to - from, Distance(from, to), layers);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerBits layers) {
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerBits layers,
+                                                  QueryTriggers triggers) {
   std::vector<sim::Proxy*> proxies;
-  const auto sphere = sim::Shape::Round(radius, 0.f);
-  PhysicsSystem::Get().CurrentWorld().FindOverlapping({*sphere, ToSim(Pose{center})}, layers, proxies);
+  const auto sphere = sim::Shape::Round(std::max(radius, 0.f), 0.f);
+  PhysicsSystem::Get().CurrentWorld().FindOverlapping({*sphere, ToSim(Pose{center})}, layers,
+                                                      triggers == QueryTriggers::Collide, proxies);
   std::vector<Ref<Collider>> colliders;
   colliders.reserve(proxies.size());
   for (const sim::Proxy* proxy : proxies) colliders.emplace_back(proxy->owner);

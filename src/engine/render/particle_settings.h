@@ -66,7 +66,8 @@ struct EmitterShape {
 };
 
 /// The built-in pictures. Systems that use them are all drawn in one call.
-enum class ParticleSprite { Glow, Puff, Disc, Star, Ring, Square, Streak, Shard };
+/// `Blob` is dark through its middle and soft at its rim: a shadow, where `Glow` fades from its centre.
+enum class ParticleSprite { Glow, Puff, Disc, Star, Ring, Square, Streak, Shard, Blob };
 
 struct ParticleLook {
   ParticleSprite sprite = ParticleSprite::Glow;

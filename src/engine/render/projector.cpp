@@ -1,6 +1,7 @@
 #include "engine/render/projector.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/sprite_quad.h"
 #include "engine/render/sprite_sheet.h"
 
@@ -15,9 +16,18 @@ constexpr float kHover = 0.04f;
 }  // namespace
 
 void Projector::OnLateUpdate() {
+  if (standsInForShadows && QualitySettings::Current().shadowDistance > 0.f) {
+    strength_ = 0.f;
+    lookedFrom_.reset();
+    return;
+  }
+  const Pose from = GetNode().WorldPose();
+  if (lookedFrom_ && lookedFrom_->position == from.position && lookedFrom_->rotation == from.rotation) return;
   const auto hit =
       Physics::Raycast(GetNode().Position() + kUp * kRayLift, kDown, reach + kRayLift, groundMask);
   strength_ = hit ? InverseLerp(reach, 0.f, hit->distance - kRayLift) : 0.f;
+  // Ground that was missed may be there the next time: scenery is still loading, say.
+  lookedFrom_ = hit ? std::optional(from) : std::nullopt;
   if (hit)
     onGround_ = {hit->point + hit->normal * kHover,
                  LookRotation(ProjectOnPlane(GetNode().Forward(), hit->normal), hit->normal)};
@@ -28,11 +38,10 @@ Bounds Projector::WorldBounds() const {
 }
 
 void Projector::Submit(DrawQueue& queue) const {
-  queue.AddSprite(
-      SpriteSheet::GetTexture(),
-      SpriteQuad(onGround_.position, onGround_.rotation * kRight * (size.x * 0.5f),
-                 onGround_.rotation * kForward * (size.y * 0.5f), SpriteSheet::CellOf(ParticleSprite::Glow),
-                 color.WithAlpha(color.a * strength_), additive));
+  queue.AddSprite(SpriteSheet::GetTexture(),
+                  SpriteQuad(onGround_.position, onGround_.rotation * kRight * (size.x * 0.5f),
+                             onGround_.rotation * kForward * (size.y * 0.5f), SpriteSheet::CellOf(sprite),
+                             color.WithAlpha(color.a * strength_), additive));
 }
 
 }  // namespace ks::inline engine

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kCellPixels = 64;
 constexpr int kColumns = 4;
-constexpr int kRows = 2;
+constexpr int kRows = 3;
 
 /// 1 well inside a shape, 0 outside, given how far inside the point is.
 float Edge(float inside) { return Clamp01(inside * kCellPixels * 0.4f); }
@@ -34,6 +34,7 @@ Rgba Paint(ParticleSprite sprite, Vec2 at) {
     case ParticleSprite::Shard:
       return kWhite.WithAlpha(
           Edge(std::min({at.y + 0.6f + 0.2f * at.x, 0.4f - 0.5f * at.y - at.x, 0.5f - 0.4f * at.y + at.x})));
+    case ParticleSprite::Blob: return kWhite.WithAlpha(SmoothStep(0.f, 1.f, fade * 2.f));
   }
   return kWhite;
 }

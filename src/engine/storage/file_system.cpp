@@ -1,5 +1,9 @@
 #include "engine/storage/file_system.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+
 namespace ks::inline engine {
 namespace {
 
@@ -47,6 +51,21 @@ void FileSystem::Append(const Path& file, std::string_view bytes) {
   }
 }
 
-void FileSystem::SetAsideDamaged(const Path& file) { Rename(file, Path(file) += ".damaged"); }
+void FileSystem::SetAsideDamaged(const Path& file) {
+  const auto copy = [&file](int age) {
+    return Path(file) += age == 0 ? std::string(".damaged") : fmt::format(".damaged.{}", age);
+  };
+  // Only the copies before the first free place move on, so a gap that the player made loses nothing.
+  int firstFree = 0;
+  while (firstFree < kKeptDamagedCopies && Exists(copy(firstFree))) ++firstFree;
+  if (firstFree == kKeptDamagedCopies) {
+    firstFree = kKeptDamagedCopies - 1;
+    Remove(copy(firstFree));
+    Log::Warning("Dropped {}, the oldest kept copy of a damaged file", copy(firstFree).string());
+  }
+  for (int age = firstFree; age > 0; --age) Rename(copy(age - 1), copy(age));
+  Rename(file, copy(0));
+  Log::Warning("Kept the damaged file as {}", copy(0).string());
+}
 
 }  // namespace ks::inline engine

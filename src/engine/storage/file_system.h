@@ -63,7 +63,12 @@ class FileSystem {
   /// fails, on a full disk too, the file is cut back to what it held, so it never ends in a fragment; only a
   /// kill or a power cut in the middle can leave one.
   void Append(const Path& file, std::string_view bytes);
-  /// Moves a file that could not be understood out of harm's way, to its name plus ".damaged".
+  /// Copies that `SetAsideDamaged` keeps of each file, the newest first.
+  static constexpr int kKeptDamagedCopies = 3;
+
+  /// Moves a file that could not be understood out of harm's way, to its name plus ".damaged". No kept copy
+  /// is overwritten: the older ones move on to ".damaged.1", ".damaged.2" and so on, and only when all
+  /// `kKeptDamagedCopies` are there is the oldest dropped. Logs which copy was kept and which dropped.
   void SetAsideDamaged(const Path& file);
 };
 

@@ -83,7 +83,7 @@ void AdsSplash::SetYearSelected(int year) {
   yearPrevButton->SetInteractable(!tooOld);
   yearNextButton->SetInteractable(!tooYoung);
   if (tooYoung || tooOld) {
-    AdsManager::LogError("Age Select too {} {}", tooYoung ? "small" : "old", tempAge_);
+    AdsManager::LogError("{}{}", tooYoung ? "Age Select too small " : "Age Select too old ", tempAge_);
     yearConfirmButton->GetNode().SetActive(false);
     return;
   }

@@ -60,15 +60,21 @@ void SlotListController::SetCurrentItem(Ref<UIGarageItemBase> cell) {
   if (!cell || !cell->data || !GetShelf().Holds(*cell->data)) return;
   ItemData& item = *cell->data;
   if (item.isOwner) {
-    GetShelf().Select(item);
-    GetShelf().Fit(item);
+    Equip(item);
     DataManager::Save();
   }
   GetShelf().Announce(item);
 }
 
+// As though the player had picked it once it was owned: the catalogue's selection and the bike's slot both
+// name it, so that neither a saved file nor the next change of page takes it back to the one before.
 void SlotListController::HandOver(ItemData& item) {
+  Equip(item);
   GetShelf().Announce(item);
+}
+
+void SlotListController::Equip(ItemData& item) const {
+  GetShelf().Select(item);
   GetShelf().Fit(item);
 }
 

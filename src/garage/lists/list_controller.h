@@ -60,6 +60,10 @@ class SlotListController : public ListController {
 
  protected:
   virtual std::string IdIn(const data::SpecialItem& slot) const { return slot.templateName; }
+
+ private:
+  /// Makes an owned item the catalogue's selection and puts it into the current bike's slot.
+  void Equip(ItemData& item) const;
 };
 
 class CharacterListController : public SlotListController {

@@ -157,7 +157,15 @@ void UIListViewController::SetOwner(ItemData& item, TabType tab) {
   item.Grant();
   controllers_.at(tab)->HandOver(item);
   CompletePurchase();
-  if (CurrentItem()) CurrentItem()->Fill();
+  RefillCurrentItem();
+}
+
+void UIListViewController::RefillCurrentItem() {
+  const Ref<UIGarageItemBase> cell = CurrentItem();
+  if (!cell) return;
+  // Filling a cell unselects it, and the list would go on with a selection that shows nowhere.
+  cell->Fill();
+  cell->SetSelected(true);
 }
 
 void UIListViewController::SetCustomVehicle(const TabShowable& tabShowable) {

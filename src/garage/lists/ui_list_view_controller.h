@@ -41,6 +41,8 @@ class UIListViewController : public Component {
   /// Gives the player an item of that tab's list, which has been paid for.
   void SetOwner(ItemData& item, TabType tab);
   void SetCurrentOwner() { SetOwner(*CurrentItem()->data, current_->tabType); }
+  /// Shows what has changed of the selected item, which stays selected.
+  void RefillCurrentItem();
 
   void SetCustomVehicle(const TabShowable& tabShowable);
   void SetCustomBiker(const TabShowable& tabShowable);

@@ -206,7 +206,7 @@ void PopupGarage::BuyWithVideo() {
       listController->SetOwner(*item, tab);
       SoundManager::Play(soundPurchase);
     }
-    if (const Ref<UIGarageItemBase> cell = listController->CurrentItem()) cell->Fill();
+    listController->RefillCurrentItem();
     UpdateButtons();
   });
 }

@@ -1,5 +1,7 @@
 #include "hud/popups/popup_crashed_up.h"
 
+#include <algorithm>
+
 #include "ads/ads_manager.h"
 #include "bike/character/character_controller.h"
 #include "bike/character/gameplay_utilities.h"
@@ -27,6 +29,13 @@ struct Offer {
 
   void Report(RepairResult result) const { ads::Answer(onDone, result); }
 };
+
+/// Where no video can be had, the cash button is the only way back on the road, so it asks no more than the
+/// player holds: a wreck never strands anyone.
+int CashPrice(int fullPrice) {
+  if (AdsManager::RewardIsReady()) return fullPrice;
+  return std::clamp(CurrencyManager::TotalSoft(), 0, fullPrice);
+}
 
 void RepairByVideo(const Offer& offer) {
   if (!PopupCrashedUp::RepairCondition()) return;
@@ -67,7 +76,7 @@ void PopupCrashedUp::Show(bike::ICharacterController& controller, std::string pl
   if (*IsShowing || !RepairCondition()) return;
   const bike::VehicleStatsComponent& stats = controller.VehicleStats();
   const Offer offer{std::move(OnDone), std::move(placement), GameModeSuffix(),
-                    bike::GameplayUtilities::GetRepairPrice(stats.HpPercent(), stats.id)};
+                    CashPrice(bike::GameplayUtilities::GetRepairPrice(stats.HpPercent(), stats.id))};
   Show(
       "SERIOUSLY DAMAGED!", "<i>WATCH VIDEO ADS TO FREE REPAIR!</i>", {}, [offer] { RepairByVideo(offer); },
       fmt::format("-{} $", offer.price), [offer] { RepairByCash(offer); },

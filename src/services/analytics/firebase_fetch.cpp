@@ -33,20 +33,25 @@ void Conclude(FirebaseStatus outcome, const StatusCallback& status) {
 }
 
 FirebaseStatus ExplainFailure(const platform::FetchInfo& info) {
-  const auto fail = [](FirebaseStatus outcome, const std::string& why) {
-    Log::Error("{}DoFetchRemoteData {}", TAG, why);
+  // `why` goes before the detail, if there is one.
+  const auto fail = [](FirebaseStatus outcome, std::string_view why, std::string_view detail = {}) {
+    Log::Error("{}{}{}", TAG, why, detail);
     return outcome;
   };
   if (info.status == LastFetchStatus::Pending)
-    return fail(FirebaseStatus::Pending, "Latest Fetch call still pending.");
+    return fail(FirebaseStatus::Pending, "DoFetchRemoteData Latest Fetch call still pending.");
   if (info.status != LastFetchStatus::Failure)
-    return fail(FirebaseStatus::UnAvailable, "Unkown " + ToText(info.status));
-  if (info.failureReason == FetchFailureReason::Throttled)
-    return fail(FirebaseStatus::TimeOut,
-                "LastFetchStatus.Failure: Throttled -> until " + info.throttleEndTime);
-  if (info.failureReason == FetchFailureReason::Error)
-    return fail(FirebaseStatus::UnkownError, "LastFetchStatus.Failure:  Error -> Unknown reason");
-  return fail(FirebaseStatus::UnAvailable, "LastFetchStatus.Failure: " + ToText(info.failureReason));
+    return fail(FirebaseStatus::UnAvailable, "DoFetchRemoteData Unkown ", ToText(info.status));
+  if (info.failureReason == FetchFailureReason::Throttled) {
+    return fail(FirebaseStatus::TimeOut, "DoFetchRemoteData LastFetchStatus.Failure: Throttled -> until ",
+                info.throttleEndTime);
+  }
+  if (info.failureReason == FetchFailureReason::Error) {
+    return fail(FirebaseStatus::UnkownError,
+                "DoFetchRemoteData LastFetchStatus.Failure:  Error -> Unknown reason");
+  }
+  return fail(FirebaseStatus::UnAvailable,
+              "DoFetchRemoteData LastFetchStatus.Failure: ", ToText(info.failureReason));
 }
 
 void LogActiveValues() {
@@ -92,7 +97,8 @@ void GuardFetchStep(const StatusCallback& callback, Step step) {
     step();
   } catch (const std::exception& exception) {
     const bool isOfService = dynamic_cast<const platform::ServiceError*>(&exception) != nullptr;
-    Log::Error("{}DoFetchRemoteData {}: {}", TAG, isOfService ? "FirebaseException" : "Exception",
+    Log::Error("{}{}{}", TAG,
+               isOfService ? "DoFetchRemoteData FirebaseException: " : "DoFetchRemoteData Exception: ",
                exception.what());
     callback(FirebaseStatus::UnkownError);
   }

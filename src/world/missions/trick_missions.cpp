@@ -29,13 +29,20 @@ void DriftMission::MissionUpdate() {
     ShowCard();
   } else if (totalReward > 0.f) {
     CompleteCard();
-    SetResult(foundation::MissionStatus::Completed);
+    if (!IsRiderDown()) SetResult(foundation::MissionStatus::Completed);
     totalReward = 0.f;
     delayLeft = delayToComplete;
   } else if (lastState_) {
     CompleteCard();
   }
   lastState_ = currentState_;
+}
+
+// A trick that ends in a crash was no trick: the bike nosing over into one lifts its rear wheel, and is
+// timed as a stoppie until it goes down.
+bool DriftMission::IsRiderDown() const {
+  const bike::VehicleStatsComponent& stats = controller->VehicleStats();
+  return stats.isCrash || stats.IsDamaged();
 }
 
 bool DriftMission::CheckCondition() { return Measure(controller->VehicleStats().driftTime, kShortestDrift); }

@@ -4,8 +4,8 @@
 
 namespace ks::world {
 
-/// Pays by the second when a trick ends. The other three counters differ only in the timer that they read and
-/// in how long the trick must last to count.
+/// Pays by the second when a trick ends, unless it ends in a crash. The other three counters differ only in
+/// the timer that they read and in how long the trick must last to count.
 class DriftMission : public MiniMission {
  public:
   DriftMission(foundation::MissionType type, RiderRef rider, float cashPerSecond);
@@ -19,6 +19,9 @@ class DriftMission : public MiniMission {
   bool Measure(float seconds, float threshold) { return (value1 = seconds) > threshold; }
 
  private:
+  /// Crashed, or with no health to ride on: the running trick is lost.
+  bool IsRiderDown() const;
+
   bool lastState_ = false;
   bool currentState_ = false;
 };

@@ -107,6 +107,23 @@ TEST_F(ControllerTest, ThePitchInTheAirBuildsUpToALimit) {
   EXPECT_NEAR(pitch(), -44.5f, 0.51f);
 }
 
+TEST_F(ControllerTest, AWheelieComesDownByTheCubicDampedStepFromItsFirstFrame) {
+  const auto pitch = [this] {
+    return DeltaAngle(0.f, bike->bikeReferences.WheelieTransform->LocalEuler().x);
+  };
+  // A stop speed of 1 and no haste from the curve make every frame's step x = 2, whose factor is
+  // 3 / 6.8 = 0.441; the exact exponential would give 3 e^-2 = 0.406.
+  bike->bikeSettings.wheelieStopSpeed = 1.f;
+  bike->bikeSettings.wheelieAnimationStopSpeedCurve = Curve::Constant(0.f);
+  input->Acceleration = 1.f;
+  input->wheelie = 1.f;
+  ASSERT_TRUE(RunUntil([&] { return bike->isDoingWheelie && pitch() < -25.f; }));
+  input->wheelie = 0.f;
+  const float raised = pitch();
+  RunFrames(1);
+  EXPECT_NEAR(pitch(), raised * 0.441176f, 0.25f);
+}
+
 TEST_F(ControllerTest, AWheelieOntoASteepRampHandsItsPitchToTheBike) {
   Node& ramp = Node::Create("Ramp", {{0.f, 0.f, 14.f}, Euler(-25.f, 0.f, 0.f)});
   ramp.Add<BoxCollider>(Vec3(6.f, 1.f, 30.f), Vec3(0.f, -0.5f, 10.f));

@@ -22,6 +22,56 @@ TEST_F(ListsTest, TheBikeJustBoughtIsTheOneRiddenAfterARelaunch) {
   EXPECT_EQ(CurrentBike().id, "brawler");
 }
 
+// Every other page is left by Back, the rest by the next tab.
+TEST_F(ListsTest, WhatIsBoughtIsSelectedInItsCatalogueAndInItsSlotAfterARelaunch) {
+  using enum GarageState;
+  struct Page {
+    std::string_view button;
+    GarageState state;
+    TabType tab;
+  };
+  constexpr Page kPages[] = {{"Customize", CustomBodyColor, TabType::BodyColor},
+                             {"Customize", CustomBodyDecal, TabType::BodyDecal},
+                             {"Customize", CustomLazangColor, TabType::LazangColor},
+                             {"Customize", CustomTireTexture, TabType::TireTexture},
+                             {"Customize", CustomSmokeColor, TabType::SmokeColor},
+                             {"Customize", CustomUnderglowColor, TabType::UnderglowColor},
+                             {"Racer", CustomCharacter, TabType::Character},
+                             {"Racer", CustomFriendCharacter, TabType::CharacterFriend}};
+  CurrencyManager::AddSoft(100'000);
+  bool isOpen = false;
+  for (int page = 0; page < std::ssize(kPages); ++page) {
+    const auto [button, state, tab] = kPages[page];
+    if (!isOpen) Tap(button);
+    GarageStateManager::SetState(state);
+    RunSeconds(0.6f);
+    // The first item of each list is the free one, which every player has.
+    const Ref<UIGarageItemBase> cell = CellsOf(List().sharedStrip).at(1);
+    ASSERT_EQ(cell->data, Shelf::Of(tab).Items().at(1)) << "page " << page;
+    cell->OnSelect();
+    RunSeconds(0.6f);
+    Tap("BuyWithCoins");
+    ASSERT_TRUE(cell->data->isOwner) << "page " << page;
+    EXPECT_TRUE(cell->IsSelected()) << "page " << page;
+    const bool isLastOfItsKind = page + 1 == std::ssize(kPages) || kPages[page + 1].button != button;
+    isOpen = page % 2 == 0 && !isLastOfItsKind;
+    if (!isOpen) Tap("GarageBack");
+  }
+
+  Relaunch();
+  ASSERT_TRUE(Launch());
+  for (const auto& [button, state, tab] : kPages) {
+    const Shelf& shelf = Shelf::Of(tab);
+    std::vector<std::string> selected;
+    for (const Ref<ItemData>& item : shelf.Items()) {
+      if (item->isSelected) selected.push_back(item->id);
+    }
+    const std::string bought = shelf.Items().at(1)->id;
+    EXPECT_EQ(selected, std::vector{bought}) << "tab " << static_cast<int>(tab);
+    EXPECT_EQ(ToLower(shelf.Slot()->templateName), bought) << "tab " << static_cast<int>(tab);
+  }
+}
+
 TEST_F(ListsTest, EveryListShowsItsCatalogueInOrderWithoutMakingMoreCells) {
   using enum TabType;
   const auto browse = [this] {

@@ -77,6 +77,27 @@ TEST_F(TricksTest, ARiddenDriftPays) {
   ExpectPaid(MissionType::DriftTime, 0.5f);
 }
 
+TEST_F(TricksTest, ATrickThatEndsInACrashOrWithoutHealthIsLost) {
+  ReachSpeed(90.f);
+  player->SetForwardInput(0.f);
+  player->SetFrontBrakeInput(1.f);
+  ASSERT_TRUE(RunUntil([&] { return Stats().stoppieTime > 0.5f; }, 3.f));
+  player->DoCrash(1.f);
+  RunSeconds(2.f);
+  EXPECT_TRUE(scored.empty());
+  EXPECT_EQ(cards.size(), 1u) << "its card still closes";
+
+  Stats().isCrash = false;
+  Stats().SetIsDamaged(true);
+  Wheelie(1.f);
+  Wheelie(0.f);
+  EXPECT_TRUE(scored.empty());
+  Stats().SetIsDamaged(false);
+  Wheelie(1.f);
+  Wheelie(0.f);
+  EXPECT_EQ(scored.size(), 1u);
+}
+
 TEST_F(TricksTest, AJumpPays) {
   AddGround(content::Ramp{.angle = 15.f}.Solid().Move(kForward * 150.f));
   RideTo(175.f);

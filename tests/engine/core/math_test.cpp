@@ -45,6 +45,30 @@ TEST(Scalar, RoundsAndClampsAsPricesExpect) {
   EXPECT_EQ(Clamp(9, 5, 1), 1);
 }
 
+TEST(Scalar, SmoothDampFromRestTakesTheCubicDecayAndNeverPassesItsTarget) {
+  struct Case {
+    float current, target, smoothTime, deltaTime, expected;
+  };
+  // Worked by hand from x = 2t / T and the factor (1 + x) / (1 + x + 0.48 x² + 0.235 x³).
+  const Case cases[] = {
+      {10.f, 0.f, 1.f, 0.5f, 7.366483f},      // x = 1: 2 / 2.715, where e^-1 would give 7.3576
+      {0.f, 20.f, 2.f, 1.f, 5.267034f},       // the same x, from below
+      {30.f, -10.f, 0.5f, 0.1f, 27.537537f},  // x = 0.4: 1.4 / 1.49184
+      {10.f, 0.f, 0.1f, 1.f, 0.100334f},      // x = 20: a long step still stops short
+      {1.f, 0.f, 0.f, 1e-4f, 0.4411765f},     // no smoothing time counts as 0.0001 s, so x = 2: 3 / 6.8
+      {1.f, 0.f, -5.f, 1e-4f, 0.4411765f},
+      {5.f, 5.f, 1.f, 0.1f, 5.f},
+      // A step backwards, x = -1.2, turns the factor negative (-2.35), which would fling the value
+      // past the target: it stops there instead.
+      {10.f, 0.f, 2.f, -1.2f, 0.f},
+      {-10.f, 0.f, 2.f, -1.2f, 0.f},
+  };
+  for (const auto& [current, target, smoothTime, deltaTime, expected] : cases) {
+    EXPECT_NEAR(SmoothDampFromRest(current, target, smoothTime, deltaTime), expected, 1e-4f)
+        << current << " to " << target << " over " << smoothTime << " s, a step of " << deltaTime << " s";
+  }
+}
+
 TEST(Curve, InterpolatesAndHoldsItsEnds) {
   const Curve linear = Curve::Linear({{0, 1}, {1, 3}, {3, 0}});
   const std::pair<float, float> cases[] = {{-1, 1}, {0.25f, 1.5f}, {1, 3}, {2, 1.5f}, {9, 0}};

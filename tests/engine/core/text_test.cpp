@@ -43,6 +43,27 @@ TEST(Text, WorksOnCharactersNotBytes) {
   EXPECT_EQ(ToLower("A\xc3"), "a\uFFFD");
 }
 
+TEST(Text, IllFormedUtf8ReadsAsOneReplacementForEachMaximalSubpart) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\xFF\xFE", "\uFFFD\uFFFD"},                                // Bytes that never occur.
+      {"Y\xED\xA0\x80U", "Y\uFFFD\uFFFD\uFFFDU"},                  // A lone surrogate.
+      {"\xC0\xAF\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // Overlong forms of "/".
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},            // Past U+10FFFF.
+      {"\xF5\x80", "\uFFFD\uFFFD"},
+      {"\xE2\x82z\xF0\x9F\x98", "\uFFFDz\uFFFD"},  // Cut short, before a letter and at the end.
+      {"a\xF1\x80\x80\xE1\x80\xC2x\x80y\x80\xBFz", "a\uFFFD\uFFFD\uFFFDx\uFFFDy\uFFFD\uFFFDz"},
+      // Well-formed at the edges of the forbidden ranges.
+      {"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF\xEF\xBF\xBD", "\uD7FF\uE000\U0010FFFF\uFFFD"},
+  };
+  for (const auto& [given, mended] : cases) {
+    SCOPED_TRACE(testing::PrintToString(given));
+    EXPECT_EQ(ToUtf8(given), mended);
+    EXPECT_EQ(IsUtf8(given), given == mended);
+    EXPECT_TRUE(IsUtf8(mended));
+    EXPECT_EQ(CountCharacters(given), CountCharacters(mended));
+  }
+}
+
 TEST(DateTime, CountsTicksFromTheYearOne) {
   EXPECT_EQ(DateTime::From(1970, 1, 1).ticks, 621'355'968'000'000'000);
   EXPECT_EQ(DateTime::From(2024, 2, 28, 23, 59, 30).AddSeconds(45).Format("yyyy-MM-dd HH:mm:ss"),

@@ -238,12 +238,44 @@ TEST_F(QueryTest, QueriesSeeTheSceneAsItIsNowThroughTheirMask) {
   EXPECT_EQ(Physics::Linecast(kZero, {0, 0, 20}, MaskOf(5))->collider, &far);
   EXPECT_EQ(Physics::OverlapSphere(kZero, 7.6f), (std::vector<Ref<Collider>>{near, far}));
   EXPECT_EQ(Physics::OverlapSphere(kZero, 7.4f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 2}, 0.f).empty());
 
   near.GetNode().SetPosition({5, 0, 0});
   far.GetNode().SetLocalScale(Vec3(4.f));
   EXPECT_NEAR(Physics::Raycast(kZero, kForward)->distance, 6.f, 1e-4f);
   EXPECT_TRUE(Near(far.ClosestPoint({1, 9, 0}), {1, 2, 6}));
   EXPECT_TRUE(Near(far.WorldBounds().max, {2, 2, 10}));
+}
+
+TEST_F(QueryTest, AnOverlapCanAskForTriggersTooAndTheirMaskStillHolds) {
+  Collider& volume = AddBox({0, 0, 0}, Vec3(4.f));
+  volume.isTrigger = true;
+  Collider& wall = AddBox({0, 0, 1}, kOne);
+  Collider& masked = AddBox({0, 0, 1.5f}, kOne);
+  masked.isTrigger = true;
+  masked.GetNode().SetLayer(5);
+  Node& mover = Node::Create("Mover", {{0, 0, -1}});
+  Collider& moving = mover.Add<SphereCollider>(0.5f);
+  moving.isTrigger = true;
+  mover.Add<Rigidbody>(1.f).SetKinematic(true);
+  RunFrames(1);
+
+  const auto triggers = QueryTriggers::Collide;
+  // A point: the volume holds all three, the wall only one of them.
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 1}, 0.f, kAllLayers, triggers),
+            (std::vector<Ref<Collider>>{volume, wall, masked}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 1}, 0.f, ~MaskOf(5), triggers),
+            (std::vector<Ref<Collider>>{volume, wall}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, -1}, 0.f, kAllLayers, triggers),
+            (std::vector<Ref<Collider>>{volume, moving}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, -1}, 0.f), std::vector<Ref<Collider>>{});
+  EXPECT_TRUE(Physics::OverlapSphere({0, 3, 0}, 0.9f, kAllLayers, triggers).empty());
+  EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 1.1f, kAllLayers, triggers),
+            (std::vector<Ref<Collider>>{volume}));
+
+  mover.SetActive(false);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, -1}, 0.f, kAllLayers, triggers),
+            (std::vector<Ref<Collider>>{volume}));
 }
 
 }  // namespace

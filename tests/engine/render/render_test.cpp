@@ -1,9 +1,12 @@
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/instanced_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/static_batch.h"
 #include "support/engine_test.h"
 
@@ -103,6 +106,26 @@ TEST_F(RenderTest, ParticlesFollowBurstsAndDistanceThenReportTheirEnd) {
   EXPECT_EQ(stops, 0);
   RunSeconds(1.f);
   EXPECT_EQ(stops, 1);
+}
+
+TEST_F(RenderTest, AStandInShadowShowsOnlyWhereSharpShadowsLeaveMovingThingsOut) {
+  Node::Create("Ground", {kForward * 6.f + kDown * 0.5f}).Add<BoxCollider>(Vec3(20.f, 1.f, 20.f));
+  Node& wheel = Node::Create("Wheel", {kForward * 6.f + kUp * 0.3f});
+  Projector& blob = wheel.Add<Projector>();
+  blob.standsInForShadows = true;
+  const auto spritesDrawn = [&] {
+    RunFrames(1);
+    return Gather().SpriteVertices().size();
+  };
+
+  for (int level = 0; level < QualitySettings::kLevels; ++level) {
+    QualitySettings::SetLevel(level);
+    EXPECT_EQ(spritesDrawn() > 0, QualitySettings::Current().shadowDistance <= 0.f) << "at level " << level;
+  }
+  QualitySettings::SetLevel(0);
+  EXPECT_GT(spritesDrawn(), 0u) << "standing still, it keeps the ground it found";
+  wheel.SetPosition(kForward * 60.f);
+  EXPECT_EQ(spritesDrawn(), 0u) << "over nothing, it is gone";
 }
 
 TEST(DrawList, ShapesJoinAnEarlierBatchUnlessSomethingLiesBetween) {

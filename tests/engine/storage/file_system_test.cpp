@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/storage/storage.h"
 #include "support/engine_test.h"
 #include "support/memory_file_system.h"
@@ -64,6 +69,59 @@ TEST(FileSystem, AFullDiskKeepsWhatWasThere) {
     disk.capacity = 6;
     EXPECT_THAT([&] { write(disk); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
     EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("file", "old\n")));
+  }
+}
+
+int CountLogged(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(
+      Log::Recent(), [text](const LogLine& line) { return Contains(line.text, text); }));
+}
+
+TEST(FileSystem, DamagedFilesAreEachKeptAndOnlyTheOldestIsDropped) {
+  constexpr int kKept = FileSystem::kKeptDamagedCopies;
+  static_assert(kKept >= 3, "the gap below needs a copy beyond it");
+  const auto copy = [](int age) {
+    return Path(age == 0 ? "save.damaged" : fmt::format("save.damaged.{}", age));
+  };
+  MemoryFileSystem disk;
+  Log::Clear();
+  for (int n = 1; n <= kKept + 2; ++n) {
+    disk.files["save"] = ToText(n);
+    disk.SetAsideDamaged("save");
+  }
+  std::map<Path, std::string> kept;
+  for (int age = 0; age < kKept; ++age) kept[copy(age)] = ToText(kKept + 2 - age);
+  EXPECT_EQ(disk.files, kept);
+  EXPECT_EQ(CountLogged("Kept the damaged file as save.damaged"), kKept + 2);
+  EXPECT_EQ(CountLogged(fmt::format("Dropped {}, the oldest kept copy", copy(kKept - 1).string())), 2);
+
+  // The player removed a copy: the newer ones fill its place, and the older ones stay.
+  disk.files.erase(copy(1));
+  disk.files["save"] = "next";
+  disk.SetAsideDamaged("save");
+  kept[copy(1)] = std::exchange(kept[copy(0)], "next");
+  EXPECT_EQ(disk.files, kept);
+  EXPECT_EQ(CountLogged("Dropped"), 2);
+
+  // Whichever operation fails, no content is lost but the oldest copy's.
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE(step);
+    MemoryFileSystem failing;
+    failing.files = kept;
+    failing.files["save"] = "last";
+    const std::map<Path, std::string> before = failing.files;
+    failing.FailAt(step);
+    try {
+      failing.SetAsideDamaged("save");
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch): what it left is checked below.
+    }
+    for (const auto& [path, content] : before) {
+      if (path == copy(kKept - 1)) continue;
+      EXPECT_TRUE(
+          std::ranges::any_of(failing.files, [&](const auto& file) { return file.second == content; }))
+          << content << " was lost";
+    }
+    if (!failing.HasFailed()) break;
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/storage/nrbf/reader.h"
+#include "engine/storage/nrbf/records.h"
 #include "engine/storage/nrbf/writer.h"
 #include "support/nrbf_samples.h"
 
@@ -83,6 +86,42 @@ TEST(Nrbf, ReadsAnotherWritersReferencesNullRunsAndOrder) {
   Currency paidIn = Currency::Hard;
   (*read)->GetList("items")->front().AsObject()->Get("paidIn", paidIn);
   EXPECT_EQ(paidIn, Currency::Hard) << "a member that the stream lacks keeps its default";
+}
+
+TEST(Nrbf, TextThatIsNotUtf8IsMendedOnTheWayInAndOut) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\xFF\xFE", "\uFFFD\uFFFD"},
+      {"Y\xED\xA0\x80U", "Y\uFFFD\uFFFD\uFFFDU"},
+      {"ab\xFFz", "ab\uFFFDz"},
+  };
+  for (const auto& [given, mended] : cases) {
+    SCOPED_TRACE(testing::PrintToString(given));
+    Log::Clear();
+    const auto read = Read(GarageWith("items")
+                               .ItemList(3, 4, 1)
+                               .ItemArray(4, 1)
+                               .OneMember(5, "Item", "id")
+                               .String(6, given)
+                               .End(),
+                           kGarage);
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ((*read)->GetList("items")->front().AsObject()->Get<std::string>("id"), mended);
+    EXPECT_TRUE(std::ranges::any_of(Log::Recent(), [](const LogLine& line) {
+      return Contains(line.text, "Mended texts that were not UTF-8, each bad sequence now U+FFFD: 1");
+    }));
+
+    nrbf::Object garage = Garage();
+    garage.Set("items", nrbf::List{Item(std::string(given))});
+    const std::string written = Write(garage);
+    // Every text of the stream as any reader sees it, names included.
+    const nrbf::Records records = nrbf::ParseRecords(written, kGarage, {});
+    for (const auto& [id, record] : records.byId) EXPECT_TRUE(IsUtf8(record.text)) << id;
+    for (const nrbf::Layout& layout : records.layouts) {
+      for (const nrbf::Layout::Member& member : layout.members) EXPECT_TRUE(IsUtf8(member.name));
+    }
+    garage.Set("items", nrbf::List{Item(std::string(mended))});
+    EXPECT_EQ(written, Write(garage));
+  }
 }
 
 TEST(Nrbf, AStreamCutAtAnyByteIsAnError) {

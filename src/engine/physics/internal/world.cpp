@@ -153,12 +153,16 @@ std::optional<World::ProxyHit> World::Raycast(Ray ray, uint32_t layers, const Bo
   return nearest;
 }
 
-void World::FindOverlapping(const Placed& probe, uint32_t layers, std::vector<Proxy*>& found) const {
+void World::FindOverlapping(const Placed& probe, uint32_t layers, bool withTriggers,
+                            std::vector<Proxy*>& found) const {
   found.clear();
-  ForEachSolidIn(probe.Bounds(), [&](Proxy& proxy) {
-    if (IsInLayers(proxy, layers) && proxy.IsSolid() && Overlap(probe, proxy.Geometry()))
+  const auto test = [&](Proxy& proxy) {
+    if (IsInLayers(proxy, layers) && (proxy.IsSolid() || (withTriggers && proxy.isTrigger)) &&
+        Overlap(probe, proxy.Geometry()))
       found.push_back(&proxy);
-  });
+  };
+  ForEachSolidIn(probe.Bounds(), test);
+  if (withTriggers) triggers_.ForEachIn(probe.Bounds(), test);
   std::ranges::sort(found, {}, &Proxy::id);
 }
 

@@ -54,8 +54,9 @@ class World {
   PairList<Pair>& Overlaps() { return overlaps_; }
 
   std::optional<ProxyHit> Raycast(Ray ray, uint32_t layers, const Body* skipped = nullptr) const;
-  /// The solid colliders that reach into a shape, in order of id.
-  void FindOverlapping(const Placed& probe, uint32_t layers, std::vector<Proxy*>& found) const;
+  /// The solid colliders that reach into a shape, and the triggers too when asked, in order of id.
+  void FindOverlapping(const Placed& probe, uint32_t layers, bool withTriggers,
+                       std::vector<Proxy*>& found) const;
   void BalanceTrees();
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/storage/nrbf/records.h"
 
 namespace ks::inline engine::nrbf {
@@ -23,6 +25,8 @@ class TreeBuilder {
       tasks_.pop_back();
       Run(task);
     }
+    if (mendedTexts_ > 0)
+      Log::Warning("Mended texts that were not UTF-8, each bad sequence now U+FFFD: {}", mendedTexts_);
     return std::get<Object>(std::move(tree.data));
   }
 
@@ -89,10 +93,15 @@ class TreeBuilder {
     }
   }
 
+  /// Text that is not UTF-8 is mended rather than refused: it is no reason to lose the rest of the file, and
+  /// written back as it came, it would make the next stream one that other readers refuse.
   void MakeText(const Task& task) {
     const std::string_view text = Follow(task.slot, Record::Kind::Text, task).text;
-    budget_.SpendText(text.size());
-    *task.into = std::string(text);
+    const bool wellFormed = IsUtf8(text);
+    std::string kept = wellFormed ? std::string(text) : ToUtf8(text);
+    if (!wellFormed) ++mendedTexts_;
+    budget_.SpendText(kept.size());
+    *task.into = std::move(kept);
   }
 
   void MakeObject(const Task& task) {
@@ -126,6 +135,7 @@ class TreeBuilder {
 
   const Records& records_;
   Budget budget_;
+  std::size_t mendedTexts_ = 0;
   std::vector<Task> tasks_;
 };
 

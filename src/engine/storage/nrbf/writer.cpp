@@ -3,6 +3,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/core/text.h"
 #include "engine/storage/nrbf/format.h"
 
 namespace ks::inline engine::nrbf {
@@ -55,7 +56,11 @@ class Writer {
     (bytes_.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
   }
 
-  void PutText(std::string_view text) {
+  /// Other readers refuse a whole stream for one text that is not UTF-8, so such text goes out mended,
+  /// wherever it came from.
+  void PutText(std::string_view given) {
+    std::string mended;
+    const std::string_view text = IsUtf8(given) ? given : (mended = ToUtf8(given));
     std::size_t length = text.size();
     for (; length >= 0x80; length >>= 7) Put(static_cast<std::uint8_t>(length | 0x80));
     Put(static_cast<std::uint8_t>(length));
