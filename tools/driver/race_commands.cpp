@@ -82,6 +82,17 @@ std::optional<Vec3> PlayerPlace() {
   return std::nullopt;
 }
 
+/// The computer riders who stand or ride within 6 m of the player: close enough to get into the shot of its
+/// finish.
+const Key kClose("riders.close", [] {
+  constexpr float kReach = 6.f;
+  const std::optional<Vec3> player = PlayerPlace();
+  if (!player) return std::string("none");
+  return std::to_string(std::ranges::count_if(Riders(), [&](const RiderRef& rider) {
+    return !rider->VehicleStats().isPlayer && Distance(rider->MObject().Position(), *player) < kReach;
+  }));
+});
+
 void CountFall(const world::Rider& rider) {
   // Nearer than this, the player had a hand in it: a boosted bike knocks a rival down, and so can a shove.
   constexpr float kPlayersReach = 4.f;
