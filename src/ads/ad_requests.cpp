@@ -139,6 +139,8 @@ bool AdsManager::InterIsReady() { return IsAnyNetworkReady(AdType::Inter); }
 
 bool AdsManager::RewardIsReady() { return IsAnyNetworkReady(AdType::Reward); }
 
+bool AdsManager::CanShowVideoReward() { return instance && CanServe(AdType::Reward); }
+
 void AdsManager::TestInterstitial() {
   LastTimeShowAd() = Time::Now().AddSeconds(-180);
   GameConfig().SetAdShowFromLevel(0);

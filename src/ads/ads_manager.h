@@ -84,6 +84,9 @@ class AdsManager : public Component {
   static bool IsNotShowAds();
   static bool InterIsReady();
   static bool RewardIsReady();
+  /// Whether a rewarded video asked for now would be shown: a rewarded ad of any network in the chain, or
+  /// the rewarded interstitial that stands in for one.
+  static bool CanShowVideoReward();
 
   // Banner and medium rectangle. Without a manager each of these only makes one.
 

@@ -1,5 +1,6 @@
 #include "ads/fallback_chain.h"
 
+#include <algorithm>
 #include <span>
 
 #include "ads/adapters/admob_helper.h"
@@ -232,6 +233,13 @@ void RunFallbackChain(AdType type, const AdCallback& onResult, const std::string
                       const std::string& itemName) {
   AdsManager::SetStatus(AdsManager::DefaultMediation(), type, AdEvent::ShowRequest, placementName, itemName);
   Request{type, onResult, OrDefault(placementName), OrDefault(itemName)}.Run();
+}
+
+bool CanServe(AdType type) {
+  const Request request{type, {}, {}, {}};
+  if (request.first == NONE) return false;
+  return std::ranges::any_of(request.ChainOfDefault().steps,
+                             [&](const Step& step) { return request.Applies(step); });
 }
 
 void StartBackup(AdType format) {

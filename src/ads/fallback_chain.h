@@ -13,6 +13,8 @@ bool IsReady(AdMediation network, AdType type);
 /// none has, it answers so and sees to it that the next request fares better. `type` is Inter or Reward.
 void RunFallbackChain(AdType type, const AdCallback& onResult, const std::string& placementName,
                       const std::string& itemName);
+/// Whether a request of `type` made now would find an ad along that chain, without asking for one.
+bool CanServe(AdType type);
 
 /// Queues the start of the network that backs the others up, and the first load of one of its formats.
 void StartBackup(AdType format);

@@ -110,6 +110,39 @@ TEST_P(RequestTest, IsAnsweredAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Ads, RequestTest, testing::ValuesIn(kCases),
                          [](const auto& each) { return each.param.name; });
 
+// The repair offer prices itself by whether a video can be had, so the answer must be the request's own.
+struct Availability {
+  const char* name;
+  void (*arrange)();
+  bool canShow;
+};
+
+const Availability kAvailability[] = {
+    {"Loaded", [] {}, true},
+    {"BehindAPlaceholder", BehindPlaceholder<MAX>, true},
+    {"OnlyTheRewardedInterstitial", OnlyRewardedInterstitial, true},
+    {"NoFill", AllFail<Failure::NoFill>, false},
+    {"Offline", [] { platform::LocalPlatform::Current().settings.network = platform::Reachability::None; },
+     false},
+    {"NoNetworks", [] { AdsSettings::Instance().adsNetWork.clear(); }, false},
+};
+
+class AvailabilityTest : public AdsTest, public testing::WithParamInterface<Availability> {};
+
+TEST_P(AvailabilityTest, AVideoCanBeHadExactlyWhenARequestWouldShowOne) {
+  const Availability& arrangement = GetParam();
+  arrangement.arrange();
+  Start();
+  RunSeconds(1.f);
+  EXPECT_EQ(AdsManager::CanShowVideoReward(), arrangement.canShow);
+  AdsManager::ShowVideoReward(Listener());
+  RunSeconds(7.f);
+  EXPECT_EQ(std::ranges::count(answers, "ShowSuccess Reward"), arrangement.canShow ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AvailabilityTest, testing::ValuesIn(kAvailability),
+                         [](const auto& each) { return each.param.name; });
+
 TEST_F(AdsTest, RequestsThatOverlapPayOneReward) {
   Start();
   AdsManager::ShowVideoReward(Listener());

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 #include "support/game_data_test.h"
 
 namespace ks::data {
@@ -125,6 +128,22 @@ TEST_F(CatalogueTest, ALevelChosenAfterALoadReplacesTheSavedChoice) {
   Stages().SetCurrentLevel(Stages().list[1].levels[3]);
   Relaunch();
   EXPECT_EQ(Stages().list[1].CurrentLevel(), &Stages().list[1].levels[3]);
+}
+
+// A spoilt preference ends no trial and stops nothing: it is reported, and read again once it is mended.
+TEST_F(CatalogueTest, ATrialTimeThatIsNotANumberIsReportedAndCountsAsNone) {
+  ItemData level;
+  level.id = "spoilt_level";
+  Preferences::SetString(level.id, "soon");
+  const int errorsBefore = Log::ErrorCount();
+  EXPECT_EQ(level.TimeTrial().ticks, 0);
+  EXPECT_FALSE(level.IsTrial());
+  EXPECT_GT(Log::ErrorCount(), errorsBefore);
+
+  const DateTime end = Time::Now().AddSeconds(3600);
+  Preferences::SetString(level.id, ToText(end.ticks));
+  EXPECT_EQ(level.TimeTrial(), end);
+  EXPECT_TRUE(level.IsTrial());
 }
 
 TEST_F(CatalogueTest, ALadderStaysOnItsLastGoal) {

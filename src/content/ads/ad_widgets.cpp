@@ -5,6 +5,7 @@
 #include "ads/ui/button_watch_ad_to_get_currency.h"
 #include "ads/ump.h"
 #include "content/ads/ads_content.h"
+#include "content/ads/native_ad_reveal.h"
 #include "content/theme/theme.h"
 
 namespace ks::content {
@@ -25,6 +26,19 @@ AdmobMrecInter& AddMrecInter(Node& parent) {
   ad.timeEnableCloseStatus = Label(dimmer.GetNode(), "MrecInterStatus", "", Centre(0, -240, 600, 60));
   ad.closeButton = IconButton(dimmer.GetNode(), "MrecInterClose", "close", Centre(300, 230, 96, 96));
   return ad;
+}
+
+/// Where the advert's picture, headline, body and button will be, in the quiet colour of an empty well.
+Node& AddNativeAdSkeleton(Node& card) {
+  constexpr Rgba kBlock = Rgba::Hex(0x9db2f0).WithAlpha(0.16f);
+  Node& skeleton = Box(card, "Skeleton");
+  Picture(skeleton, "ImageBlock", "skeleton", Left(12, 0, 170, 170));
+  Plate(skeleton, "HeadlineBlock", TopLeft(192, 22, 300, 30), kBlock);
+  Plate(skeleton, "BodyBlock", TopLeft(192, 78, 330, 20), kBlock);
+  Plate(skeleton, "BodyBlock2", TopLeft(192, 110, 240, 20), kBlock);
+  Plate(skeleton, "AdvertiserBlock", BottomLeft(192, 18, 150, 16), kBlock);
+  Plate(skeleton, "ActionBlock", Right(14, -4, 196, kMinTouchSize), kBlock);
+  return skeleton;
 }
 
 }  // namespace
@@ -51,26 +65,33 @@ Node& AddNativeAdCard(Node& parent, std::string placement, const At& at) {
 
   Node& card = UprightPanel(root, "NativeAdCard", Fill());
   ad.containter = card;
-  ad.adImage = Picture(card, "Image", "", Left(12, 0, 170, 170));
-  ad.adIcon = Picture(card, "Icon", "", TopLeft(192, 12, 48, 48));
-  ad.adImage->sprite = ad.adIcon->sprite = ad.adIconSprite = ad.adImageSprite = SpriteNamed("video");
+  Node& face = Box(card, "Advert");
+  Node& skeleton = AddNativeAdSkeleton(card);
+  ad.adImage = Picture(face, "Image", "", Left(12, 0, 170, 170));
+  ad.adIcon = Picture(face, "Icon", "", TopLeft(192, 12, 48, 48));
+  ad.adImage->sprite = ad.adIcon->sprite = ad.adIconSprite = ad.adImageSprite = SpriteNamed("skeleton");
   ad.adHeadLine =
-      Title(card, "NativeHeadline", "", TopLeft(248, 12, 380, 48), {.size = 36, .align = kAlignLeft});
-  ad.adBody = Label(card, "NativeBody", "", Fill(192, 216, 62, 42), {.size = 26, .align = kAlignLeft});
-  ad.advertiser = Label(card, "Advertiser", "", BottomLeft(192, 8, 210, 34),
+      Title(face, "NativeHeadline", "", TopLeft(248, 12, 380, 48), {.size = 36, .align = kAlignLeft});
+  ad.adBody = Label(face, "NativeBody", "", Fill(192, 216, 62, 42), {.size = 26, .align = kAlignLeft});
+  ad.advertiser = Label(face, "Advertiser", "", BottomLeft(192, 8, 210, 34),
                         {.size = 26, .color = kMuted, .align = kAlignLeft});
-  Tag(card, "AdMark", "Ad", TopRight(56, 12, 64, 36), kSteel);
-  ad.adChoice = Picture(card, "AdChoices", "", TopRight(14, 14, 32, 32));
+  Tag(face, "AdMark", "Ad", TopRight(56, 12, 64, 36), kSteel);
+  ad.adChoice = Picture(face, "AdChoices", "", TopRight(14, 14, 32, 32));
   const ButtonParts action =
-      ColoredButton(card, "NativeAction", "", Right(14, -4, 196, kMinTouchSize), kVideo);
+      ColoredButton(face, "NativeAction", "", Right(14, -4, 196, kMinTouchSize), kVideo);
   ad.callToAction = action.button.GetNode();
   ad.callToActionText = action.label;
 
-  Node& install = Box(card, "Install", BottomRight(14, 8, 330, 34));
+  Node& install = Box(face, "Install", BottomRight(14, 8, 330, 34));
   ad.installGroup = install;
   ad.starRatingFill = Bar(install, "Rating", Left(0, 0, 120, 16), kGold);
   ad.store = Label(install, "Store", "", Right(100, 0, 100, 34), {.size = 26, .color = kMuted});
   ad.price = Label(install, "Price", "", Right(0, 0, 100, 34), {.size = 26, .color = kReward});
+
+  auto& reveal = card.Add<NativeAdReveal>();
+  reveal.ad = ad;
+  reveal.advert = face.Add<CanvasGroup>();
+  reveal.skeleton = skeleton;
   install.SetActive(false);
   card.SetActive(false);
   return root;

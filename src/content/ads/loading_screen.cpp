@@ -2,6 +2,7 @@
 #include "content/ads/ads_content.h"
 #include "content/ads/ads_parts.h"
 #include "content/baked_texture.h"
+#include "content/screens/garage_spot.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "engine/render/screen_cover.h"
@@ -68,7 +69,9 @@ void BuildAdsToast(Node& root) {
   Node& clear = Box(*toast.content, "NoticeArea");
   clear.Add<Canvas>().sortingOrder = kAdsNoticeOrder;
   clear.Add<foundation::SafeArea>();
-  Node& alone = Box(AddBannerArea(clear), "NoticeSpot", Top(0, 222, 720, 68));
+  const At spot = Top(0, 222, 720, 68);
+  Node& alone = Box(AddBannerArea(clear), "NoticeSpot", spot);
+  MoveInGarage(alone, spot, Top(0, 20, 720, 68));  // Clear of the showroom rider's head.
   Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk.WithAlpha(0.88f)).GetNode();
   auto& placement = root.Add<StripPlacement>();
   placement.strip = strip;

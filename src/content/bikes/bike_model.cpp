@@ -54,8 +54,7 @@ using Bones = std::array<Ref<Node>, kBoneCount>;
 BikeModel AddRenderer(std::string_view id, Node& body, const Bones& bones,
                       std::array<Pose, kBoneCount> restPoses) {
   const BikeMaterials materials = {
-      .paint =
-          Material::Create({.name = "Paint", .color = palette::kOrange, .gloss = 0.9f, .metallic = 0.3f}),
+      .paint = BikePaint(),
       .parts = materials::Shiny()->Copy(),
       .rims =
           Material::Create({.name = "Rims", .color = palette::kCharcoal, .gloss = 0.7f, .metallic = 0.35f}),
@@ -81,6 +80,10 @@ Bounds BoundsOfBone(const Mesh& mesh, Bone bone) {
 }
 
 }  // namespace
+
+MaterialPtr BikePaint() {
+  return Material::Create({.name = "Paint", .color = palette::kOrange, .gloss = 0.9f, .metallic = 0.3f});
+}
 
 std::span<const std::string_view> BikeIds() { return kIds; }
 

@@ -40,6 +40,9 @@ struct BikeMaterials {
   MaterialPtr tailLamp;  ///< Takes property::kGlow or kEmission.
 };
 
+/// A fresh copy of the bikes' paint: the colour, decal and rust of one bike's bodywork.
+MaterialPtr BikePaint();
+
 struct BikeModel {
   Ref<SkinnedMeshRenderer> renderer;
   BikeMaterials materials;

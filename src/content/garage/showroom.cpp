@@ -23,9 +23,9 @@ struct CloseUp {
 /// The bike faces +z.
 constexpr CloseUp kCloseUps[] = {
     {"BodyColor", {3.8f, 1.6f, 2.9f}, {0.f, 0.82f, 0.f}},
-    {"BodyDecal", {2.9f, 1.3f, 1.2f}, {0.f, 0.62f, 0.05f}},
-    {"LazangColor", {2.5f, 0.55f, 1.5f}, {0.f, 0.36f, 0.45f}},
-    {"TireTexture", {1.8f, 0.6f, -2.2f}, {0.f, 0.36f, -0.5f}},
+    {"BodyDecal", {4.4f, 1.7f, 1.3f}, {0.f, 0.74f, 0.05f}},
+    {"LazangColor", {3.5f, 0.6f, 3.3f}, {0.f, 0.76f, 0.25f}},
+    {"TireTexture", {2.8f, 0.55f, -3.85f}, {0.f, 0.76f, -0.25f}},
     {"UnderglowColor", {4.7f, 2.f, -0.6f}, {0.f, 0.72f, 0.f}},
     {"SmokeColor", {4.6f, 1.3f, -2.f}, {0.f, 0.8f, -0.4f}},
 };
@@ -48,6 +48,28 @@ void AddLighting(Node& root) {
   root.AddChild("WarmRim", {{-1.2f, 1.4f, 2.2f}}).Add<Light>(theme::kAccent, 0.9f, 4.f);
 }
 
+constexpr float kShowroomHeading = -118.f;  // The bike's right flank, a little ahead of it.
+constexpr float kRacerHeading = -146.f;     // Ahead of the right shoulder: the rider's visor and chest.
+constexpr float kTurnTime = 0.7f;           // Seconds; as long as a blend between two views.
+
+bool IsRacerPage(garage::GarageState state) {
+  return state == garage::GarageState::CustomCharacter || state == garage::GarageState::CustomFriendCharacter;
+}
+
+/// While riders are chosen, the free view swings round to see them from the front, and back again after.
+void FaceRidersOnTheirPages(FreeLookCamera& camera) {
+  garage::GarageStateManager::OnStateChanged->Add(
+      &camera, [&camera](garage::GarageState current, garage::GarageState last) {
+        const bool toRacer = IsRacerPage(current);
+        if (toRacer == IsRacerPage(last) || (!toRacer && current != garage::GarageState::Free)) return;
+        Tween::CancelTarget(camera.GetNode());
+        Tween::Value(camera.xAxis.value, toRacer ? kRacerHeading : kShowroomHeading, kTurnTime,
+                     [view = Ref(camera)](float heading) { view->xAxis.value = heading; })
+            .Ease(Ease::InOutCubic)
+            .Target(camera.GetNode());
+      });
+}
+
 FreeLookCamera& AddFreeLook(Node& views, Node& focus) {
   auto& camera = views.AddChild("FreeLook").Add<FreeLookCamera>();
   camera.follow = camera.lookAt = focus;
@@ -56,9 +78,10 @@ FreeLookCamera& AddFreeLook(Node& views, Node& focus) {
   camera.bottom = {-0.45f, 4.8f};
   camera.middle = {0.55f, 4.8f};
   camera.top = {2.6f, 4.2f};
-  camera.xAxis.value = -118.f;
+  camera.xAxis.value = kShowroomHeading;
   camera.xAxis.speed = 125.f;
   camera.yAxis.speed = -1.f;
+  FaceRidersOnTheirPages(camera);
   return camera;
 }
 

@@ -1,3 +1,4 @@
+#include "content/screens/garage_spot.h"
 #include "content/screens/shared_screens.h"
 #include "content/sound/sounds.h"
 #include "content/theme/theme.h"
@@ -16,11 +17,15 @@ constexpr int kRootOrder = 100;
 constexpr int kMessageOrder = 900;
 constexpr int kToastOrder = 950;
 constexpr float kPlateHeight = 72.f;
+constexpr float kTopInGarage = 18.f;
 
 /// A plate that grows with its text, and lets fingers through.
 void AddToastPlate(Node& root, widgets::UIToast& toast) {
-  // Under the mission panel of a ride, and over the offers that a ride brings up.
-  Node& plate = Row(root, "Plate", Top(0, 146, 600, kPlateHeight), 20.f);
+  // Under the mission panel of a ride, and over the offers that a ride brings up. In the garage that is
+  // where the rider's head is, so it covers the top bar for a moment instead.
+  const At at = Top(0, 146, 600, kPlateHeight);
+  Node& plate = Row(root, "Plate", at, 20.f);
+  MoveInGarage(plate, at, Top(0, kTopInGarage, 600, kPlateHeight));
   RowLayout& row = *plate.Get<RowLayout>();
   row.controlSize = true;
   row.padding = {.left = 46.f, .right = 56.f};

@@ -33,7 +33,7 @@ struct Offer {
 /// Where no video can be had, the cash button is the only way back on the road, so it asks no more than the
 /// player holds: a wreck never strands anyone.
 int CashPrice(int fullPrice) {
-  if (AdsManager::RewardIsReady()) return fullPrice;
+  if (AdsManager::CanShowVideoReward()) return fullPrice;
   return std::clamp(CurrencyManager::TotalSoft(), 0, fullPrice);
 }
 

@@ -27,19 +27,22 @@ void DriftMission::MissionUpdate() {
     totalReward = CalculateTotalReward();
     status = foundation::MissionStatus::Doing;
     ShowCard();
+    isLost_ = isLost_ || IsRiderDown();
   } else if (totalReward > 0.f) {
     CompleteCard();
-    if (!IsRiderDown()) SetResult(foundation::MissionStatus::Completed);
+    if (!isLost_ && !IsRiderDown()) SetResult(foundation::MissionStatus::Completed);
     totalReward = 0.f;
     delayLeft = delayToComplete;
   } else if (lastState_) {
     CompleteCard();
   }
+  if (!currentState_) isLost_ = false;
   lastState_ = currentState_;
 }
 
 // A trick that ends in a crash was no trick: the bike nosing over into one lifts its rear wheel, and is
-// timed as a stoppie until it goes down.
+// timed as a stoppie until it goes down. A drift outlives short pauses, so it can still be running when a
+// quick reset puts the rider back up: the crash is remembered until the trick closes.
 bool DriftMission::IsRiderDown() const {
   const bike::VehicleStatsComponent& stats = controller->VehicleStats();
   return stats.isCrash || stats.IsDamaged();

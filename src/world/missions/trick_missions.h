@@ -4,8 +4,8 @@
 
 namespace ks::world {
 
-/// Pays by the second when a trick ends, unless it ends in a crash. The other three counters differ only in
-/// the timer that they read and in how long the trick must last to count.
+/// Pays by the second when a trick ends, unless the rider went down in it. The other three counters differ
+/// only in the timer that they read and in how long the trick must last to count.
 class DriftMission : public MiniMission {
  public:
   DriftMission(foundation::MissionType type, RiderRef rider, float cashPerSecond);
@@ -24,6 +24,7 @@ class DriftMission : public MiniMission {
 
   bool lastState_ = false;
   bool currentState_ = false;
+  bool isLost_ = false;  ///< The rider went down during the running trick.
 };
 
 class WheelieMission : public DriftMission {

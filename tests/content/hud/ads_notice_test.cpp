@@ -57,6 +57,19 @@ constexpr std::array<std::string_view, 15> kRiding{
 constexpr std::array<std::string_view, 4> kResult{"NoScale", "TripleByVideo", "TryAgain", "Home"};
 constexpr std::array kSizes{Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}};
 
+TEST_F(AdsNoticeTest, EachOperationOfTheToastIsLoggedAsAWarning) {
+  ads::AdsToast::ShowLoading("", 10.f);
+  ads::AdsToast::HideLoading();
+  Notice();
+  for (const std::string_view operation :
+       {"AdsToast ShowLoading", "AdsToast HideLoading", "AdsToast ShowNotice"}) {
+    const auto lines = Log::Recent();
+    const auto line = std::ranges::find(lines, operation, &LogLine::text);
+    ASSERT_NE(line, lines.end()) << operation;
+    EXPECT_EQ(line->level, LogLevel::Warning) << operation;
+  }
+}
+
 TEST_F(AdsNoticeTest, CoversNoRidingControlNorResultButton) {
   for (const Vec2i& size : kSizes) {
     Screen::SetSize(size);

@@ -98,6 +98,27 @@ TEST_F(TricksTest, ATrickThatEndsInACrashOrWithoutHealthIsLost) {
   EXPECT_EQ(scored.size(), 1u);
 }
 
+// A drift outlives short pauses, so it is still running when a quick reset puts the rider back on the bike.
+TEST_F(TricksTest, ADriftThatEndsInACrashIsLostThoughTheRiderIsUpBeforeItCloses) {
+  ReachSpeed(70.f);
+  player->SetHandBrakeInput(1.f);
+  player->SetHorizontalInput(1.f);
+  player->SetRawHorizontalInput(1.f);
+  ASSERT_TRUE(RunUntil([&] { return Stats().driftTime > 0.8f; }, 4.f));
+  ASSERT_TRUE(cards.empty());
+  player->DoCrash(1.f);
+  player->SetHandBrakeInput(0.f);
+  player->SetHorizontalInput(0.f);
+  player->SetRawHorizontalInput(0.f);
+  RunFrames(2);
+  player->Repair();
+  RunFrames();
+  ASSERT_FALSE(Stats().isCrash);
+  RunSeconds(2.f);
+  EXPECT_TRUE(scored.empty());
+  EXPECT_FALSE(cards.empty()) << "its card still closes";
+}
+
 TEST_F(TricksTest, AJumpPays) {
   AddGround(content::Ramp{.angle = 15.f}.Solid().Move(kForward * 150.f));
   RideTo(175.f);

@@ -3,13 +3,13 @@
 
 #include "bake/thumbnails/photographer.h"
 #include "bake/thumbnails/postcards.h"
+#include "bake/thumbnails/swatches.h"
 #include "content/bikes/show_bike.h"
 #include "content/content.h"
 #include "content/modelling/shapes.h"
 #include "content/riders/riders.h"
 #include "engine/core/assets.h"
 #include "engine/engine.h"
-#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 
@@ -20,13 +20,10 @@ using content::AddShowBike;
 using content::BikeMaterials;
 
 constexpr Framing kWholeBike{{4.6f, 1.3f, 2.5f}, {0.f, 0.56f, 0.03f}, 15.5f, {512, 320}};
-constexpr Framing kSquareBike{{3.6f, 1.4f, 3.6f}, {0.f, 0.55f, 0.05f}, 21.f};
-constexpr Framing kBodywork{{3.f, 1.9f, 1.5f}, {0.f, 0.68f, 0.3f}, 19.f};
+constexpr Framing kSwatch{kSwatchEye, kSwatchSubject, 21.5f};
+constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.1f, 0.f}, 31.f};
 constexpr Framing kWheel{{3.f, 0.55f, 1.7f}, {0.f, 0.f, 0.f}, 12.5f};
 constexpr Framing kPortrait{{1.3f, 1.6f, 3.4f}, {0.f, 1.36f, 0.f}, 16.f};
-
-/// The bike with the most bodywork to show a paint or a decal on.
-constexpr std::string_view kCanvasBike = "thunderclap";
 
 template <class Action>
 void ForEachItem(std::string_view catalogue, Action action) {
@@ -65,17 +62,6 @@ void AddSmoke(Node& root, Rgba color) {
   smoke.look.sprite = ParticleSprite::Puff;
 }
 
-void AddUnderglow(Node& root, Rgba color) {
-  AddShowBike("ironclad", root).materials.paint->decal = nullptr;
-  root.AddChild("Lamp", {{0.5f, 0.05f, 0.2f}}).Add<Light>(color, 2.5f, 1.4f);
-  content::Shape pool = content::shapes::Lathe({{1.f, 0.f}, {0.55f, 0.001f}, {0.f, 0.002f}}, 24);
-  pool.Paint([color](Vec3 at) { return color.WithAlpha(Length(at) > 0.9f ? 0.f : color.a * 0.9f); })
-      .Scale({0.8f, 1.f, 1.1f});
-  root.Add<MeshRenderer>(
-      pool.BuildMesh(),
-      Material::Create({.shading = Shading::Unlit, .blend = Blend::Transparent, .doubleSided = true}));
-}
-
 void AddPack(Node& root, const Json& pack) {
   BikeMaterials materials;
   for (const Json& entry : pack["items"].Items()) {
@@ -110,13 +96,12 @@ void ShootCosmetics(Photographer& photographer) {
       photographer.Shoot(folder + id, framing, [&](Node& root) { build(root, item, folder + id); }, seconds);
     });
   };
-  shootAll("paints", kBodywork, 0.f, [](Node& root, const Json& item, const std::string&) {
-    content::AddWreckModel(kCanvasBike, root).materials.paint->color = item["color"].AsColor();
+  // Swatches, not bikes: the list dresses whichever bike is in the showroom.
+  shootAll("paints", kSwatch, 0.f, [](Node& root, const Json& item, const std::string&) {
+    AddPaintSwatch(root, item["color"].AsColor());
   });
-  shootAll("decals", kBodywork, 0.f, [](Node& root, const Json&, const std::string& path) {
-    const MaterialPtr paint = content::AddWreckModel(kCanvasBike, root).materials.paint;
-    paint->color = content::palette::kGlass;
-    paint->decal = Resources::Load<Texture>(path);
+  shootAll("decals", kSwatch, 0.f, [](Node& root, const Json&, const std::string& path) {
+    AddPaintSwatch(root, content::palette::kGlass, Resources::Load<Texture>(path));
   });
   shootAll("rims", kWheel, 0.f, [](Node& root, const Json& item, const std::string&) {
     AddWheel(root).rims->color = item["color"].AsColor();
@@ -126,8 +111,8 @@ void ShootCosmetics(Photographer& photographer) {
   });
   shootAll("smokes", {kWheel.eye, kZero, 16.f}, 1.f,
            [](Node& root, const Json& item, const std::string&) { AddSmoke(root, item["color"].AsColor()); });
-  shootAll("underglows", kSquareBike, 0.f, [](Node& root, const Json& item, const std::string&) {
-    AddUnderglow(root, item["color"].AsColor());
+  shootAll("underglows", kGlow, 0.f, [](Node& root, const Json& item, const std::string&) {
+    AddGlowSwatch(root, item["color"].AsColor());
   });
 }
 
