@@ -96,8 +96,8 @@ void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
   using namespace foundation::layers;
   rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{1.f, 2.8f, 4.8f}});
   auto& camera = AddCamera<VirtualCamera>(rig, Mode::Cinematic, *rig.CinematicFollow,
-                                          nodes.rotator.AddChild("CinematicAim", {{0.f, 1.2f, 0.1f}}));
-  camera.lens.fieldOfView = 36.f;
+                                          nodes.rotator.AddChild("CinematicAim", {{0.f, 1.f, 0.1f}}));
+  camera.lens.fieldOfView = 40.f;
   camera.damping = {0.02f, 0.1f, 0.02f};
   camera.maxLag = 0.8f;
   camera.sightOrigin = camera.lookAt;
