@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "bike/character/character_controller.h"
+#include "bike/path/path_stats_component.h"
 #include "data/hub/data_manager.h"
 #include "driver/command.h"
 #include "driver/player.h"
 #include "flow/gameplay/gameplay_controller.h"
+#include "world/racing/race_path.h"
 #include "world/racing/racing_manager.h"
 
 namespace ks::driver {
@@ -49,10 +51,19 @@ const Key kFallen("riders.fallen", [] {
   }));
 });
 
-/// The metres of the race path that the player has still to ride.
+/// The metres of the race path that the player has still to ride to the finish line, short of the run-off
+/// beyond.
 const Key kToGo("mission.toGo", [] {
   const Ref<bike::VehicleStatsComponent> stats = *bike::PlayerVehicleStats::vehicleStats;
-  return stats ? ToText(stats->missionStats.pathLength - stats->missionStats.PathDistance()) : "none";
+  if (!stats) return std::string("none");
+  float runOff = 0.f;
+  for (const RiderRef& rider : Riders()) {
+    const auto path = rider->VehicleStats().isPlayer && rider->pathStats
+                          ? dynamic_cast<const world::RacePath*>(rider->pathStats->followPath.Get())
+                          : nullptr;
+    if (path) runOff = path->runOff;
+  }
+  return ToText(stats->missionStats.pathLength - runOff - stats->missionStats.PathDistance());
 });
 
 /// `own ID`: gives the player that bike and selects it. It is the one they ride from the next play scene on.
@@ -70,6 +81,17 @@ std::optional<Vec3> PlayerPlace() {
   }
   return std::nullopt;
 }
+
+/// The computer riders who stand or ride within 6 m of the player: close enough to get into the shot of its
+/// finish.
+const Key kClose("riders.close", [] {
+  constexpr float kReach = 6.f;
+  const std::optional<Vec3> player = PlayerPlace();
+  if (!player) return std::string("none");
+  return std::to_string(std::ranges::count_if(Riders(), [&](const RiderRef& rider) {
+    return !rider->VehicleStats().isPlayer && Distance(rider->MObject().Position(), *player) < kReach;
+  }));
+});
 
 void CountFall(const world::Rider& rider) {
   // Nearer than this, the player had a hand in it: a boosted bike knocks a rival down, and so can a shove.

@@ -88,16 +88,20 @@ void AddWheelCamera(CameraController& rig, const CameraMounts& nodes) {
   camera.obstacles = MaskOf(foundation::layers::kBuilding);
 }
 
-/// A long lens from ahead and to the side.
+/// A long lens from ahead, a little to the side and above. It looks down over the heads of riders who halt
+/// just in front, and stays in the rider's own lane, clear of the cars in the lanes further out; a car or a
+/// wreck that still comes between them pushes it in. (Bikes do not: the sight starts just above the rider's
+/// own.)
 void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
-  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{2.5f, 0.85f, 3.6f}});
+  using namespace foundation::layers;
+  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{1.f, 2.8f, 4.8f}});
   auto& camera = AddCamera<VirtualCamera>(rig, Mode::Cinematic, *rig.CinematicFollow,
-                                          nodes.rotator.AddChild("CinematicAim", {{0.f, 0.88f, 0.1f}}));
-  camera.lens.fieldOfView = 42.f;
+                                          nodes.rotator.AddChild("CinematicAim", {{0.f, 1.f, 0.1f}}));
+  camera.lens.fieldOfView = 40.f;
   camera.damping = {0.02f, 0.1f, 0.02f};
   camera.maxLag = 0.8f;
   camera.sightOrigin = camera.lookAt;
-  camera.obstacles = foundation::layers::kBlocksCamera;
+  camera.obstacles = kBlocksCamera | MaskOf(kTraffic, kWreck);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ constexpr float kButtonHeight = 108.f;
 /// right.
 Node& AddStage(Node& panel) { return Box(AddClearArea(panel), "Stage", Right(60, -50, kStageWidth, 810)); }
 
-Text& AddBanner(Node& stage, std::string name, std::string_view text, Rgba color) {
-  Image& plate = Plate(stage, name + "Banner", Top(0, 0, 720, 104), color);
+Text& AddBanner(Node& stage, std::string name, std::string_view text, Rgba color,
+                const At& at = Top(0, 0, 720, 104)) {
+  Image& plate = Plate(stage, name + "Banner", at, color);
   Enamel(plate, color);
   return Title(plate.GetNode(), std::move(name), text, Fill(28, 28, 0, 0), {.size = 66});
 }
@@ -38,8 +39,10 @@ Text& AddSum(Node& bill, std::string name, std::string_view caption, float y, fl
                 {.size = size, .color = color, .align = kAlignRight});
 }
 
+/// Pinned over the end of the title, in the stage's top corner: every camera holds the rider in the middle of
+/// the screen, where the stage begins at 16:9 and 4:3.
 void AddRank(Node& stage, UIResult& result) {
-  Node& medal = Box(stage, "Rank", TopLeft(20, 206, 290, 290));
+  Node& medal = Box(stage, "Rank", TopRight(-6, -28, 256, 256));
   result.winObjs.emplace_back(AddRays(medal, Fill(-130), kGold.WithAlpha(0.5f)).GetNode());
   Picture(medal, "Shadow", "halo", Fill(-40), kInk);
   result.rankImage = Picture(medal, "Medal", "rosette", Fill(-10));
@@ -47,7 +50,7 @@ void AddRank(Node& stage, UIResult& result) {
 }
 
 void AddBill(Node& stage, UIResult& result) {
-  Node& bill = Panel(stage, "Bill", TopRight(0, 216, 540, 270));
+  Node& bill = Panel(stage, "Bill", TopRight(0, 240, 540, 270));
   result.levelReward = AddSum(bill, "LevelReward", "REWARD", 22, 44, kWhite);
   result.bounusReward = AddSum(bill, "BonusReward", "BONUS", 90, 44, kWhite);
   Picture(bill, "Rule", "", TopBand(166, 2, 40), kMuted.WithAlpha(0.35f));
@@ -122,10 +125,10 @@ UIResult& AddResult(Node& root) {
                        {"MISSION FAILED", "OUT", kDamage}};
   result.winObjs.emplace_back(AddConfetti(root));
   Node& stage = AddStage(root);
-  AddRank(stage, result);
-  result.titleText = AddBanner(stage, "ResultTitle", "", kAccent);
-  result.levelName = Title(Panel(stage, "LevelBanner", Top(0, 112, 560, 60)), "LevelName", "",
+  result.titleText = AddBanner(stage, "ResultTitle", "", kAccent, TopLeft(44, 0, 660, 104));
+  result.levelName = Title(Panel(stage, "LevelBanner", TopLeft(114, 112, 480, 60)), "LevelName", "",
                            Fill(24, 24, 0, 0), {.size = 34, .color = kMuted});
+  AddRank(stage, result);
   AddBill(stage, result);
   AddResultButtons(stage, result);
   result.anim->onShowStart.Add(result, [&result] {

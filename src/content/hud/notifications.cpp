@@ -2,6 +2,7 @@
 #include "content/sound/sounds.h"
 #include "hud/dashboard/gauges.h"
 #include "hud/notifications/notification_manager.h"
+#include "world/racing/start_lights.h"
 
 namespace ks::content::hud_parts {
 namespace {
@@ -85,6 +86,12 @@ hud::UITimelimitedNotification& AddMissionPanel(Node& area) {
   panel.timeGroup = time;
   Emblem(time, "Icon", "stopwatch", Left(20, 0, 64, 64));
   panel.timeText = Number(time, "TimeLeft", "", Fill(88, 22, 0, 0), {.size = 48});
+  // The start count's sounds count the last seconds down too, so that running out of time is heard.
+  panel.runningOutSeconds = 5.f;
+  panel.clockColor = panel.timeText->color;
+  panel.runningOutColor = kDamage;
+  panel.tickSound = Resources::Load<AudioClip>(sounds::kCountdownBeep);
+  panel.timeUpSound = Resources::Load<AudioClip>(sounds::kCountdownGo);
   return panel;
 }
 
@@ -113,7 +120,10 @@ hud::UICountdownText& AddCountdown(Node& area) {
     const bool isGo = step == 3;
     const float start = static_cast<float>(step) * kCountStep;
     AddCount(root, clip, isGo ? "GO!" : ToText(3 - step), isGo ? kReward : kGold, start);
-    clip.events.push_back({start, [&countdown, isGo] { countdown.PlaySound(isGo ? 1 : 0); }});
+    clip.events.push_back({start, [&countdown, isGo, step] {
+                             countdown.PlaySound(isGo ? 1 : 0);
+                             world::StartLights::Show(step);
+                           }});
   }
   clip.events.push_back({3 * kCountStep, [&countdown] { countdown.CountdownCompleted(); }});
   clip.events.push_back({4 * kCountStep, [&countdown] { countdown.Hide(); }});

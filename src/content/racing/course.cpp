@@ -103,10 +103,11 @@ float RaceCourse::BetweenJunctions(float distance) const {
   return distance;
 }
 
-Path RaceCourse::Sampled(float from, float spacing) const {
-  const int steps = CeilToInt((Length() - from) / spacing);
+Path RaceCourse::Sampled(float from, float spacing, float beyond) const {
+  const float to = Length() + beyond;
+  const int steps = CeilToInt((to - from) / spacing);
   Path points;
-  for (int i = 0; i <= steps; ++i) points.push_back(At(Lerp(from, Length(), Fraction(i, steps))).position);
+  for (int i = 0; i <= steps; ++i) points.push_back(At(Lerp(from, to, Fraction(i, steps))).position);
   return points;
 }
 

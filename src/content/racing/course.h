@@ -38,8 +38,8 @@ struct RaceCourse {
   float ClearanceAt(float distance) const;
   /// That distance, or the last before it at which an arch stands clear of any junction.
   float BetweenJunctions(float distance) const;
-  /// Evenly spaced points from `from` metres to the finish.
-  Path Sampled(float from, float spacing) const;
+  /// Evenly spaced points from `from` metres to `beyond` metres past the finish.
+  Path Sampled(float from, float spacing, float beyond = 0.f) const;
 };
 
 }  // namespace ks::content

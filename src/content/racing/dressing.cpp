@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/layers.h"
+#include "world/racing/start_lights.h"
 
 namespace ks::content {
 namespace {
@@ -19,6 +20,11 @@ constexpr float kTileSize = 160.f;  ///< Dressing is merged into one mesh for ea
 constexpr float kDrawDistance = 380.f;
 constexpr Finish kBacklit{.glow = 0.35f};
 constexpr Vec3 kBarrierSize{kHalf - 0.6f, 1.2f, 0.6f};
+constexpr float kBoardFoot = 5.6f;  ///< Of the arch's board, from the road.
+constexpr float kBoardTop = 7.8f;
+/// Where the start lamps hang under the board, across it from the left. They face the grid.
+constexpr std::array kLampSpots{-1.5f, -0.5f, 0.5f, 1.5f};
+constexpr float kLampHeight = kBoardFoot - 0.55f;
 
 using Tiles = std::map<std::pair<int, int>, Shape>;
 
@@ -28,8 +34,6 @@ void Put(Tiles& tiles, Shape shape, const Pose& pose) {
 }
 
 Shape Gantry(const RaceCourse& course) {
-  constexpr float kBoardFoot = 5.6f;
-  constexpr float kBoardTop = 7.8f;
   constexpr float kLeg = kVerge + 0.5f;
   Shape side = shapes::Block({kLeg - 0.6f, 0.f, -0.6f}, {kLeg + 0.6f, kBoardTop + 0.7f, 0.6f}, 0.1f)
                    .Paint(course.color, kBacklit)
@@ -40,13 +44,9 @@ Shape Gantry(const RaceCourse& course) {
               .Paint(course.trim, kBacklit);
   for (const float y : {kBoardFoot, kBoardTop})
     side += shapes::Beam({0.f, y, 0.f}, {kLeg, y, 0.f}, {0.8f, 0.3f}).Paint(course.color, kBacklit);
-  for (const float x : {0.5f, 1.5f}) {
-    side +=
-        shapes::Box({0.85f, 0.85f, 0.4f}, 0.08f).Move({x, kBoardFoot - 0.55f, 0.f}).Paint(palette::kRubber);
-    side += shapes::Sphere(0.3f, 10)
-                .Move({x, kBoardFoot - 0.55f, -0.12f})
-                .Paint(palette::kGreen, finishes::kLamp);
-  }
+  // The housings of the start lamps; the lamps themselves change, so they are drawn apart (`AddStartLights`).
+  for (const float x : {0.5f, 1.5f})
+    side += shapes::Box({0.85f, 0.85f, 0.4f}, 0.08f).Move({x, kLampHeight, 0.f}).Paint(palette::kRubber);
   Shape title = shapes::Lettering(course.title, 1.1f, 0.2f).Paint(palette::kWhite, finishes::kLamp);
   title.Scale(std::min(1.f, (kHalf - 0.5f) / title.Max().x));
   side.Mirror();
@@ -171,6 +171,28 @@ void AddPaint(Node& node, std::string_view name, Shape (*model)()) {
 
 Shape Stripe(Vec2 size, Vec3 centre) { return shapes::Floor(outlines::Rectangle(size)).Move(centre); }
 
+MeshPtr Lamp(std::string_view name, Rgba color, Finish finish) {
+  return Resources::Cached<Mesh>(name, [color, finish] {
+    return shapes::Sphere(0.3f, 10).Move(kBack * 0.12f).Paint(color, finish).BuildMesh();
+  });
+}
+
+/// Dark on the grid, one red more at each figure of the count, and all green at GO.
+void AddStartLights(Node& level, const RaceCourse& course) {
+  Node& arch = level.AddChild("StartLights", course.At(kGantryAhead));
+  auto& lights = arch.Add<world::StartLights>();
+  lights.darkLamp = Lamp("racing/lamp-dark", palette::kCharcoal, {.gloss = 0.6f});
+  lights.countLamp = Lamp("racing/lamp-count", palette::kRed, finishes::kLamp);
+  lights.goLamp = Lamp("racing/lamp-go", palette::kGreen, finishes::kLamp);
+  for (const float x : kLampSpots) {
+    auto& lamp =
+        arch.AddChild("Lamp", {{x, kLampHeight, 0.f}}).Add<MeshRenderer>(lights.darkLamp, materials::Matt());
+    lamp.drawDistance = kDrawDistance;
+    lamp.castShadows = false;
+    lights.lamps.emplace_back(lamp);
+  }
+}
+
 }  // namespace
 
 void DressRace(Node& level, const RaceCourse& course) {
@@ -179,6 +201,7 @@ void DressRace(Node& level, const RaceCourse& course) {
         kDrawDistance;
   AddPaint(level.AddChild("StartLine", course.At(0.f)), "racing/start",
            [] { return Stripe({2.f * kHalf, 0.8f}, kZero); });
+  AddStartLights(level, course);
 
   for (const Pose& street : course.sideStreets) {
     Node& barrier = level.AddChild("Barrier", BarrierPose(street));

@@ -14,6 +14,10 @@ constexpr int kRivalSpots = 8;
 constexpr float kGridPitch = 2.2f;
 constexpr float kPathLead = 26.f;  ///< The path begins this far behind the line, so that the grid is on it.
 constexpr float kKnotSpacing = 4.f;
+/// The path runs on past the line, and riders brake where it ends: those who come in after them then halt
+/// short of them, and none stands in the shot of the player's finish. Every race has more road than this
+/// beyond.
+constexpr float kRunOff = 45.f;
 /// Riders take lanes up to two fifths of this from the middle: between the two streams of traffic.
 constexpr float kPathHalfWidth = 4.f;
 
@@ -50,23 +54,35 @@ void AddSafePoints(Node& root, const RaceCourse& course) {
     BuildSafePoint(root.AddChild("SafePoint", course.At(at)), kRoadWidth);
 }
 
+/// The path's points, with those past the finish drawn in to the line: the guide ends there, and it still has
+/// a point for each knot of the path, since it moves on by the share of the path that the rider has ridden.
+Path GuideTo(const RaceCourse& course, Path line) {
+  const Vec3 finish = course.At(course.Length()).position;
+  const float spacing = (course.Length() + kRunOff + kPathLead) / static_cast<float>(line.size() - 1);
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (static_cast<float>(i) * spacing - kPathLead > course.Length()) line[i] = finish;
+  }
+  return line;
+}
+
 void BuildRace(Node& root, const RaceCourse& course) {
   auto& level = root.Add<world::MissionDataComponent>();
   level.gameMode = foundation::GameMode::Racing;
   AddGrid(level, course);
 
-  const Path line = course.Sampled(-kPathLead, kKnotSpacing);
+  const Path line = course.Sampled(-kPathLead, kKnotSpacing, kRunOff);
   Node& path = root.AddChild("Path");
   level.path = path.Add<world::RacePath>();
   level.path->spline = Spline(line);
   level.path->size = kPathHalfWidth;
+  level.path->runOff = kRunOff;
   level.path->UpdateLength();
   root.Add<world::ClosedCourse>().path = level.path;
   AddCheckPoints(path, course);
   // A bike's nose meets the trigger about two metres early; so the player finishes where the rivals do.
   BuildFinish(root.AddChild("Finish", course.At(course.Length() + 2.f)), kRoadWidth).type =
       foundation::MissionType::Racing;
-  AddGuideLine(root, line);
+  AddGuideLine(root, GuideTo(course, line));
 
   AddSafePoints(root, course);
   for (const float at : course.nitro) BuildNitro(root.AddChild("ItemNitro", course.At(at)));

@@ -98,7 +98,22 @@ void UITimelimitedNotification::OnStart() {
   isShow_ = false;
 }
 
-void UITimelimitedNotification::UpdateTime(float seconds) { timeText->SetText(FormatClock(seconds)); }
+void UITimelimitedNotification::UpdateTime(float seconds) {
+  timeText->SetText(FormatClock(seconds));
+  if (runningOutSeconds <= 0.f) return;
+  const bool isRunningOut = seconds <= runningOutSeconds;
+  timeText->color = isRunningOut ? runningOutColor : clockColor;
+  // Ticks only on the way down: a time bonus that lifts the clock again is not a second gone.
+  const int wholeSecond = CeilToInt(seconds);
+  if (isRunningOut && wholeSecond >= 1 && wholeSecond < lastWholeSecond_ && tickSound)
+    device::SoundManager::PlayClip(tickSound);
+  lastWholeSecond_ = wholeSecond;
+}
+
+void UITimelimitedNotification::TimeUp() {
+  UpdateTime(0.f);
+  if (runningOutSeconds > 0.f && timeUpSound) device::SoundManager::PlayClip(timeUpSound);
+}
 
 void UITimelimitedNotification::UpdateTarget(SpriteRef icon, std::string_view description,
                                              std::string_view value) {

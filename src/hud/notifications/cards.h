@@ -73,9 +73,16 @@ class UITimelimitedNotification : public Component {
   SpriteRef targetIcon, jumpIcon, checkPointIcon;
   float showPositionY = 0.f;
   float hidePositionY = 0.f;
+  /// Over its last seconds the clock wears `runningOutColor` instead of `clockColor` and ticks at each whole
+  /// second; `timeUpSound` marks zero. With `runningOutSeconds` at 0 it does none of that.
+  float runningOutSeconds = 0.f;
+  Rgba clockColor, runningOutColor;
+  std::shared_ptr<AudioClip> tickSound, timeUpSound;
 
   bool IsShow() const { return isShow_; }
   void UpdateTime(float seconds);
+  /// The clock stops at zero, with its sound: the time has run out.
+  void TimeUp();
   /// Without an icon it keeps the one it has.
   void UpdateTarget(SpriteRef icon, std::string_view description, std::string_view value);
   void SetEnableGroup(bool enableTimeGroup, foundation::MissionType type);
@@ -88,6 +95,7 @@ class UITimelimitedNotification : public Component {
   void Slide(float from, float to, float y);
 
   bool isShow_ = false;
+  int lastWholeSecond_ = 0;
 };
 
 /// The count-down before a mission. Its animation calls the last three operations.

@@ -84,6 +84,12 @@ void TimeLimitedMissionNotification::Update() {
   ShowStanding();
 }
 
+void TimeLimitedMissionNotification::ForceHide() {
+  // The last frame of play showed a few milliseconds still to go: the clock has not been seen at zero.
+  if (mission_->missionTimeout > 0.f || !ui_ || std::exchange(isTimeUpShown_, true)) return;
+  ui_->TimeUp();
+}
+
 void TimeLimitedMissionNotification::ShowStanding() {
   const MissionType type = mission_->missionType;
   if (type == MissionType::Racing && mission_->controller) {

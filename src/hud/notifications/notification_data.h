@@ -66,6 +66,8 @@ class TimeLimitedMissionNotification final : public NotificationData {
                                  UITimelimitedNotification& panel);
 
   void Update() override;
+  /// When the run ends because the time ran out, the clock says so as the panel goes.
+  void ForceHide() override;
   /// "1ST" for order 0.
   static std::string PositionText(int order);
 
@@ -74,6 +76,7 @@ class TimeLimitedMissionNotification final : public NotificationData {
 
   std::shared_ptr<world::TimeLimitedMission> mission_;
   Ref<UITimelimitedNotification> ui_;
+  bool isTimeUpShown_ = false;
 };
 
 /// Pickups that follow each other closely add up in one toast.

@@ -9,6 +9,8 @@ namespace ks::world {
 class RacePath : public bike::AIPath {
  public:
   Ref<CheckPoint> lastcheckPoint;
+  float runOff =
+      0.f;  ///< Metres of the path beyond the finish line, on which riders who are over it slow down.
 
   /// Also hides every checkpoint but the first.
   void Init() override;

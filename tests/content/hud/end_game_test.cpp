@@ -49,6 +49,24 @@ TEST_F(EndGameTest, ASecondPlacePaysOnceAndItsUnlockOutlastsTheLaunch) {
   EXPECT_FALSE(levels[2].isUnlocked);
 }
 
+// Every camera of a run's end holds the rider in the middle of the screen, about two fifths of its height
+// across, below its top fifth; the medal, won or lost, keeps out of that.
+TEST_F(EndGameTest, TheMedalKeepsClearOfTheRiderInTheMiddleOfTheScreen) {
+  for (const int rank : {1, 99}) {
+    rank == 99 ? GameStateManager::GameOver(Result(rank)) : GameStateManager::Complete(Result(rank));
+    WaitFor("NoScale");
+    for (const Vec2i& size : {Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}}) {
+      Screen::SetSize(size);
+      RunFrames(2);
+      const Vec2 screen(size);
+      const Rect rider{screen.x / 2.f - 0.2f * screen.y, 0.1f * screen.y, 0.4f * screen.y, 0.7f * screen.y};
+      EXPECT_FALSE(Overlap(ScreenRectOf(Widget("Rank")), rider)) << "rank " << rank << " at " << size.x;
+    }
+    GameStateManager::Main();
+    RunSeconds(1.f);
+  }
+}
+
 TEST_F(EndGameTest, ALostRunUnlocksNothingAndHomePays) {
   GameStateManager::GameOver(Result(0));
   WaitFor("Home");

@@ -2,6 +2,7 @@
 #include "content/ads/ads_parts.h"
 #include "content/hud/hud_test.h"
 #include "content/riding/riding_controls.h"
+#include "content/theme/palette.h"
 #include "foundation/framework/event_dispatcher.h"
 #include "hud/boosters/ui_button_boost.h"
 #include "hud/dashboard/ui_in_game.h"
@@ -11,6 +12,7 @@
 #include "hud/popups/ui_mission_reward.h"
 #include "widgets/ui_toast.h"
 #include "world/missions/speed_capture.h"
+#include "world/racing/start_lights.h"
 
 namespace ks::test {
 namespace {
@@ -165,6 +167,57 @@ TEST_F(HudTest, ACountFigureIsWholeWhileItIsLargerThanAtRest) {
   }
   for (const char* count : {"Count3", "Count2", "Count1", "CountGO!"})
     EXPECT_GT(largestSeen[count], 1.2f) << count;
+}
+
+// Each figure that stands whole on the screen has its lamps lit on the arch: one for 3, two for 2, three for
+// 1, and all four in the colour of going for GO.
+TEST_F(HudTest, TheArchLampsCountWithTheFigures) {
+  auto& lights = Spawn<world::StartLights>([&](world::StartLights& arch) {
+    arch.darkLamp = std::make_shared<Mesh>();
+    arch.countLamp = std::make_shared<Mesh>();
+    arch.goLamp = std::make_shared<Mesh>();
+    for (int i = 0; i < 4; ++i)
+      arch.lamps.emplace_back(arch.GetNode().AddChild("Lamp").Add<MeshRenderer>(arch.darkLamp, nullptr));
+  });
+  const auto lit = [&](const MeshPtr& mesh) {
+    return std::ranges::count_if(lights.lamps,
+                                 [&](const Ref<MeshRenderer>& one) { return one->mesh == mesh; });
+  };
+  EXPECT_EQ(lit(lights.darkLamp), 4) << "dark on the grid";
+  Hub().StartRoutine(hud::GP_UINotificationManager::DoCountdown("Street Race"));
+  const std::map<std::string, std::pair<MeshPtr, int>> expected{{"Count3", {lights.countLamp, 1}},
+                                                                {"Count2", {lights.countLamp, 2}},
+                                                                {"Count1", {lights.countLamp, 3}},
+                                                                {"CountGO!", {lights.goLamp, 4}}};
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 360; ++frame) {
+    for (const auto& [count, lamps] : expected) {
+      if (Widget(count).Get<CanvasGroup>()->alpha < 1.f) continue;
+      seen.insert(count);
+      EXPECT_EQ(lit(lamps.first), lamps.second) << count << " at frame " << frame;
+    }
+    RunFrames();
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(lit(lights.goLamp), 4) << "they stay green through the race";
+}
+
+// The clock turns red for its last seconds, and when the time runs out it is seen to stop at zero as the
+// panel goes: the last frame of play left a few milliseconds on it.
+TEST_F(HudTest, TheClockRunsOutInRedAndStopsAtZero) {
+  const auto mission = Begin(Offer(MissionType::Racing, 6.f), [](Node&) {});
+  hud::GP_UINotificationManager::UpdateTimeLimitedMission(mission);
+  GameStateManager::Play(true);
+  const Text& clock = *Widget("TimeLeft").Get<Text>();
+  RunSeconds(0.5f);
+  EXPECT_EQ(clock.color, kWhite);
+  ASSERT_TRUE(RunUntil([&] { return mission->missionTimeout < 4.f; }, 5.f));
+  EXPECT_EQ(clock.color, content::theme::kDamage);
+  ASSERT_TRUE(RunUntil([&] { return mission->missionTimeout <= 0.f; }, 5.f));
+  if (State() == GameState::Play) GameStateManager::WaitGameOver();
+  RunFrames(1);
+  EXPECT_EQ(clock.GetText(), "00:00:000");
+  EXPECT_EQ(clock.color, content::theme::kDamage);
 }
 
 TEST_F(HudTest, EachRewardIsPaidOnceWhateverIsInItsWay) {
