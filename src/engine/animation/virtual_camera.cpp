@@ -15,6 +15,14 @@ constexpr float kSpeedSmoothing = 4.f;  // A second.
 constexpr float kWallClearance = 0.4f;  // Metres; enough for the corners of the near plane.
 constexpr float kMinClearShare = 0.15f;
 constexpr float kBackOutRate = 3.f;  // A second.
+// A wall that would push the camera into the subject's back lifts it instead, up to nearly overhead, so
+// that it looks down over the subject and still shows which way it faces.
+constexpr float kRiseStep = 15.f;     // Degrees of elevation tried at a time.
+constexpr float kMostRise = 75.f;     // Degrees above the arm's own elevation.
+constexpr float kHighest = 80.f;      // Degrees of elevation: nearly overhead, still behind.
+constexpr float kClearEnough = 0.9f;  // Of the arm, for a rise to be taken.
+constexpr float kRiseRate = 360.f;    // Degrees a second.
+constexpr float kSettleRate = 40.f;
 
 Global<std::vector<Ref<VirtualCameraBase>>> enabledCameras;
 
@@ -64,20 +72,61 @@ VirtualCameraBase::Step VirtualCameraBase::Trail(float deltaTime) {
   return {deltaTime, false, -Normalized(lag_) * maxLag * std::tanh(Length(lag_) / maxLag)};
 }
 
+namespace {
+
+/// The arm swung up about the pivot by `rise` degrees, no higher than `kHighest`.
+Vec3 Raised(Vec3 arm, float rise) {
+  const Vec3 flat = Flat(arm);
+  const float reach = Length(flat);
+  if (rise <= 0.f || reach <= kTinyLength) return arm;
+  const float elevation = std::min(Atan2Deg(arm.y, reach) + rise, std::max(Atan2Deg(arm.y, reach), kHighest));
+  return (flat / reach * CosDeg(elevation) + kUp * SinDeg(elevation)) * Length(arm);
+}
+
+}  // namespace
+
+/// The share of the arm that is free of obstacles, less room for the near plane.
+float VirtualCameraBase::ClearShare(Vec3 pivot, Vec3 arm) const {
+  const float length = Length(arm);
+  const auto hit = Physics::Raycast(pivot, arm, length + kWallClearance, obstacles);
+  return hit ? std::max((hit->distance - kWallClearance) / length, kMinClearShare) : 1.f;
+}
+
+/// The least rise that leaves the arm clear enough; the clearest one when none does.
+float VirtualCameraBase::NeededRise(Vec3 pivot, Vec3 arm) const {
+  float best = 0.f;
+  float bestShare = 0.f;
+  for (float rise = 0.f; rise <= kMostRise; rise += kRiseStep) {
+    const float share = ClearShare(pivot, Raised(arm, rise));
+    if (share >= kClearEnough) return rise;
+    if (share > bestShare) best = rise, bestShare = share;
+  }
+  return best;
+}
+
 // In at once, because a wall must never show its inside; out slowly, so that a gap does not make it pump.
 void VirtualCameraBase::AvoidObstacles(CameraState& state, const Step& step) {
   const Vec3 pivot = (sightOrigin ? sightOrigin : follow)->Position();
-  const Vec3 arm = state.position - pivot;
-  const float length = Length(arm);
-  if (length <= kTinyLength) return;
+  const Vec3 plainArm = state.position - pivot;
+  if (Length(plainArm) <= kTinyLength) return;
 
-  float clear = 1.f;
-  if (const auto hit = Physics::Raycast(pivot, arm, length + kWallClearance, obstacles)) {
-    clear = std::max((hit->distance - kWallClearance) / length, kMinClearShare);
-  }
-  clearShare_ =
-      step.fresh || clear < clearShare_ ? clear : Lerp(clearShare_, clear, step.deltaTime * kBackOutRate);
+  const float rise = NeededRise(pivot, plainArm);
+  const bool rising = rise > rise_;
+  rise_ = step.fresh ? rise : MoveTowards(rise_, rise, (rising ? kRiseRate : kSettleRate) * step.deltaTime);
+  const Vec3 arm = Raised(plainArm, rise_);
+  const float clear = ClearShare(pivot, arm);
+  // While it swings up, the arm lengthens with the room that it finds, which grows smoothly.
+  clearShare_ = step.fresh || rising || clear < clearShare_
+                    ? clear
+                    : Lerp(clearShare_, clear, step.deltaTime * kBackOutRate);
   state.position = pivot + arm * clearShare_;
+  // A raised camera looks down, with the top of the picture towards where it was looking. The higher it is,
+  // the more its aim comes back from the subject to the pivot, or a point ahead would push the pivot off the
+  // screen.
+  if (rise_ > 0.f) {
+    const Vec3 aim = Lerp(state.subject, pivot, rise_ / kMostRise);
+    state.rotation = LookRotation(aim - state.position, state.rotation * kUp);
+  }
 }
 
 void VirtualCameraBase::Shake(CameraState& state) const {

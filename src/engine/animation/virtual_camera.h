@@ -57,6 +57,8 @@ class VirtualCameraBase : public Component {
 
   Step Trail(float deltaTime);
   void AvoidObstacles(CameraState& state, const Step& step);
+  float ClearShare(Vec3 pivot, Vec3 arm) const;
+  float NeededRise(Vec3 pivot, Vec3 arm) const;
   void Shake(CameraState& state) const;
 
   Ref<CameraOffset> offset_;
@@ -64,6 +66,7 @@ class VirtualCameraBase : public Component {
   Vec3 lag_ = kZero;
   float speed_ = 0.f;
   float clearShare_ = 1.f;
+  float rise_ = 0.f;  ///< Degrees that a wall has swung the camera up by.
   bool fresh_ = true;
 };
 

@@ -85,6 +85,35 @@ TEST_F(VirtualCameraTest, ACameraJumpsInFrontOfAWallAndEasesBackOut) {
   EXPECT_TRUE(Near(Offset(), kBack * 4.f, 0.01f));
 }
 
+// Pulled in along its arm, the camera would end up in the subject's back.
+TEST_F(VirtualCameraTest, AWallBehindTheSubjectSwingsTheCameraUpToLookDownOverIt) {
+  struct Case {
+    float wallHeight;
+    float leastHeight, mostHeight;  // Of the camera over the subject.
+  };
+  for (const Case& wall : {Case{2.5f, 2.6f, 3.6f}, Case{30.f, 3.8f, 4.f}}) {
+    SCOPED_TRACE(wall.wallHeight);
+    Node& shot = AddFixed(kBack * 4.f).GetNode();
+    shot.Get<VirtualCamera>()->obstacles = kAllLayers;
+    RunFrames();
+    Node& block = Instantiate("Wall", [&](Node& root) {
+      root.Add<BoxCollider>(Vec3(9.f, wall.wallHeight * 2.f, 1.f), kBack * 2.f);
+    });
+    RunSeconds(0.5f);
+    EXPECT_GT(Offset().y, wall.leastHeight);
+    EXPECT_LT(Offset().y, wall.mostHeight);
+    EXPECT_GT(Length(Offset()), 3.9f) << "it keeps its distance";
+    EXPECT_LT(Offset().z, 0.f) << "it stays behind";
+    EXPECT_GT(Dot(view.Forward(), -Normalized(Offset())), 0.99f) << "it looks down at the subject";
+    EXPECT_GT(view.Up().z, 0.5f) << "the top of the picture is ahead of the subject";
+
+    block.DestroyNow();
+    RunSeconds(3.f);
+    EXPECT_TRUE(Near(Offset(), kBack * 4.f, 0.01f));
+    shot.DestroyNow();
+  }
+}
+
 TEST_F(VirtualCameraTest, FreeLookTurnsByInputRecentresAndCanBePutBack) {
   auto& camera = AddCamera<FreeLookCamera>();
   subject.SetWorldEuler({0.f, 90.f, 0.f});
