@@ -57,6 +57,26 @@ TEST_F(VirtualCameraTest, TheBrainSwingsAroundAFastSubjectToTheNewestCamera) {
   EXPECT_TRUE(Near(Offset(), kBack * 4.f)) << "a lost camera is cut away from";
 }
 
+// Carried across, the old view would fly through everything between.
+TEST_F(VirtualCameraTest, ABlendToASubjectFarAwayOrJustTeleportedCuts) {
+  AddFixed(kBack * 4.f);
+  RunFrames();
+  Node& other = Node::Create("Other", {{500.f, 0.f, 0.f}});
+  VirtualCamera& there = AddFixed(kRight * 4.f);
+  there.follow = there.lookAt = other;
+  RunFrames();
+  EXPECT_TRUE(Near(view.Position(), other.Position() + kRight * 4.f));
+
+  subject.SetPosition({-500.f, 0.f, 0.f});
+  AddFixed(kLeft * 4.f);
+  RunFrames();
+  EXPECT_TRUE(Near(Offset(), kLeft * 4.f));
+
+  AddFixed(kBack * 4.f);
+  RunFrames();
+  EXPECT_LT(Offset().x, -3.5f) << "a blend nearby still eases";
+}
+
 TEST_F(VirtualCameraTest, DampingTrailsAlikeAtAnyFrameRateAndDropsAtATeleport) {
   VirtualCamera& camera = AddFixed(kBack * 4.f);
   camera.damping = Vec3(0.1f);
