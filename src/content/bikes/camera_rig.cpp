@@ -88,9 +88,10 @@ void AddWheelCamera(CameraController& rig, const CameraMounts& nodes) {
   camera.obstacles = MaskOf(foundation::layers::kBuilding);
 }
 
-/// A long lens from ahead and to the side.
+/// A long lens from ahead and to the side, a little above the rider's shoulders, where it stays out of the
+/// finish's drum.
 void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
-  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{2.5f, 0.85f, 3.6f}});
+  rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{2.5f, 1.6f, 3.6f}});
   auto& camera = AddCamera<VirtualCamera>(rig, Mode::Cinematic, *rig.CinematicFollow,
                                           nodes.rotator.AddChild("CinematicAim", {{0.f, 0.88f, 0.1f}}));
   camera.lens.fieldOfView = 42.f;
