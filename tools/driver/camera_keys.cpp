@@ -10,6 +10,8 @@
 #include "engine/animation/humanoid.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "foundation/layers.h"
 #include "foundation/state/game_state_manager.h"
 
 namespace ks::driver {
@@ -30,12 +32,12 @@ Ref<HumanoidAnimator> RiderSkeleton() {
 /// The collider or trigger volume that holds the point the main camera films from, the oldest when there are
 /// several. The player's own bike is left out: its sensors reach metres around it, and a camera too close to
 /// the bike shows in the distance to the rider.
-Ref<Collider> CameraHolder() {
+Ref<Collider> CameraHolder(LayerBits layers = kAllLayers) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return nullptr;
   const Ref<bike::BikeController> bike = FindPlayerBike();
   const std::vector<Ref<Collider>> holders =
-      Physics::OverlapSphere(camera->GetNode().Position(), 0.f, kAllLayers, QueryTriggers::Collide);
+      Physics::OverlapSphere(camera->GetNode().Position(), 0.f, layers, QueryTriggers::Collide);
   for (const Ref<Collider>& holder : holders) {
     if (!bike || !holder->GetNode().IsUnder(bike->GetNode())) return holder;
   }
@@ -65,6 +67,17 @@ const Key kDistance("camera.distance", []() -> std::string {
   return distance ? FormatNumber(*distance, "0.00") : "none";
 });
 
+/// Whether the player can see that the camera stands in it: a solid collider always, and a trigger volume
+/// when it is drawn as one, with a see-through surface around the camera. The chase camera has to pass
+/// through the tall invisible boxes of gates and respawn points with the bike.
+bool ShowsFromInside(const Collider& holder, Vec3 eye) {
+  if (!holder.isTrigger) return true;
+  return std::ranges::any_of(holder.GetNode().GetAllInChildren<Renderer>(), [eye](const Ref<Renderer>& part) {
+    const MaterialPtr material = part->SharedMaterial();
+    return material && material->blend != Blend::Opaque && part->WorldBounds().Contains(eye);
+  });
+}
+
 /// Whether the player rides, upright, behind the chase camera: the views in which the camera must keep clear.
 bool IsChasing() {
   using Mode = bike::CameraController::CameraMode;
@@ -75,25 +88,42 @@ bool IsChasing() {
 }
 
 /// `watch camera METRES`: from now on, while the player rides behind the chase camera, logs an error each
-/// time the camera comes into a collider or trigger volume, or nearer to the rider than that many metres.
+/// time the camera comes into a collider or a drawn trigger volume, or nearer to the rider than that many
+/// metres.
+struct Watch {
+  Ref<Collider> holder;
+  bool isNear = false;
+  int faults = 0;
+};
+Watch& CameraWatch() {
+  static Watch watch;
+  return watch;
+}
+
 const Command kWatch("watch", [](Player& player, const Arguments& arguments) {
   if (arguments.Choice(0, {"camera"}) != 0) return;
-  struct Seen {
-    Ref<Collider> holder;
-    bool isNear = false;
-  };
-  player.beforeFrame.Add([least = arguments.Number(1), seen = std::make_shared<Seen>()] {
+  player.beforeFrame.Add([least = arguments.Number(1), seen = &CameraWatch()] {
     const bool chasing = IsChasing();
-    const Ref<Collider> holder = chasing ? CameraHolder() : nullptr;
-    if (holder && holder != seen->holder)
+    // The wall at a red light is there for the cars' rays alone.
+    Ref<Collider> holder = chasing ? CameraHolder(~MaskOf(foundation::layers::kStopBox)) : nullptr;
+    if (holder && !ShowsFromInside(*holder, Camera::Main()->GetNode().Position())) holder = nullptr;
+    if (holder && holder != seen->holder) {
       Log::Error("The chase camera stands inside {}", holder->GetNode().Name());
+      ++seen->faults;
+    }
     seen->holder = holder;
     const std::optional<float> distance = chasing ? RiderDistance() : std::nullopt;
     const bool isNear = distance && *distance < least;
-    if (isNear && !seen->isNear) Log::Error("The chase camera is {:.2f} m from the rider", *distance);
+    if (isNear && !seen->isNear) {
+      Log::Error("The chase camera is {:.2f} m from the rider", *distance);
+      ++seen->faults;
+    }
     seen->isNear = isNear;
   });
 });
+
+/// `camera.faults`: how many times the camera has come where a `watch camera` forbids it.
+const Key kFaults("camera.faults", [] { return ToText(CameraWatch().faults); });
 
 }  // namespace
 }  // namespace ks::driver
