@@ -57,6 +57,18 @@ std::optional<float> RiderDistance() {
   return nearest == std::numeric_limits<float>::infinity() ? std::nullopt : std::optional(nearest);
 }
 
+/// `camera.tyre`: pixels up from the bottom of the screen to where the player's rear tyre meets the road, as
+/// the main camera sees it, so that a script can hold it clear of the banner.
+const Key kTyre("camera.tyre", []() -> std::string {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<bike::BikeController> bike = FindPlayerBike();
+  if (!camera || !bike) return "none";
+  const Vec3 axle = bike->bikeReferences.RearWheel->Position();
+  const auto road = Physics::Raycast(axle, kDown, 2.f, MaskOf(foundation::layers::kGround));
+  if (!road) return "none";
+  return FormatNumber(camera->WorldToScreenPoint(road->point).y, "0");
+});
+
 const Key kInside("camera.inside", []() -> std::string {
   const Ref<Collider> holder = CameraHolder();
   return holder ? holder->GetNode().Name() : "none";
