@@ -59,8 +59,6 @@ struct Street {
 /// Level paving at a street corner, kept free for a marker. The pose faces the street.
 struct Plot {
   static constexpr float kSize = 30.f;
-  /// Metres in front of it that are kept clear as well: its offer stands on the kerb there, in a ring of 7 m.
-  static constexpr float kFrontClearance = kFrontage - kRoadHalfWidth + 7.f;
 
   std::string name;
   Pose pose;

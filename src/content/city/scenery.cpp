@@ -94,9 +94,8 @@ bool IsKeptClear(Vec3 position, float margin) {
     return std::abs(local.x) < placed.ramp.width / 2.f + 0.9f + margin && local.z > -15.f && local.z < 85.f;
   };
   const auto onPlot = [&](const Plot& plot) {
-    const Vec3 local = plot.pose.InverseTransformPoint(position);
-    const float reach = Plot::kSize / 2.f + margin;
-    return std::abs(local.x) < reach && local.z > -reach && local.z < reach + Plot::kFrontClearance;
+    const Vec3 away = glm::abs(position - plot.pose.position);
+    return std::max(away.x, away.z) < Plot::kSize / 2.f + margin;
   };
   return std::ranges::any_of(TheLayout().ramps, onRun) || std::ranges::any_of(TheLayout().plots, onPlot);
 }
