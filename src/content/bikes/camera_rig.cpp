@@ -30,6 +30,7 @@ FreeLookCamera& AddChaseCamera(CameraController& rig, Mode mode, Node& rotator, 
   camera.maxLag = 0.45f;
   camera.pitchDamping = 0.4f;
   camera.obstacles = foundation::layers::kBlocksCamera;
+  camera.sightDepth = 0.8f;  // Down to the bike under the rider: an awning over it must not hide it.
   camera.xAxis.recenters = camera.yAxis.recenters = true;
   camera.xAxis.recenterWait = 1.5f;
   return camera;

@@ -15,14 +15,17 @@ constexpr float kSpeedSmoothing = 4.f;  // A second.
 constexpr float kWallClearance = 0.4f;  // Metres; enough for the corners of the near plane.
 constexpr float kMinClearShare = 0.15f;
 constexpr float kBackOutRate = 3.f;  // A second.
-// A wall that would push the camera into the subject's back lifts it instead, up to nearly overhead, so
-// that it looks down over the subject and still shows which way it faces.
+// A wall that would push the camera into the subject's back swings it instead: up, to look down over the
+// subject, and failing that round to its side, so that the picture still shows which way the subject faces.
 constexpr float kRiseStep = 15.f;     // Degrees of elevation tried at a time.
 constexpr float kMostRise = 75.f;     // Degrees above the arm's own elevation.
 constexpr float kHighest = 80.f;      // Degrees of elevation: nearly overhead, still behind.
-constexpr float kClearEnough = 0.9f;  // Of the arm, for a rise to be taken.
-constexpr float kRiseRate = 360.f;    // Degrees a second.
-constexpr float kSettleRate = 40.f;
+constexpr float kTurnStep = 30.f;     // Degrees round the subject tried at a time.
+constexpr float kMostTurn = 90.f;     // To either side.
+constexpr float kTurnCost = 1.5f;     // A degree of turn is worth this many of rise.
+constexpr float kClearEnough = 0.9f;  // Of the arm, for a swing to be taken.
+constexpr float kSwingRate = 360.f;   // Degrees a second, away from the plain arm.
+constexpr float kSettleRate = 40.f;   // Back towards it.
 
 Global<std::vector<Ref<VirtualCameraBase>>> enabledCameras;
 
@@ -74,13 +77,38 @@ VirtualCameraBase::Step VirtualCameraBase::Trail(float deltaTime) {
 
 namespace {
 
-/// The arm swung up about the pivot by `rise` degrees, no higher than `kHighest`.
-Vec3 Raised(Vec3 arm, float rise) {
+/// The ways to swing the arm, cheapest first: each rise, then each turn to either side.
+const std::vector<VirtualCameraBase::Swing>& Swings() {
+  static const std::vector<VirtualCameraBase::Swing> swings = [] {
+    std::vector<VirtualCameraBase::Swing> all;
+    for (float turn = 0.f; turn <= kMostTurn; turn += kTurnStep) {
+      for (float rise = 0.f; rise <= kMostRise; rise += kRiseStep) {
+        all.push_back({rise, turn});
+        if (turn > 0.f) all.push_back({rise, -turn});
+      }
+    }
+    std::ranges::stable_sort(all, {}, [](const VirtualCameraBase::Swing& swing) {
+      return swing.rise + kTurnCost * std::abs(swing.turn);
+    });
+    return all;
+  }();
+  return swings;
+}
+
+/// The arm turned round the vertical through the pivot, then raised, no higher than `kHighest`.
+Vec3 Swung(Vec3 arm, VirtualCameraBase::Swing swing) {
+  arm = AngleAxis(swing.turn, kUp) * arm;
   const Vec3 flat = Flat(arm);
   const float reach = Length(flat);
-  if (rise <= 0.f || reach <= kTinyLength) return arm;
-  const float elevation = std::min(Atan2Deg(arm.y, reach) + rise, std::max(Atan2Deg(arm.y, reach), kHighest));
-  return (flat / reach * CosDeg(elevation) + kUp * SinDeg(elevation)) * Length(arm);
+  if (swing.rise <= 0.f || reach <= kTinyLength) return arm;
+  const float elevation = Atan2Deg(arm.y, reach);
+  const float raised = std::min(elevation + swing.rise, std::max(elevation, kHighest));
+  return (flat / reach * CosDeg(raised) + kUp * SinDeg(raised)) * Length(arm);
+}
+
+float MoveSwing(float current, float target, float deltaTime) {
+  const bool away = std::abs(target) > std::abs(current) || target * current < 0.f;
+  return MoveTowards(current, target, (away ? kSwingRate : kSettleRate) * deltaTime);
 }
 
 }  // namespace
@@ -92,14 +120,19 @@ float VirtualCameraBase::ClearShare(Vec3 pivot, Vec3 arm) const {
   return hit ? std::max((hit->distance - kWallClearance) / length, kMinClearShare) : 1.f;
 }
 
-/// The least rise that leaves the arm clear enough; the clearest one when none does.
-float VirtualCameraBase::NeededRise(Vec3 pivot, Vec3 arm) const {
-  float best = 0.f;
+/// The cheapest swing that leaves the arm clear enough, and the sight of the subject's foot too; the clearest
+/// one when none does.
+VirtualCameraBase::Swing VirtualCameraBase::NeededSwing(Vec3 pivot, Vec3 arm) const {
+  const Vec3 foot = pivot - kUp * sightDepth;
+  Swing best;
   float bestShare = 0.f;
-  for (float rise = 0.f; rise <= kMostRise; rise += kRiseStep) {
-    const float share = ClearShare(pivot, Raised(arm, rise));
-    if (share >= kClearEnough) return rise;
-    if (share > bestShare) best = rise, bestShare = share;
+  for (const Swing& swing : Swings()) {
+    const Vec3 swung = Swung(arm, swing);
+    float share = ClearShare(pivot, swung);
+    if (share >= kClearEnough && sightDepth > 0.f)
+      share = std::min(share, ClearShare(foot, pivot + swung - foot));
+    if (share >= kClearEnough) return swing;
+    if (share > bestShare) best = swing, bestShare = share;
   }
   return best;
 }
@@ -110,21 +143,24 @@ void VirtualCameraBase::AvoidObstacles(CameraState& state, const Step& step) {
   const Vec3 plainArm = state.position - pivot;
   if (Length(plainArm) <= kTinyLength) return;
 
-  const float rise = NeededRise(pivot, plainArm);
-  const bool rising = rise > rise_;
-  rise_ = step.fresh ? rise : MoveTowards(rise_, rise, (rising ? kRiseRate : kSettleRate) * step.deltaTime);
-  const Vec3 arm = Raised(plainArm, rise_);
+  const Swing needed = NeededSwing(pivot, plainArm);
+  const bool swinging =
+      std::abs(needed.rise) > std::abs(swing_.rise) || std::abs(needed.turn) > std::abs(swing_.turn);
+  swing_ = step.fresh ? needed
+                      : Swing{MoveSwing(swing_.rise, needed.rise, step.deltaTime),
+                              MoveSwing(swing_.turn, needed.turn, step.deltaTime)};
+  const Vec3 arm = Swung(plainArm, swing_);
   const float clear = ClearShare(pivot, arm);
-  // While it swings up, the arm lengthens with the room that it finds, which grows smoothly.
-  clearShare_ = step.fresh || rising || clear < clearShare_
+  // While it swings out, the arm lengthens with the room that it finds, which grows smoothly.
+  clearShare_ = step.fresh || swinging || clear < clearShare_
                     ? clear
                     : Lerp(clearShare_, clear, step.deltaTime * kBackOutRate);
   state.position = pivot + arm * clearShare_;
-  // A raised camera looks down, with the top of the picture towards where it was looking. The higher it is,
-  // the more its aim comes back from the subject to the pivot, or a point ahead would push the pivot off the
-  // screen.
-  if (rise_ > 0.f) {
-    const Vec3 aim = Lerp(state.subject, pivot, rise_ / kMostRise);
+  // A swung camera looks at the subject from where it is, with the top of the picture towards where it was
+  // looking. The higher it is, the more its aim comes back from the subject to the pivot, or a point ahead
+  // would push the pivot off the screen.
+  if (swing_.rise > 0.f || swing_.turn != 0.f) {
+    const Vec3 aim = Lerp(state.subject, pivot, swing_.rise / kMostRise);
     state.rotation = LookRotation(aim - state.position, state.rotation * kUp);
   }
 }

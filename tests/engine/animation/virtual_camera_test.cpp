@@ -134,6 +134,21 @@ TEST_F(VirtualCameraTest, AWallBehindTheSubjectSwingsTheCameraUpToLookDownOverIt
   }
 }
 
+// Over a roof it would lose the subject's foot from sight; along the wall it keeps both.
+TEST_F(VirtualCameraTest, UnderARoofAndAgainstAWallTheCameraSwingsRoundToTheSide) {
+  VirtualCamera& camera = AddFixed(kBack * 4.f);
+  camera.obstacles = kAllLayers;
+  camera.sightDepth = 0.5f;
+  RunFrames();
+  Instantiate("Wall", [](Node& root) { root.Add<BoxCollider>(Vec3(20.f, 30.f, 1.f), kBack * 2.f); });
+  Instantiate("Roof",
+              [](Node& root) { root.Add<BoxCollider>(Vec3(20.f, 0.5f, 3.f), Vec3(0.f, 1.5f, -0.5f)); });
+  RunSeconds(0.5f);
+  EXPECT_GT(std::abs(Offset().x), 3.5f);
+  EXPECT_LT(Offset().y, 1.f);
+  EXPECT_GT(Dot(view.Forward(), -Normalized(Offset())), 0.99f) << "it looks at the subject";
+}
+
 TEST_F(VirtualCameraTest, FreeLookTurnsByInputRecentresAndCanBePutBack) {
   auto& camera = AddCamera<FreeLookCamera>();
   subject.SetWorldEuler({0.f, 90.f, 0.f});
