@@ -15,6 +15,7 @@ void SetUpPhysicsLayers() {
   keepOnly(kTrigger, MaskOf(kBike, kRagdoll));
   keepOnly(kStopBox, 0);
   keepOnly(kEffect, 0);
+  keepOnly(kViewBlock, 0);
   keepOnly(kCarSensor, MaskOf(kTraffic));
   // A crash puts the wreck, the rider and the passenger in one place, inside each other.
   keepOnly(kRagdoll, ~MaskOf(kRagdoll, kWreck));

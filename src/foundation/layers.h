@@ -19,13 +19,15 @@ inline constexpr Layer kStopBox = 8;  ///< The invisible wall at a red light, wh
 inline constexpr Layer kTrigger = 9;  ///< Pick-ups, checkpoints and zones; they meet bikes and ragdolls only.
 inline constexpr Layer kEffect = 10;
 inline constexpr Layer kCarSensor = 11;  ///< A trigger on a bike, which meets cars only.
+inline constexpr Layer kViewBlock = 12;  ///< Fixed things over head height, like awnings: they hide the bike
+                                         ///< from the camera and meet nothing.
 
 /// What a bike's wheels can stand on.
 inline constexpr LayerBits kDrivable = MaskOf(kDefault, kGround, kBuilding, kTraffic);
 /// What a car brakes for, and what hides it from the player.
 inline constexpr LayerBits kSeenByCars = MaskOf(kTraffic, kBike, kStopBox, kBuilding);
 /// What a camera stays out of.
-inline constexpr LayerBits kBlocksCamera = MaskOf(kGround, kBuilding);
+inline constexpr LayerBits kBlocksCamera = MaskOf(kGround, kBuilding, kViewBlock);
 
 }  // namespace ks::foundation::layers
 

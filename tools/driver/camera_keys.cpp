@@ -1,12 +1,18 @@
 #include <limits>
+#include <optional>
 
+#include "bike/camera/camera_controller.h"
 #include "bike/crash/ragdoll_activator.h"
 #include "bike/rider/biker_animation_targets.h"
 #include "driver/command.h"
+#include "driver/player.h"
 #include "driver/player_bike.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "foundation/layers.h"
+#include "foundation/state/game_state_manager.h"
 
 namespace ks::driver {
 namespace {
@@ -23,33 +29,113 @@ Ref<HumanoidAnimator> RiderSkeleton() {
   return seat->GetNode().GetInChildren<HumanoidAnimator>();
 }
 
-/// `camera.inside`: the collider or trigger volume that holds the point the main camera films from, the
-/// oldest when there are several, or `none`. The player's own bike is left out: its sensors reach metres
-/// around it, and a camera too close to the bike shows in `camera.distance`.
-const Key kInside("camera.inside", []() -> std::string {
+/// The collider or trigger volume that holds the point the main camera films from, the oldest when there are
+/// several. The player's own bike is left out: its sensors reach metres around it, and a camera too close to
+/// the bike shows in the distance to the rider.
+Ref<Collider> CameraHolder(LayerBits layers = kAllLayers) {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return "none";
+  if (!camera) return nullptr;
   const Ref<bike::BikeController> bike = FindPlayerBike();
   const std::vector<Ref<Collider>> holders =
-      Physics::OverlapSphere(camera->GetNode().Position(), 0.f, kAllLayers, QueryTriggers::Collide);
+      Physics::OverlapSphere(camera->GetNode().Position(), 0.f, layers, QueryTriggers::Collide);
   for (const Ref<Collider>& holder : holders) {
-    if (!bike || !holder->GetNode().IsUnder(bike->GetNode())) return holder->GetNode().Name();
+    if (!bike || !holder->GetNode().IsUnder(bike->GetNode())) return holder;
   }
-  return "none";
-});
+  return nullptr;
+}
 
-/// `camera.distance`: metres from the main camera to the nearest bone of the player's rider, or `none`.
-const Key kDistance("camera.distance", []() -> std::string {
+/// Metres from the main camera to the nearest bone of the player's rider.
+std::optional<float> RiderDistance() {
   const Ref<Camera> camera = Camera::Main();
   const Ref<HumanoidAnimator> rider = RiderSkeleton();
-  if (!camera || !rider) return "none";
+  if (!camera || !rider) return std::nullopt;
   const Vec3 eye = camera->GetNode().Position();
   float nearest = std::numeric_limits<float>::infinity();
   for (const Ref<Node>& bone : rider->bones) {
     if (bone) nearest = std::min(nearest, Distance(eye, bone->Position()));
   }
-  return nearest == std::numeric_limits<float>::infinity() ? "none" : FormatNumber(nearest, "0.00");
+  return nearest == std::numeric_limits<float>::infinity() ? std::nullopt : std::optional(nearest);
+}
+
+/// `camera.tyre`: pixels up from the bottom of the screen to where the player's rear tyre meets the road, as
+/// the main camera sees it, so that a script can hold it clear of the banner.
+const Key kTyre("camera.tyre", []() -> std::string {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<bike::BikeController> bike = FindPlayerBike();
+  if (!camera || !bike) return "none";
+  const Vec3 axle = bike->bikeReferences.RearWheel->Position();
+  const auto road = Physics::Raycast(axle, kDown, 2.f, MaskOf(foundation::layers::kGround));
+  if (!road) return "none";
+  return FormatNumber(camera->WorldToScreenPoint(road->point).y, "0");
 });
+
+const Key kInside("camera.inside", []() -> std::string {
+  const Ref<Collider> holder = CameraHolder();
+  return holder ? holder->GetNode().Name() : "none";
+});
+
+const Key kDistance("camera.distance", []() -> std::string {
+  const std::optional<float> distance = RiderDistance();
+  return distance ? FormatNumber(*distance, "0.00") : "none";
+});
+
+/// Whether the player can see that the camera stands in it: a solid collider always, and a trigger volume
+/// when it is drawn as one, with a see-through surface around the camera. The chase camera has to pass
+/// through the tall invisible boxes of gates and respawn points with the bike.
+bool ShowsFromInside(const Collider& holder, Vec3 eye) {
+  if (!holder.isTrigger) return true;
+  return std::ranges::any_of(holder.GetNode().GetAllInChildren<Renderer>(), [eye](const Ref<Renderer>& part) {
+    const MaterialPtr material = part->SharedMaterial();
+    return material && material->blend != Blend::Opaque && part->WorldBounds().Contains(eye);
+  });
+}
+
+/// Whether the player rides, upright, behind the chase camera: the views in which the camera must keep clear.
+bool IsChasing() {
+  using Mode = bike::CameraController::CameraMode;
+  const Ref<bike::BikeController> bike = FindPlayerBike();
+  const Ref<bike::CameraController> camera = *bike::CameraController::instance;
+  return foundation::GameStateManager::CurrentState() == foundation::GameState::Play && bike &&
+         !bike->InCrash() && camera && (camera->Mode() == Mode::TPS1 || camera->Mode() == Mode::TPS2);
+}
+
+/// `watch camera METRES`: from now on, while the player rides behind the chase camera, logs an error each
+/// time the camera comes into a collider or a drawn trigger volume, or nearer to the rider than that many
+/// metres.
+struct Watch {
+  Ref<Collider> holder;
+  bool isNear = false;
+  int faults = 0;
+};
+Watch& CameraWatch() {
+  static Watch watch;
+  return watch;
+}
+
+const Command kWatch("watch", [](Player& player, const Arguments& arguments) {
+  if (arguments.Choice(0, {"camera"}) != 0) return;
+  player.beforeFrame.Add([least = arguments.Number(1), seen = &CameraWatch()] {
+    const bool chasing = IsChasing();
+    // The wall at a red light is there for the cars' rays alone.
+    Ref<Collider> holder = chasing ? CameraHolder(~MaskOf(foundation::layers::kStopBox)) : nullptr;
+    if (holder && !ShowsFromInside(*holder, Camera::Main()->GetNode().Position())) holder = nullptr;
+    if (holder && holder != seen->holder) {
+      Log::Error("The chase camera stands inside {}", holder->GetNode().Name());
+      ++seen->faults;
+    }
+    seen->holder = holder;
+    const std::optional<float> distance = chasing ? RiderDistance() : std::nullopt;
+    const bool isNear = distance && *distance < least;
+    if (isNear && !seen->isNear) {
+      Log::Error("The chase camera is {:.2f} m from the rider", *distance);
+      ++seen->faults;
+    }
+    seen->isNear = isNear;
+  });
+});
+
+/// `camera.faults`: how many times the camera has come where a `watch camera` forbids it.
+const Key kFaults("camera.faults", [] { return ToText(CameraWatch().faults); });
 
 }  // namespace
 }  // namespace ks::driver

@@ -30,20 +30,23 @@ FreeLookCamera& AddChaseCamera(CameraController& rig, Mode mode, Node& rotator, 
   camera.maxLag = 0.45f;
   camera.pitchDamping = 0.4f;
   camera.obstacles = foundation::layers::kBlocksCamera;
+  camera.sightDepth = 0.8f;  // Down to the bike under the rider: an awning over it must not hide it.
   camera.xAxis.recenters = camera.yAxis.recenters = true;
   camera.xAxis.recenterWait = 1.5f;
   return camera;
 }
 
 void AddThirdPerson(CameraController& rig, const CameraMounts& nodes) {
-  FreeLookCamera& close = AddChaseCamera(rig, Mode::TPS1, nodes.rotator, {0.f, 1.08f, 1.5f});
-  close.middle = {1.1f, 3.55f};
+  // Far enough back, and aimed low enough, that the rear tyre meets the road well above the banner even at
+  // rest, where the view is narrowest.
+  FreeLookCamera& close = AddChaseCamera(rig, Mode::TPS1, nodes.rotator, {0.f, 0.85f, 1.5f});
+  close.middle = {1.1f, 4.1f};
   close.top = {3.2f, 2.4f};
   close.yawDamping = 0.16f;
   close.shake.amplitude = 0.16f;
   rig.cameraDatas.back().winLoseOffset = {1.2f, -0.2f, -0.6f};
 
-  FreeLookCamera& high = AddChaseCamera(rig, Mode::TPS2, nodes.rotator, {0.f, 1.4f, 2.5f});
+  FreeLookCamera& high = AddChaseCamera(rig, Mode::TPS2, nodes.rotator, {0.f, 1.f, 2.5f});
   high.middle = {2.1f, 5.2f};
   high.top = {5.f, 3.4f};
   high.yawDamping = 0.24f;

@@ -102,9 +102,10 @@ void Building::Front(const Pose& wall, float width, Frontage frontage, Rgba colo
   for (int shop = 0; shop < shops; ++shop) {
     if (random.Chance(0.5f)) continue;
     const float x = width * (Fraction(2 * shop + 1, 2 * shops) - 0.5f);
-    scenery_.details += Awning(0.86f * width / static_cast<float>(shops), random.Pick(kCanvas))
-                            .Move(kRight * x)
-                            .Transform(wall);
+    Shape awning = Awning(0.86f * width / static_cast<float>(shops), random.Pick(kCanvas)).Move(kRight * x);
+    // A chase camera that rose over one would lose the bike beneath it.
+    scenery_.AddViewBlock(awning, wall);
+    scenery_.details += awning.Transform(wall);
   }
 }
 

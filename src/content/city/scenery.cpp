@@ -16,10 +16,19 @@ void AddRamps(Scenery& scenery) {
 
 }  // namespace
 
-void Scenery::AddSolid(const Shape& shape, const Pose& pose) {
+namespace {
+
+NavBlock BoxAround(const Shape& shape, const Pose& pose) {
   const Bounds box{shape.Min(), shape.Max()};
-  solids.push_back(
-      {pose.TransformPoint(box.Center()), box.Size() * pose.scale, EulerAngles(pose.rotation).y});
+  return {pose.TransformPoint(box.Center()), box.Size() * pose.scale, EulerAngles(pose.rotation).y};
+}
+
+}  // namespace
+
+void Scenery::AddSolid(const Shape& shape, const Pose& pose) { solids.push_back(BoxAround(shape, pose)); }
+
+void Scenery::AddViewBlock(const Shape& shape, const Pose& pose) {
+  viewBlocks.push_back(BoxAround(shape, pose));
 }
 
 void Scenery::AddPost(Vec3 foot, float thickness) {

@@ -39,10 +39,13 @@ struct Scenery {
   Shape rideable;  ///< What wheels stand on.
   Shape barriers;  ///< Fixed obstacles that are not upright boxes.
   std::vector<NavBlock> solids;
-  std::vector<NavBlock> posts;  ///< Solid too, but too thin to block a camera or a driver's view.
+  std::vector<NavBlock> posts;       ///< Solid too, but too thin to block a camera or a driver's view.
+  std::vector<NavBlock> viewBlocks;  ///< Over head height: they block the camera's view and nothing else.
 
   /// Makes the box around `shape` an obstacle, once `pose` has placed it.
   void AddSolid(const Shape& shape, const Pose& pose = {});
+  /// The same for something that only hides the bike from the camera.
+  void AddViewBlock(const Shape& shape, const Pose& pose = {});
   void AddPost(Vec3 foot, float thickness);
   /// A tree or a palm, of a size and turn of its own.
   void Plant(Fixture fixture, Vec3 foot, RandomStream& random);

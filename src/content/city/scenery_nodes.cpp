@@ -92,6 +92,7 @@ void AddColliders(Node& parent, const Scenery& scenery) {
   };
   addBoxes("Solid", layers::kBuilding, scenery.solids);
   addBoxes("Post", layers::kDefault, scenery.posts);
+  addBoxes("Awning", layers::kViewBlock, scenery.viewBlocks);
 }
 
 }  // namespace ks::content::city

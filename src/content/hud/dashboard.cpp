@@ -1,3 +1,4 @@
+#include "content/hud/health_entrance.h"
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
 #include "content/riding/riding_controls.h"
@@ -37,6 +38,7 @@ hud::UISpeedometer& AddDial(Node& area) {
 
 hud::UIHPBar& AddHealth(Node& area) {
   Node& health = Panel(area, "Health", TopLeft(346, 44, 310, 64));
+  health.Add<HealthEntrance>().group = health.GetOrAdd<CanvasGroup>();
   auto& bar = health.Add<hud::UIHPBar>();
   bar.changeColorImages = {Icon(health, "Heart", "favorite", Left(20, 0, 42, 42), kReward)};
   bar.hpBarImage = Bar(health, "HealthBar", Fill(72, 22, 16, 16), kReward);

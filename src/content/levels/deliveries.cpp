@@ -11,6 +11,7 @@ namespace ks::content {
 namespace {
 
 constexpr float kRadius = 8.f;
+constexpr float kReach = 1.3f;  // Metres up: over a bike that stops in it, under the camera behind.
 constexpr Vec3 kStall{0.f, 0.f, -10.5f};
 
 /// A stall with a zone in front of it.
@@ -59,7 +60,7 @@ Zone& AddStop(Node& root, const Stop& stop, std::string name, Marker marker, std
   Zone& zone = node.Add<Zone>();
   zone.timeAccept = 1.5f;
   zone.showLoading = true;
-  AddTrigger<SphereCollider>(node, kRadius);
+  AddDrumTrigger(node, kRadius, kReach);
   return zone;
 }
 

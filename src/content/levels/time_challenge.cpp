@@ -10,6 +10,7 @@ namespace ks::content {
 namespace {
 
 constexpr float kRadius = city::kFrontage;
+constexpr float kReach = 1.3f;  // Metres up: over the bike, under the finish shot that films it.
 
 /// Two arches that cross over the junction, so that it is a gate from every street.
 Shape Gate() {
@@ -34,7 +35,7 @@ void BuildTimeChallenge(Node& root) {
   Node& gate = root.AddChild("MissionCollectPoint");
   Show(gate, Gate());
   AddBeacon(gate, Marker::TimeChallenge, "+15 SEC", kRadius);
-  AddTrigger<SphereCollider>(gate, kRadius);
+  AddDrumTrigger(gate, kRadius, kReach);
   auto& point = gate.Add<world::MissionCollectPoint>();
   point.isStart = true;
   point.type = foundation::MissionType::TimeChallenge;

@@ -3,6 +3,7 @@
 #include "content/baked_texture.h"
 #include "content/modelling/shapes.h"
 #include "content/theme/theme.h"
+#include "content/world/glow_renderer.h"
 #include "content/world/hover_renderer.h"
 #include "engine/engine.h"
 #include "world/guidance/ui_guide_line.h"
@@ -15,6 +16,7 @@ constexpr Vec2i kCells{4, 3};
 constexpr float kBadgeSize = 5.5f;  // Metres.
 constexpr float kBadgeFoot = 3.6f;
 constexpr float kBeamHeight = 110.f;
+constexpr float kWallTop = 2.6f;  // Where the ring's wall has faded out.
 
 TexturePtr Atlas() { return BakedTexture("markers"); }
 
@@ -39,7 +41,7 @@ MeshPtr GlowMesh(float radius) {
     Shape glow = Fade({radius - 0.5f, kLift}, {0.f, kLift}, 0.5f, 0.12f);
     glow += Fade({radius, kLift}, {radius - 0.5f, kLift}, 1.f, 1.f);
     glow += Fade({radius, kLift}, {radius, 0.3f}, 1.f, 0.75f);
-    glow += Fade({radius, 0.3f}, {radius, 2.6f}, 0.55f, 0.f);
+    glow += Fade({radius, 0.3f}, {radius, kWallTop}, 0.55f, 0.f);
     glow += Fade({0.5f, kBadgeFoot + kBadgeSize}, {0.8f, 20.f}, 0.f, 0.45f, 8);
     glow += Fade({0.8f, 20.f}, {1.8f, kBeamHeight}, 0.45f, 0.f, 8);
     return glow.BuildMesh();
@@ -140,7 +142,9 @@ Minimap& AddMinimap(Node& parent, const theme::At& at) {
 }
 
 void AddBeacon(Node& root, Marker marker, std::string_view title, float radius) {
-  MeshRenderer& glow = root.AddChild("Glow").Add<MeshRenderer>(GlowMesh(radius), HologramMaterial());
+  GlowRenderer& glow = root.AddChild("Glow").Add<GlowRenderer>(GlowMesh(radius), HologramMaterial());
+  glow.radius = radius;
+  glow.wallTop = kWallTop;
   glow.SetColorOverride(MarkerColor(marker));
   glow.castShadows = false;
 

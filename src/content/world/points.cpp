@@ -13,6 +13,7 @@ using foundation::GameMode;
 namespace {
 
 constexpr float kRadius = 7.f;
+constexpr float kReach = 1.3f;  // Metres up: over the bike, under the camera that follows it.
 
 template <class Point>
 Point& AddPoint(Node& root, std::string name, Marker marker, std::string_view title) {
@@ -21,7 +22,7 @@ Point& AddPoint(Node& root, std::string name, Marker marker, std::string_view ti
   // From further off, the minimap shows the way.
   for (const auto& part : root.GetAllInChildren<Renderer>(Search::IncludeInactive))
     part->drawDistance = 380.f;
-  AddTrigger<SphereCollider>(root, kRadius);
+  AddDrumTrigger(root, kRadius, kReach);
   return root.Add<Point>();
 }
 

@@ -3,6 +3,10 @@
 namespace ks::inline engine {
 namespace {
 
+/// Metres between the subjects of two shots beyond which a blend cuts: carried that far, the old view would
+/// fly through whatever lies between, as after a teleport.
+constexpr float kFarthestBlend = 60.f;
+
 /// Moves an offset from the subject around the vertical, so that the camera keeps its distance.
 Vec3 SwingAround(Vec3 from, Vec3 to, float t) {
   const float yaw = LerpAngle(Atan2Deg(from.x, from.z), Atan2Deg(to.x, to.z), t);
@@ -42,6 +46,7 @@ void CameraBlender::Begin(const CameraBlend& blend) {
 const CameraState& CameraBlender::Mix(const CameraState& shot, float deltaTime) {
   if (beginning_) {
     from_ = Moved(shown_, subjectVelocity_ * deltaTime - shot.subject);
+    if (Length(from_.subject) > kFarthestBlend) duration_ = 0.f;
   } else if (deltaTime > 0.f) {
     subjectVelocity_ = (shot.subject - lastSubject_) / deltaTime;
   }

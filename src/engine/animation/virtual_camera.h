@@ -31,6 +31,13 @@ class VirtualCameraBase : public Component {
   CameraShake shake;
   LayerBits obstacles = 0;  ///< It moves in front of whatever on these layers would hide `follow`.
   Ref<Node> sightOrigin;    ///< What must not be hidden, when that is not `follow`.
+  float sightDepth = 0.f;  ///< Metres below that which must stay in sight as well, as a bike under its rider.
+
+  /// Degrees by which obstacles have swung the camera from its plain place: up, and round to the right.
+  struct Swing {
+    float rise = 0.f;
+    float turn = 0.f;
+  };
 
   /// The newest enabled camera that is not part of another.
   static Ref<VirtualCameraBase> Newest();
@@ -57,6 +64,8 @@ class VirtualCameraBase : public Component {
 
   Step Trail(float deltaTime);
   void AvoidObstacles(CameraState& state, const Step& step);
+  float ClearShare(Vec3 pivot, Vec3 arm) const;
+  Swing NeededSwing(Vec3 pivot, Vec3 arm) const;
   void Shake(CameraState& state) const;
 
   Ref<CameraOffset> offset_;
@@ -64,6 +73,7 @@ class VirtualCameraBase : public Component {
   Vec3 lag_ = kZero;
   float speed_ = 0.f;
   float clearShare_ = 1.f;
+  Swing swing_;
   bool fresh_ = true;
 };
 

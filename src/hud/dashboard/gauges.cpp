@@ -45,8 +45,8 @@ void UISpeedometer::DoUpdate(const bike::VehicleStatsComponent& stats) {
 void UIHPBar::DoUpdate(const bike::VehicleStatsComponent& stats) {
   const float fraction = stats.maxHP > 0.f ? stats.HpPercent() : 1.f;
   if (Approximately(std::exchange(lastPercent_, fraction), fraction)) return;
-  TurnTo({1.f, 0.f, 0.f, 1.f}, 0.125f).OnComplete([this, fraction] {
-    TurnTo(hpGradienColor.Evaluate(fraction), 0.5f);
+  TurnTo({1.f, 0.f, 0.f, 1.f}, kFlashTime).OnComplete([this, fraction] {
+    TurnTo(hpGradienColor.Evaluate(fraction), kSettleTime);
   });
   hpBarImage->fillAmount = Lerp(minFill, maxFill, fraction);
   OnUpdated(fraction);

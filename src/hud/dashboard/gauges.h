@@ -37,6 +37,9 @@ class UISpeedometer : public Component {
 /// Flashes red at every change of health, and then takes the gradient's colour.
 class UIHPBar : public Component {
  public:
+  static constexpr float kFlashTime = 0.125f;  ///< Seconds to red.
+  static constexpr float kSettleTime = 0.5f;   ///< Then to the colour of the health.
+
   Ref<Image> hpBarImage;
   Gradient hpGradienColor;
   float minFill = 0.f;

@@ -57,6 +57,26 @@ TEST_F(VirtualCameraTest, TheBrainSwingsAroundAFastSubjectToTheNewestCamera) {
   EXPECT_TRUE(Near(Offset(), kBack * 4.f)) << "a lost camera is cut away from";
 }
 
+// Carried across, the old view would fly through everything between.
+TEST_F(VirtualCameraTest, ABlendToASubjectFarAwayOrJustTeleportedCuts) {
+  AddFixed(kBack * 4.f);
+  RunFrames();
+  Node& other = Node::Create("Other", {{500.f, 0.f, 0.f}});
+  VirtualCamera& there = AddFixed(kRight * 4.f);
+  there.follow = there.lookAt = other;
+  RunFrames();
+  EXPECT_TRUE(Near(view.Position(), other.Position() + kRight * 4.f));
+
+  subject.SetPosition({-500.f, 0.f, 0.f});
+  AddFixed(kLeft * 4.f);
+  RunFrames();
+  EXPECT_TRUE(Near(Offset(), kLeft * 4.f));
+
+  AddFixed(kBack * 4.f);
+  RunFrames();
+  EXPECT_LT(Offset().x, -3.5f) << "a blend nearby still eases";
+}
+
 TEST_F(VirtualCameraTest, DampingTrailsAlikeAtAnyFrameRateAndDropsAtATeleport) {
   VirtualCamera& camera = AddFixed(kBack * 4.f);
   camera.damping = Vec3(0.1f);
@@ -83,6 +103,50 @@ TEST_F(VirtualCameraTest, ACameraJumpsInFrontOfAWallAndEasesBackOut) {
   EXPECT_GT(Offset().z, -2.5f);
   RunSeconds(3.f);
   EXPECT_TRUE(Near(Offset(), kBack * 4.f, 0.01f));
+}
+
+// Pulled in along its arm, the camera would end up in the subject's back.
+TEST_F(VirtualCameraTest, AWallBehindTheSubjectSwingsTheCameraUpToLookDownOverIt) {
+  struct Case {
+    float wallHeight;
+    float leastHeight, mostHeight;  // Of the camera over the subject.
+  };
+  for (const Case& wall : {Case{2.5f, 2.6f, 3.6f}, Case{30.f, 3.8f, 4.f}}) {
+    SCOPED_TRACE(wall.wallHeight);
+    Node& shot = AddFixed(kBack * 4.f).GetNode();
+    shot.Get<VirtualCamera>()->obstacles = kAllLayers;
+    RunFrames();
+    Node& block = Instantiate("Wall", [&](Node& root) {
+      root.Add<BoxCollider>(Vec3(9.f, wall.wallHeight * 2.f, 1.f), kBack * 2.f);
+    });
+    RunSeconds(0.5f);
+    EXPECT_GT(Offset().y, wall.leastHeight);
+    EXPECT_LT(Offset().y, wall.mostHeight);
+    EXPECT_GT(Length(Offset()), 3.9f) << "it keeps its distance";
+    EXPECT_LT(Offset().z, 0.f) << "it stays behind";
+    EXPECT_GT(Dot(view.Forward(), -Normalized(Offset())), 0.99f) << "it looks down at the subject";
+    EXPECT_GT(view.Up().z, 0.5f) << "the top of the picture is ahead of the subject";
+
+    block.DestroyNow();
+    RunSeconds(3.f);
+    EXPECT_TRUE(Near(Offset(), kBack * 4.f, 0.01f));
+    shot.DestroyNow();
+  }
+}
+
+// Over a roof it would lose the subject's foot from sight; along the wall it keeps both.
+TEST_F(VirtualCameraTest, UnderARoofAndAgainstAWallTheCameraSwingsRoundToTheSide) {
+  VirtualCamera& camera = AddFixed(kBack * 4.f);
+  camera.obstacles = kAllLayers;
+  camera.sightDepth = 0.5f;
+  RunFrames();
+  Instantiate("Wall", [](Node& root) { root.Add<BoxCollider>(Vec3(20.f, 30.f, 1.f), kBack * 2.f); });
+  Instantiate("Roof",
+              [](Node& root) { root.Add<BoxCollider>(Vec3(20.f, 0.5f, 3.f), Vec3(0.f, 1.5f, -0.5f)); });
+  RunSeconds(0.5f);
+  EXPECT_GT(std::abs(Offset().x), 3.5f);
+  EXPECT_LT(Offset().y, 1.f);
+  EXPECT_GT(Dot(view.Forward(), -Normalized(Offset())), 0.99f) << "it looks at the subject";
 }
 
 TEST_F(VirtualCameraTest, FreeLookTurnsByInputRecentresAndCanBePutBack) {
