@@ -13,7 +13,8 @@ namespace {
 using namespace theme;
 
 constexpr float kAboveBanner = 92.f;
-constexpr float kGroundLine = 0.2f;  // Of the loading pictures' height, from their foot: below it lies dark ground.
+constexpr float kGroundLine = 0.2f;
+constexpr float kGroundLost = 0.25f;  // Of what a wide screen cuts off the picture, the share taken at its foot.  // Of the loading pictures' height, from their foot: below it lies dark ground.
 
 /// Puts the bar on the loading picture's dark ground while the picture shows, and otherwise, for a short
 /// notice over a ride or a result, at the top middle under the riding screen's top row, where it covers no
@@ -51,9 +52,9 @@ void AddLoadingPicture(ads::AdsToast& toast) {
   toast.aspectRatioFitter = picture.GetNode().Add<AspectRatioFitter>();
   toast.aspectRatioFitter->mode = AspectRatioFitter::Mode::EnvelopeParent;
   toast.aspectRatioFitter->SetAspectRatio(16.f / 9.f);
-  // On a wide screen the picture grows taller than the screen. It loses sky rather than ground, so that the
-  // bar and its caption still stand on the dark ground under the art.
-  picture.GetRect().SetPivot({0.5f, 0.f});
+  // On a wide screen the picture grows taller than the screen. It loses mostly sky, and of the ground only
+  // what the bar and its caption can spare: they still stand on the dark ground under the art.
+  picture.GetRect().SetPivot({0.5f, kGroundLost});
   UiRect& art = Box(picture.GetNode(), "LoadingArt").GetOrAdd<UiRect>();
   art.SetAnchors({0.f, kGroundLine}, {1.f, 1.f});
   art.SetOffsets({}, {});
