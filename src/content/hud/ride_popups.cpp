@@ -45,8 +45,8 @@ Image& AddShowpiece(Node& body, std::string_view sprite, Rgba light) {
 
 /// A small prize on the corner of a showpiece.
 Image& AddPrizePin(Node& stage) {
-  Node& pin = Picture(stage, "PrizePin", "disc", BottomRight(-6, -6, 70, 70), kInk).GetNode();
-  Image& prize = Picture(pin, "Prize", "trophy", Fill(12));
+  Node& pin = Picture(stage, "OfferMedal", "disc", BottomRight(-6, -6, 70, 70), kInk).GetNode();
+  Image& prize = Picture(pin, "OfferMedalIcon", "trophy", Fill(12));
   prize.preserveAspect = true;
   return prize;
 }

@@ -161,8 +161,11 @@ void Minimap::SpreadOnRim() {
   rimAngles_.clear();
   for (const int spot : rimSpots_) rimAngles_.push_back(angleOf(spot));
 
+  // An angle, at the nearer of the two distances from the middle: bigger icons wait a little further in.
   const auto needed = [&](int a, int b) {
-    return (spots_[rimSpots_[a]].halfSize + spots_[rimSpots_[b]].halfSize) * kRimSpacing / Radius();
+    const MinimapSpot& one = spots_[rimSpots_[a]];
+    const MinimapSpot& other = spots_[rimSpots_[b]];
+    return (one.halfSize + other.halfSize) * kRimSpacing / std::max(std::min(Length(one.at), Length(other.at)), 1.f);
   };
   for (int pass = 0; pass < kMostSpreadPasses; ++pass) {
     bool moved = false;
