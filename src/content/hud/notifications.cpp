@@ -10,7 +10,7 @@ using namespace theme;
 using Property = UiClip::Property;
 
 constexpr int kTrickCards = 3;
-constexpr float kTrickCardTop = 40.f;         // In free ride, where no mission panel shows.
+constexpr float kTrickCardTop = 40.f;          // In free ride, where no mission panel shows.
 constexpr float kTrickCardUnderPanel = 156.f;  // While a mission's panel shows at the top.
 constexpr float kCountStep = 0.8f;
 constexpr float kBlink = 0.001f;  // Less than any frame.

@@ -1,7 +1,7 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
-#include "hud/boosters/ui_booster_button.h"
 #include "engine/ui/keep_clear.h"
+#include "hud/boosters/ui_booster_button.h"
 #include "hud/guide/jump_guide.h"
 
 namespace ks::content {

@@ -165,7 +165,8 @@ void Minimap::SpreadOnRim() {
   const auto needed = [&](int a, int b) {
     const MinimapSpot& one = spots_[rimSpots_[a]];
     const MinimapSpot& other = spots_[rimSpots_[b]];
-    return (one.halfSize + other.halfSize) * kRimSpacing / std::max(std::min(Length(one.at), Length(other.at)), 1.f);
+    return (one.halfSize + other.halfSize) * kRimSpacing /
+           std::max(std::min(Length(one.at), Length(other.at)), 1.f);
   };
   for (int pass = 0; pass < kMostSpreadPasses; ++pass) {
     bool moved = false;

@@ -79,7 +79,6 @@ TEST_F(MinimapTest, ATrackShowsItsPiecesOnlyWhileEnabledAndOnlyOnTheMap) {
   EXPECT_EQ(list.Vertices().size(), withoutTrack);
 }
 
-
 TEST_F(MinimapTest, IconsWaitingInOneDirectionStandApartAlongTheRimInTheirOrder) {
   // Far ahead, a little to the left and right of each other: without spreading they would all sit at the top.
   for (const float side : {-6.f, -2.f, 0.f, 3.f, 8.f}) {
