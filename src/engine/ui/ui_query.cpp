@@ -41,10 +41,11 @@ WidgetInfo Described(WidgetInfo info) {
 
 std::string OwnLabel(const Node& node) { return node.Get<Text>() ? LabelOf(node) : std::string(); }
 
-/// A plain name, or one under an ancestor's, as in `Nitro/Key`.
+/// Its whole name, which may hold a slash itself, or else a name under an ancestor's, as in `Nitro/Key`.
 bool IsNamed(const Node& node, std::string_view path) {
+  if (node.Name() == path) return true;
   const size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return node.Name() == path;
+  if (slash == std::string_view::npos) return false;
   if (node.Name() != path.substr(slash + 1)) return false;
   const std::string_view above = path.substr(0, slash);
   for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
