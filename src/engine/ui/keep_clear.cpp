@@ -14,7 +14,7 @@ Global<std::vector<KeepClear*>> marked;
 }  // namespace
 
 void KeepClear::OnEnable() {
-  onScreen_ = {};
+  OnLateUpdate();  // So that a sign drawn before the next update does not show through for a frame.
   marked->push_back(this);
 }
 
