@@ -13,10 +13,10 @@ namespace {
 using namespace theme;
 
 constexpr float kAboveBanner = 92.f;
+// Of the loading pictures' height, from their foot: below it lies dark ground.
 constexpr float kGroundLine = 0.2f;
-constexpr float kGroundLost =
-    0.25f;  // Of what a wide screen cuts off the picture, the share taken at its foot.  // Of the loading
-            // pictures' height, from their foot: below it lies dark ground.
+// Of what a wide screen cuts off the picture, the share taken at its foot.
+constexpr float kGroundLost = 0.25f;
 
 /// Puts the bar on the loading picture's dark ground while the picture shows, and otherwise, for a short
 /// notice over a ride or a result, at the top middle under the riding screen's top row, where it covers no

@@ -48,8 +48,9 @@ void BuildWallet(Node& root) {
   auto& manager = root.Add<data::CurrencyManager>();
   Text& amount = CoinChip(safeArea, "Wallet", TopRight(156, 40, 280, 72));
   manager.softLabel = amount;
-  safeArea.FindChild("Wallet")->Add<KeepClear>();  // Signs in the world fade under it.
-  manager.softFXPos = Box(*safeArea.FindChild("Wallet"), "CoinTarget", Left(0, 0, 72, 72));
+  Node& wallet = *safeArea.FindChild("Wallet");
+  wallet.Add<KeepClear>();  // Signs in the world fade under it.
+  manager.softFXPos = Box(wallet, "CoinTarget", Left(0, 0, 72, 72));
   manager.softParticle = AddFlyingCoins(root);
 }
 
