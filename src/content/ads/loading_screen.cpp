@@ -14,6 +14,10 @@ namespace {
 using namespace theme;
 
 constexpr float kAboveBanner = 92.f;
+// Of the loading pictures' height, from their foot: below it lies dark ground.
+constexpr float kGroundLine = 0.2f;
+// Of what a wide screen cuts off the picture, the share taken at its foot.
+constexpr float kGroundLost = 0.25f;
 
 /// Puts the bar on the loading picture's dark ground while the picture shows, and otherwise, for a short
 /// notice over a ride or a result, at the top middle under the riding screen's top row, where it covers no
@@ -51,6 +55,12 @@ void AddLoadingPicture(ads::AdsToast& toast) {
   toast.aspectRatioFitter = picture.GetNode().Add<AspectRatioFitter>();
   toast.aspectRatioFitter->mode = AspectRatioFitter::Mode::EnvelopeParent;
   toast.aspectRatioFitter->SetAspectRatio(16.f / 9.f);
+  // On a wide screen the picture grows taller than the screen. It loses mostly sky, and of the ground only
+  // what the bar and its caption can spare: they still stand on the dark ground under the art.
+  picture.GetRect().SetPivot({0.5f, kGroundLost});
+  UiRect& art = Box(picture.GetNode(), "LoadingArt").GetOrAdd<UiRect>();
+  art.SetAnchors({0.f, kGroundLine}, {1.f, 1.f});
+  art.SetOffsets({}, {});
 
   AddLogo(holder, Centre(-380, 320, 1060, 250));
 }

@@ -3,6 +3,7 @@
 #include "content/hud/hud_parts.h"
 #include "content/riding/riding_controls.h"
 #include "content/world/markers.h"
+#include "engine/ui/keep_clear.h"
 #include "flow/input/player_input_controller.h"
 #include "hud/dashboard/ui_dashboard.h"
 
@@ -39,6 +40,7 @@ hud::UISpeedometer& AddDial(Node& area) {
 hud::UIHPBar& AddHealth(Node& area) {
   Node& health = Panel(area, "Health", TopLeft(346, 44, 310, 64));
   health.Add<HealthEntrance>().group = health.GetOrAdd<CanvasGroup>();
+  health.Add<KeepClear>();
   auto& bar = health.Add<hud::UIHPBar>();
   bar.changeColorImages = {Icon(health, "Heart", "favorite", Left(20, 0, 42, 42), kReward)};
   bar.hpBarImage = Bar(health, "HealthBar", Fill(72, 22, 16, 16), kReward);
@@ -64,12 +66,13 @@ void AddDashboard(Node& root, Node& quitButton) {
   dashboard.warningColor = kDamage.WithAlpha(0.85f);
 
   Node& area = hud_parts::AddClearArea(root);
-  AddMinimap(area, TopLeft(40, 36, 290, 290));
+  AddMinimap(area, TopLeft(40, 36, 290, 290)).GetNode().Parent()->Add<KeepClear>();
   dashboard.hpBar = AddHealth(area);
   dashboard.speedometer = AddDial(area);
   Button& repair = VideoButton(area, "RepairBike", "REPAIR", TopLeft(346, 124, 290, kMinTouchSize));
   repair.boundClick.Add([] { (*flow::PlayerInputController::OnRepairBike)(); });
   dashboard.repartButton = repair.GetNode();
+  repair.GetNode().Add<KeepClear>();
   AddTestPanel(area, dashboard);
 }
 

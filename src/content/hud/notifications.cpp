@@ -11,6 +11,8 @@ using namespace theme;
 using Property = UiClip::Property;
 
 constexpr int kTrickCards = 3;
+constexpr float kTrickCardTop = 40.f;          // In free ride, where no mission panel shows.
+constexpr float kTrickCardUnderPanel = 156.f;  // While a mission's panel shows at the top.
 constexpr float kCountStep = 0.8f;
 constexpr float kBlink = 0.001f;  // Less than any frame.
 
@@ -27,8 +29,24 @@ Image& Emblem(Node& parent, std::string name, std::string_view sprite, const At&
   return image;
 }
 
+/// A trick's offer comes up only in free ride, where its heading would hide a card standing under the mission
+/// panel's place; so there the cards stand at the top, and they move down only while the panel shows.
+class TrickCardPlace final : public Component {
+ public:
+  std::vector<Ref<hud::UIMiniMissionNotification>> cards;
+  Ref<hud::UITimelimitedNotification> panel;
+  Vec2 alone, underPanel;
+
+ private:
+  // A card takes its place when it shows, so one that is up does not jump.
+  void OnLateUpdate() override {
+    const Vec2 place = panel->IsShow() ? underPanel : alone;
+    for (const Ref<hud::UIMiniMissionNotification>& card : cards) card->startPosition = place;
+  }
+};
+
 hud::UIMiniMissionNotification& AddTrickCard(Node& area) {
-  const At at = Top(0, 156, 520, 112);
+  const At at = Top(0, kTrickCardTop, 520, 112);
   Node& root = Backing(area, "TrickCard", at);
   auto& card = root.Add<hud::UIMiniMissionNotification>();
   card.startPosition = at.position;
@@ -151,9 +169,13 @@ void AddProcessBar(Node& area) {
 
 void AddNotifications(Node& area) {
   auto& manager = area.Add<hud::GP_UINotificationManager>();
-  for (int i = 0; i < kTrickCards; ++i) manager.missionNotifications.emplace_back(AddTrickCard(area));
+  auto& place = area.Add<TrickCardPlace>();
+  for (int i = 0; i < kTrickCards; ++i) place.cards.emplace_back(AddTrickCard(area));
+  manager.missionNotifications = place.cards;
   manager.UIColect = AddCollectToast(area);
-  manager.timelimitedNotification = AddMissionPanel(area);
+  manager.timelimitedNotification = place.panel = AddMissionPanel(area);
+  place.alone = place.cards.front()->startPosition;
+  place.underPanel = Top(0, kTrickCardUnderPanel, 0, 0).position;
   manager.countdownText = AddCountdown(area);
   AddProcessBar(area);
 }

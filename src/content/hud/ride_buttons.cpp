@@ -1,5 +1,6 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
+#include "engine/ui/keep_clear.h"
 #include "hud/boosters/ui_booster_button.h"
 #include "hud/guide/jump_guide.h"
 
@@ -32,16 +33,19 @@ hud::UIBoosterButton& AddNitroButton(Node& parent, const At& at) {
   const RideParts parts =
       RideButton(parent, "Nitro", at, {.symbol = "nitro", .keyCap = "F", .color = kNitro});
   parts.light.SetAlpha(0.3f);
+  parts.node.Add<KeepClear>();
   auto& button = parts.node.Add<hud::UIBoosterButton>();
   // A thumb that brushes past must not start a video.
   button.activeBy = hud::UIBoosterButton::ActiveBy::Click;
   button.iconImage = Ref(parts.symbol).As<Image>();
   button.normalSprite = button.activeSprite = button.iconImage->sprite;
 
-  Image& burn = Picture(parts.face, "Burn", "ring", Fill(-8), kGold);
+  // The burn runs round the rim, under the key's cap.
+  Image& burn = Picture(parts.face, "Burn", "ring", Fill(-4), kGold);
   burn.fill = Image::Fill::Clockwise;
   burn.fillAmount = 0.f;
   button.processImage = burn;
+  if (const Ref<Node> cap = parts.face.FindChild("KeyCap")) cap->SetSiblingIndex(parts.face.ChildCount());
 
   button.ownerContent = Tag(parts.face, "NitroCount", "0", BottomRight(-10, -4, 76, 48), kNitro.Shaded(0.7f));
   button.ownerContent->style.size = 36.f;

@@ -1,5 +1,6 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
+#include "content/world/markers.h"
 #include "hud/popups/ui_mission_request.h"
 #include "hud/popups/ui_mission_reward.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 using namespace theme;
 using namespace hud_parts;
+using foundation::GameMode;
 using foundation::NavigationType;
 
 // An offer stands between the riding controls, clear of the trick buttons at the lower right, and leaves the
@@ -41,6 +43,14 @@ Image& AddShowpiece(Node& body, std::string_view sprite, Rgba light) {
   return icon;
 }
 
+/// A small prize on the corner of a showpiece.
+Image& AddPrizePin(Node& stage) {
+  Node& pin = Picture(stage, "OfferMedal", "disc", BottomRight(-6, -6, 70, 70), kInk).GetNode();
+  Image& prize = Picture(pin, "OfferMedalIcon", "trophy", Fill(12));
+  prize.preserveAspect = true;
+  return prize;
+}
+
 /// The count-down stands in the text column, under what is offered.
 Text& AddCountdownLine(Node& body) {
   return Label(body, "AutoAccept", "", TopRight(0, 122, kTextColumn, 34),
@@ -52,8 +62,14 @@ Node& AddChoices(Node& body) { return Row(body, "Choices", BottomBand(0, kChoice
 void BuildMissionRequest(Node& root) {
   const PopupParts parts = MakeOffer(root, "NEW MISSION", kAccent);
   auto& popup = root.Add<hud::UIMissionRequest>();
-  popup.icon = AddShowpiece(parts.body, "trophy", kAccent);
-  popup.iconSprites = {SpriteNamed("trophy"), SpriteNamed("race_flag")};
+  // The kind of mission in its badge from the map, with a prize pinned on it.
+  Image& kind = AddShowpiece(parts.body, "trophy", kAccent);
+  popup.kindIcon = kind;
+  for (const GameMode mode : {GameMode::Racing, GameMode::Megaramp, GameMode::Stunt, GameMode::JumpCrash,
+                              GameMode::Grab, GameMode::TimeChallenge})
+    popup.kindSprites[mode] = MarkerSprite(MarkerOf(mode));
+  popup.icon = AddPrizePin(*kind.GetNode().Parent());
+  popup.iconSprites = {SpriteNamed("trophy"), SpriteNamed("star")};
   popup.descriptionText = Title(parts.body, "MissionName", "", TopRight(0, -2, kTextColumn, 80),
                                 {.size = 70, .align = kAlignLeft});
   Label(parts.body, "Promise", "Complete it to earn cash and open the next level.",

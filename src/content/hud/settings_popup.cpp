@@ -7,6 +7,7 @@
 #include "device/audio/ui_button_play_music.h"
 #include "device/quality/quality_manager.h"
 #include "device/vibration_manager.h"
+#include "engine/ui/keep_clear.h"
 #include "foundation/state/game_state_manager.h"
 #include "hud/dashboard/gauges.h"
 #include "hud/dashboard/ui_in_game.h"
@@ -127,6 +128,7 @@ void AddSettings(Node& popups, Node& area) {
   AddCloseButton(parts.frame, "CloseSettings", anim);
 
   Button& open = IconButton(area, "OpenSettings", "settings", TopRight(40, 30, 92, 92));
+  open.GetNode().Add<KeepClear>();
   open.boundClick.Add(anim, [&anim] { anim.Show(); });
   ShowWhileRiding(area, open.GetNode());
   // It must not stay over the end of a run.

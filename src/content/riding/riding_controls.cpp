@@ -5,6 +5,7 @@
 #include "content/hud/hud_content.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
+#include "engine/ui/keep_clear.h"
 #include "flow/input/player_mobile_control_input.h"
 #include "flow/stats/game_state_listeners.h"
 #include "foundation/ui/safe_area.h"
@@ -27,6 +28,7 @@ std::vector<std::string> SteerRightKeys() { return {"D", "Right"}; }
 
 UIControllerButton& AddControl(Node& layout, std::string name, const At& at, const RideStyle& style) {
   const RideParts parts = RideButton(layout, std::move(name), at, style);
+  parts.node.Add<KeepClear>();
   auto& button = parts.node.Add<UIControllerButton>();
   button.image = parts.light;
   button.alphaOnNormal = style.color == kWhite ? 0.125f : 0.3f;
@@ -102,6 +104,7 @@ void AddExtraButtons(flow::PlayerMobileControlInput& set) {
     const RideParts parts =
         RideButton(row, std::move(name), Sized(kExtraSize, kExtraSize), {symbol, {}, {}, {}, color});
     if (!key.empty()) KeyCap(parts.face, key, Bottom(0, -30, 42, 42));
+    parts.node.Add<KeepClear>();
     Button& button = parts.node.Add<Button>();
     button.targetGraphic = parts.symbol;
     return button;

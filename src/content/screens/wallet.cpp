@@ -1,6 +1,7 @@
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "data/currency_manager.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/particle_graphic.h"
 #include "foundation/helpers/particle_lock_at.h"
 #include "foundation/ui/safe_area.h"
@@ -47,7 +48,9 @@ void BuildWallet(Node& root) {
   auto& manager = root.Add<data::CurrencyManager>();
   Text& amount = CoinChip(safeArea, "Wallet", TopRight(156, 40, 280, 72));
   manager.softLabel = amount;
-  manager.softFXPos = Box(*safeArea.FindChild("Wallet"), "CoinTarget", Left(0, 0, 72, 72));
+  Node& wallet = *safeArea.FindChild("Wallet");
+  wallet.Add<KeepClear>();  // Signs in the world fade under it.
+  manager.softFXPos = Box(wallet, "CoinTarget", Left(0, 0, 72, 72));
   manager.softParticle = AddFlyingCoins(root);
 }
 

@@ -83,6 +83,19 @@ MaterialPtr SignMaterial() {
 
 }  // namespace
 
+Marker MarkerOf(foundation::GameMode mode) {
+  using foundation::GameMode;
+  switch (mode) {
+    case GameMode::Racing: return Marker::Racing;
+    case GameMode::Megaramp: return Marker::MegaRamp;
+    case GameMode::Stunt: return Marker::Stunt;
+    case GameMode::JumpCrash: return Marker::JumpCrash;
+    case GameMode::Grab: return Marker::Delivery;
+    case GameMode::TimeChallenge: return Marker::TimeChallenge;
+    default: return Marker::Dot;
+  }
+}
+
 SpriteRef MarkerSprite(Marker marker) {
   const auto name = fmt::format("world/marker/{}", static_cast<int>(marker));
   return Resources::Cached<Sprite>(name, [&] {

@@ -3,6 +3,7 @@
 #include "content/theme/placement.h"
 #include "engine/render/material.h"
 #include "engine/ui/minimap.h"
+#include "foundation/enums.h"
 
 /// What tells the player where things are: badges, beacons, the guide line and the minimap.
 namespace ks::content {
@@ -23,6 +24,8 @@ enum class Marker {
   Dot,
 };
 
+/// What a request point of that mode shows; Dot for a mode that no request point offers.
+Marker MarkerOf(foundation::GameMode mode);
 /// A round badge, also fit for screens.
 SpriteRef MarkerSprite(Marker marker);
 Rgba MarkerColor(Marker marker);

@@ -32,22 +32,22 @@ void BuildRequestPoint(Node& root, GameMode mode) {
   using namespace world;
   switch (mode) {
     case GameMode::Racing:
-      AddPoint<RacingRequestPoint>(root, "RacingRequestPoint", Marker::Racing, "RACE");
+      AddPoint<RacingRequestPoint>(root, "RacingRequestPoint", MarkerOf(mode), "RACE");
       break;
     case GameMode::Megaramp:
-      AddPoint<MegarampRequestPoint>(root, "MegarampRequestPoint", Marker::MegaRamp, "MEGA RAMP");
+      AddPoint<MegarampRequestPoint>(root, "MegarampRequestPoint", MarkerOf(mode), "MEGA RAMP");
       break;
     case GameMode::Stunt:
-      AddPoint<StuntRequestPoint>(root, "StuntRequestPoint", Marker::Stunt, "STUNT");
+      AddPoint<StuntRequestPoint>(root, "StuntRequestPoint", MarkerOf(mode), "STUNT");
       break;
     case GameMode::JumpCrash:
-      AddPoint<JumpRequestPoint>(root, "JumpRequestPoint", Marker::JumpCrash, "JUMP CRASH");
+      AddPoint<JumpRequestPoint>(root, "JumpRequestPoint", MarkerOf(mode), "JUMP CRASH");
       break;
     case GameMode::Grab:
-      AddPoint<GrabRequestPoint>(root, "GrabRequestPoint", Marker::Delivery, "DELIVERY");
+      AddPoint<GrabRequestPoint>(root, "GrabRequestPoint", MarkerOf(mode), "DELIVERY");
       break;
     case GameMode::TimeChallenge:
-      AddPoint<TimeChallengeRequestPoint>(root, "TimeChallengeRequestPoint", Marker::TimeChallenge,
+      AddPoint<TimeChallengeRequestPoint>(root, "TimeChallengeRequestPoint", MarkerOf(mode),
                                           "TIME CHALLENGE");
       break;
     default: KS_ASSERT(false);

@@ -61,4 +61,11 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// The area that two rectangles share; 0 when they stand apart.
+inline float SharedArea(const Rect& a, const Rect& b) {
+  const Vec2 low = Max(a.Min(), b.Min());
+  const Vec2 high = Min(a.Max(), b.Max());
+  return std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
+}
+
 }  // namespace ks::inline engine

@@ -14,6 +14,8 @@ namespace {
 constexpr int kRimCorners = 64;
 constexpr float kRimOverlap = 1.02f;
 constexpr float kScaleOnRim = 0.8f;
+constexpr float kRimSpacing = 1.05f;  // Of two icons' half sizes added, between their centres along the rim.
+constexpr int kMostSpreadPasses = 64;
 constexpr float kThinnestTrack = 2.f;  // Canvas units: a narrow course zoomed out still shows.
 constexpr float kTrackEdge = 1.3f;     // The dark edge's width, in times the road's.
 constexpr float kSteepest =
@@ -120,8 +122,68 @@ void Minimap::Paint(Painter& painter) {
     PaintRoute(painter, routeWidth * 1.5f, routeEdgeColor);
     PaintRoute(painter, routeWidth, routeColor);
   }
+  PlaceIcons();
+  for (const MinimapSpot& spot : spots_) {
+    const MinimapIcon& icon = *spot.icon;
+    const float turn = icon.turns ? yaw_ - YawOf(icon.GetNode().Forward()) : 0.f;
+    PaintSprite(painter, *icon.sprite, spot.at, spot.halfSize, turn, icon.color);
+  }
+}
+
+void Minimap::PlaceIcons() {
+  spots_.clear();
   for (const MinimapIcon* icon : contents->icons) {
-    if (icon->sprite) PaintIcon(painter, *icon);
+    if (!icon->sprite) continue;
+    Vec2 at = WorldToMap(icon->GetNode().Position());
+    float halfSize = icon->size * 0.5f;
+    const float reach = Radius() - halfSize * 0.5f;
+    const bool onRim = Length(at) > reach;
+    if (onRim) {
+      if (!icon->staysOnRim) continue;
+      at = Normalized(at) * reach;
+      halfSize *= kScaleOnRim;
+    }
+    spots_.push_back({icon, at, halfSize, onRim});
+  }
+  SpreadOnRim();
+}
+
+// Each pass pushes every pair of neighbours that stand too close apart by halves, until none does.
+void Minimap::SpreadOnRim() {
+  rimSpots_.clear();
+  for (int i = 0; i < static_cast<int>(spots_.size()); ++i) {
+    if (spots_[i].onRim) rimSpots_.push_back(i);
+  }
+  const int count = static_cast<int>(rimSpots_.size());
+  if (count < 2) return;
+  const auto angleOf = [this](int spot) { return std::atan2(spots_[spot].at.y, spots_[spot].at.x); };
+  std::ranges::sort(rimSpots_, {}, angleOf);
+  rimAngles_.clear();
+  for (const int spot : rimSpots_) rimAngles_.push_back(angleOf(spot));
+
+  // An angle, at the nearer of the two distances from the middle: bigger icons wait a little further in.
+  const auto needed = [&](int a, int b) {
+    const MinimapSpot& one = spots_[rimSpots_[a]];
+    const MinimapSpot& other = spots_[rimSpots_[b]];
+    return (one.halfSize + other.halfSize) * kRimSpacing /
+           std::max(std::min(Length(one.at), Length(other.at)), 1.f);
+  };
+  for (int pass = 0; pass < kMostSpreadPasses; ++pass) {
+    bool moved = false;
+    for (int a = 0; a < count; ++a) {
+      const int b = (a + 1) % count;
+      const float gap = rimAngles_[b] - rimAngles_[a] + (b == 0 ? 2.f * kPi : 0.f);
+      const float shortBy = needed(a, b) - gap;
+      if (shortBy <= 1e-4f) continue;
+      rimAngles_[a] -= shortBy * 0.5f;
+      rimAngles_[b] += shortBy * 0.5f;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  for (int i = 0; i < count; ++i) {
+    MinimapSpot& spot = spots_[rimSpots_[i]];
+    spot.at = Vec2(std::cos(rimAngles_[i]), std::sin(rimAngles_[i])) * Length(spot.at);
   }
 }
 
@@ -184,19 +246,6 @@ void Minimap::AddBand(std::span<const Vec3> points, float width, Rgba ink, Vec2 
          {from - along - side, to + along - side, to + along + side, from - along + side})
       shape_.push_back({middle + corner, uv, ink});
   }
-}
-
-void Minimap::PaintIcon(Painter& painter, const MinimapIcon& icon) const {
-  Vec2 at = WorldToMap(icon.GetNode().Position());
-  float halfSize = icon.size * 0.5f;
-  const float reach = Radius() - halfSize * 0.5f;
-  if (Length(at) > reach) {
-    if (!icon.staysOnRim) return;
-    at = Normalized(at) * reach;
-    halfSize *= kScaleOnRim;
-  }
-  const float turn = icon.turns ? yaw_ - YawOf(icon.GetNode().Forward()) : 0.f;
-  PaintSprite(painter, *icon.sprite, at, halfSize, turn, icon.color);
 }
 
 void Minimap::PaintSprite(Painter& painter, Sprite& sprite, Vec2 at, float halfSize, float turn,

@@ -63,6 +63,14 @@ class MinimapRoute {
   static std::span<const Vec3> Points();
 };
 
+/// Where an icon was painted, in the map's units from its centre.
+struct MinimapSpot {
+  const MinimapIcon* icon = nullptr;
+  Vec2 at;
+  float halfSize = 0.f;
+  bool onRim = false;
+};
+
 /// A round map that turns so that ahead is up. It is a few flat shapes in the overlay: no camera draws it.
 class Minimap final : public Graphic {
  public:
@@ -79,6 +87,8 @@ class Minimap final : public Graphic {
   Vec2 WorldToMap(Vec3 position) const;
 
   void Paint(Painter& painter) override;
+  /// The icons as they were last painted, in painting order.
+  std::span<const MinimapSpot> Spots() const { return spots_; }
   float PreferredSize(int axis) override { return GetRect().SizeDelta()[axis]; }
 
  private:
@@ -91,13 +101,18 @@ class Minimap final : public Graphic {
   /// Adds a band along the points to `shape_`, cut to the map's disc. `ink` is the painter's colour too.
   void AddBand(std::span<const Vec3> points, float width, Rgba ink, Vec2 uv);
   void PaintSprite(Painter& painter, Sprite& sprite, Vec2 at, float halfSize, float turn, Rgba ink) const;
-  void PaintIcon(Painter& painter, const MinimapIcon& icon) const;
+  void PlaceIcons();
+  /// Icons that wait at the rim in one direction would pile up there: moves them apart along it.
+  void SpreadOnRim();
 
   Ref<MinimapIcon> followed_;
   Vec3 centre_ = kZero;
   float yaw_ = 0.f;
   std::vector<OverlayVertex> shape_;  ///< Kept for its memory.
   std::vector<OverlayVertex> scratch_;
+  std::vector<MinimapSpot> spots_;  ///< Kept for its memory, like the rest.
+  std::vector<float> rimAngles_;
+  std::vector<int> rimSpots_;
 };
 
 }  // namespace ks::inline engine

@@ -41,6 +41,19 @@ WidgetInfo Described(WidgetInfo info) {
 
 std::string OwnLabel(const Node& node) { return node.Get<Text>() ? LabelOf(node) : std::string(); }
 
+/// Its whole name, which may hold a slash itself, or else a name under an ancestor's, as in `Nitro/Key`.
+bool IsNamed(const Node& node, std::string_view path) {
+  if (node.Name() == path) return true;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return false;
+  if (node.Name() != path.substr(slash + 1)) return false;
+  const std::string_view above = path.substr(0, slash);
+  for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
+    if (IsNamed(*parent, above)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<WidgetInfo> UiQuery::Visible() {
@@ -56,7 +69,7 @@ std::optional<WidgetInfo> UiQuery::Find(std::string_view nameOrLabel) {
   std::optional<WidgetInfo> first;
   for (const bool byName : {true, false}) {
     for (auto at = visible.rbegin(); at != visible.rend(); ++at) {
-      if ((byName ? at->node->Name() : OwnLabel(*at->node)) != nameOrLabel) continue;
+      if (byName ? !IsNamed(*at->node, nameOrLabel) : OwnLabel(*at->node) != nameOrLabel) continue;
       WidgetInfo info = Described(*at);
       if (info.CanBePressed()) return info;
       if (!first) first = info;

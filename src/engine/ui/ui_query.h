@@ -25,7 +25,8 @@ class UiQuery {
  public:
   /// The controls and labels on the screen, from the bottom to the top.
   static std::vector<WidgetInfo> Visible();
-  /// Any visible rectangle, by node name or else by label. Of several, the topmost that can be pressed.
+  /// Any visible rectangle, by node name or else by label. Of several, the topmost that can be pressed. A
+  /// name can be narrowed by an ancestor's, as in `Nitro/Key`.
   static std::optional<WidgetInfo> Find(std::string_view nameOrLabel);
   /// What a finger at this pixel would touch.
   static Ref<Node> NodeAt(Vec2 pixel);

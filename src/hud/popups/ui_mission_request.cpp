@@ -26,7 +26,7 @@ void UIMissionRequest::OnWake() {
   Hide();
 }
 
-void UIMissionRequest::Request(std::string_view description, std::string id, foundation::GameMode,
+void UIMissionRequest::Request(std::string_view description, std::string id, foundation::GameMode mode,
                                Callback onAcceptSuccess, Callback onDeciline, int autoAcceptTime) {
   if (!instance || *UIMissionReward::isShow) return;
   UIMissionRequest& popup = **instance;
@@ -36,13 +36,18 @@ void UIMissionRequest::Request(std::string_view description, std::string id, fou
   popup.onDeciline_ = std::move(onDeciline);
   popup.autoAccept_ = autoAcceptTime;
   popup.missionId_ = std::move(id);
-  popup.ShowOffer(description);
+  popup.ShowOffer(description, mode);
 }
 
-void UIMissionRequest::ShowOffer(std::string_view description) {
+void UIMissionRequest::ShowOffer(std::string_view description, foundation::GameMode mode) {
   Tween::CancelTarget(this);
   descriptionText->SetText(ToUpper(description));
   if (icon && !iconSprites.empty()) icon->sprite = Random().Pick(iconSprites);
+  if (kindIcon) {
+    const auto kind = kindSprites.find(mode);
+    kindIcon->GetNode().SetActive(kind != kindSprites.end());
+    if (kind != kindSprites.end()) kindIcon->sprite = kind->second;
+  }
   CountDown(autoAccept_, [this](int left) {
     textAutoAccept->SetText(left > 0 ? ToUpper(fmt::format(kAutoAcceptString, left)) : "ADS BREAKING!");
   }).OnComplete([this] { ads::AdsManager::IsNotShowAds() ? Hide() : Accept(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/ui/fwd.h"
 #include "engine/ui/sprite.h"
 #include "foundation/enums.h"
@@ -17,6 +19,9 @@ class UIMissionRequest : public SlowingPopup {
   Ref<Text> descriptionText, textAutoAccept;
   Ref<Button> acceptButton, decilineButton;
   std::vector<SpriteRef> iconSprites;
+  /// Shows the offered kind of mission in the picture it has on the map, when the kind has one. Optional.
+  Ref<Image> kindIcon;
+  std::map<foundation::GameMode, SpriteRef> kindSprites;
 
   /// Replaces an offer that is on screen. A request that cannot be shown is dropped, and neither action runs.
   static void Request(std::string_view description, std::string id, foundation::GameMode mode,
@@ -28,7 +33,7 @@ class UIMissionRequest : public SlowingPopup {
   void OnWake() override;
   void OnEnable() override { isShow = true; }
   void OnDisable() override { isShow = false; }
-  void ShowOffer(std::string_view description);
+  void ShowOffer(std::string_view description, foundation::GameMode mode);
   void Withdraw();
   void Accept() { Answer(onAccept_, "accept_"); }
   void Answer(const Callback& action, std::string_view itemPrefix);

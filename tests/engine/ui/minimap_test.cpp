@@ -79,5 +79,34 @@ TEST_F(MinimapTest, ATrackShowsItsPiecesOnlyWhileEnabledAndOnlyOnTheMap) {
   EXPECT_EQ(list.Vertices().size(), withoutTrack);
 }
 
+TEST_F(MinimapTest, IconsWaitingInOneDirectionStandApartAlongTheRimInTheirOrder) {
+  // Far ahead, a little to the left and right of each other: without spreading they would all sit at the top.
+  for (const float side : {-6.f, -2.f, 0.f, 3.f, 8.f}) {
+    MinimapIcon& icon = AddIcon({2000.f, 0.f, -side});
+    icon.staysOnRim = true;
+    icon.size = 40.f;
+  }
+  MinimapIcon& lone = AddIcon({500.f, 0.f, -2000.f});  // Far to the right, alone.
+  lone.staysOnRim = true;
+  Draw();
+
+  std::vector<MinimapSpot> ahead;
+  for (const MinimapSpot& spot : map.Spots()) {
+    if (spot.onRim && spot.icon != &lone) ahead.push_back(spot);
+    if (spot.icon == &lone) {
+      EXPECT_TRUE(Near({spot.at, 0.f}, {Length(spot.at), 0.f, 0.f}));
+    }
+  }
+  ASSERT_EQ(ahead.size(), 5u);
+  for (size_t i = 0; i + 1 < ahead.size(); ++i) {
+    EXPECT_GE(Distance(ahead[i].at, ahead[i + 1].at), ahead[i].halfSize + ahead[i + 1].halfSize);
+    EXPECT_LT(ahead[i].at.x, ahead[i + 1].at.x) << "left to right, as they lie";
+  }
+  for (const MinimapSpot& spot : ahead) {
+    EXPECT_NEAR(Length(spot.at), 200.f - 20.f * 0.5f, 0.01f) << "still on the rim";
+    EXPECT_GT(spot.at.y, 100.f) << "still ahead";
+  }
+}
+
 }  // namespace
 }  // namespace ks::test

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/ui_query.h"
 #include "ui_test.h"
 
@@ -120,6 +121,21 @@ TEST_F(UiTest, AnAnimationRaisesItsEventsInOrderEvenInOneLongFrame) {
   RunFrames(3);
   EXPECT_EQ(heard, "tick done");
   EXPECT_EQ(node.LocalScale().x, 2.f);
+}
+
+TEST_F(UiTest, WhatIsKeptClearCountsWithItsMarginWhileEnabled) {
+  Node& corner = Box(screen, {1600.f, 900.f, 300.f, 160.f});
+  KeepClear& mark = corner.Add<KeepClear>();
+  mark.margin = 20.f;
+  RunFrames();
+  const Rect apart{100.f, 100.f, 200.f, 100.f};
+  const Rect under{1650.f, 950.f, 100.f, 50.f};
+  const Rect halfUnder{1480.f, 950.f, 200.f, 50.f};  // From 1480 to 1680, and the margin begins at 1580.
+  EXPECT_FLOAT_EQ(KeepClear::ClearShare(apart), 1.f);
+  EXPECT_FLOAT_EQ(KeepClear::ClearShare(under), 0.f);
+  EXPECT_FLOAT_EQ(KeepClear::ClearShare(halfUnder), 0.5f);
+  corner.SetActive(false);
+  EXPECT_FLOAT_EQ(KeepClear::ClearShare(under), 1.f);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/ui_rect.h"
+
+namespace ks::inline engine {
+
+/// Marks a widget that things drawn in the world should not hide behind, such as a corner of a riding screen.
+/// A sign in the world asks how much of it lies clear of every marked widget, and fades by the rest.
+class KeepClear final : public UiComponent {
+ public:
+  float margin = 20.f;  ///< Canvas units round the widget that count as covered too, so a sign fades early.
+
+  /// The share of a rectangle (pixels, y up) that lies outside every marked widget: 1 when it is clear of
+  /// all, 0 when one covers it whole. Overlaps between widgets count twice, which only fades a sign sooner.
+  static float ClearShare(const Rect& pixels);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLateUpdate() override;
+
+  Rect onScreen_;  ///< Pixels, with the margin. Taken once a frame, since signs ask many times.
+};
+
+}  // namespace ks::inline engine
