@@ -2,7 +2,7 @@
 #include "content/ads/ads_content.h"
 #include "content/ads/ads_parts.h"
 #include "content/baked_texture.h"
-#include "content/screens/garage_spot.h"
+#include "content/screens/notice_spot.h"
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "engine/render/screen_cover.h"
@@ -81,7 +81,8 @@ void BuildAdsToast(Node& root) {
   clear.Add<foundation::SafeArea>();
   const At spot = Top(0, 222, 720, 68);
   Node& alone = Box(AddBannerArea(clear), "NoticeSpot", spot);
-  MoveInGarage(alone, spot, Top(0, 20, 720, 68));  // Clear of the showroom rider's head.
+  // Clear of the showroom rider's head, and of the result's title and medal over the end of a run.
+  MoveInGarage(alone, spot, Top(0, 20, 720, 68), TopLeft(40, 40, 720, 68));
   Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk.WithAlpha(0.88f)).GetNode();
   auto& placement = root.Add<StripPlacement>();
   placement.strip = strip;

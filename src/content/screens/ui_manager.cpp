@@ -1,4 +1,4 @@
-#include "content/screens/garage_spot.h"
+#include "content/screens/notice_spot.h"
 #include "content/screens/shared_screens.h"
 #include "content/sound/sounds.h"
 #include "content/theme/theme.h"

@@ -54,7 +54,9 @@ class AdsNoticeTest : public HudTest {
 constexpr std::array<std::string_view, 15> kRiding{
     "Dial",  "SteerLeft", "SteerRight", "Gas",       "Brake",      "Drift",        "Wheelie",     "Stoppie",
     "Nitro", "Jump",      "ResetBike",  "HeadLight", "RepairBike", "ChangeCamera", "OpenSettings"};
-constexpr std::array<std::string_view, 4> kResult{"NoScale", "TripleByVideo", "TryAgain", "Home"};
+// The buttons, and the title, medal and sums that say how the run went.
+constexpr std::array<std::string_view, 8> kResult{"NoScale",     "TripleByVideo", "TryAgain", "Home",
+                                                  "ResultTitle", "LevelBanner",   "Rank",     "Bill"};
 constexpr std::array kSizes{Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}};
 
 TEST_F(AdsNoticeTest, EachOperationOfTheToastIsLoggedAsAWarning) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "content/theme/placement.h"
+#include "engine/scene/component.h"
+#include "foundation/enums.h"
+
+namespace ks::content {
+
+/// Moves a notice to another place while the screen beneath it has something of its own there. In the garage
+/// the rider's head stands in the middle of the screen just under the top bar, so the notice sits over the
+/// top bar; over the end of a run the result's title fills the top, so it goes to the corner that the hidden
+/// minimap leaves free.
+class NoticeSpot : public Component {
+ public:
+  theme::At inGarage;
+  std::optional<theme::At> afterRun;  ///< None: it stays where it was built.
+  theme::At elsewhere;                ///< Where it was built.
+
+ private:
+  void OnWake() override;
+  void Follow(foundation::GameState state);
+};
+
+/// Gives the node a `NoticeSpot` that takes it to `inGarage` in the garage, to `afterRun` over the end of a
+/// run when given, and back to where it stands now anywhere else.
+void MoveInGarage(Node& node, const theme::At& at, const theme::At& inGarage,
+                  std::optional<theme::At> afterRun = std::nullopt);
+
+}  // namespace ks::content
