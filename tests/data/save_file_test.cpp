@@ -354,7 +354,9 @@ TEST_F(SaveFileTest, TextThatIsNotUtf8IsMendedAndTheProgressKept) {
   EXPECT_FALSE(disk.files.contains(SavePath(".damaged")));
 
   // Every text of the next save, as any reader of the format sees it.
-  const nrbf::Records written = nrbf::ParseRecords(SaveBytes(), ClassOf<GameData>(), {});
+  // The records are views into the bytes, which must outlive them.
+  const std::string bytes = SaveBytes();
+  const nrbf::Records written = nrbf::ParseRecords(bytes, ClassOf<GameData>(), {});
   for (const auto& [id, record] : written.byId)
     EXPECT_TRUE(IsUtf8(record.text)) << testing::PrintToString(record.text);
 }
