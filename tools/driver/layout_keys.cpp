@@ -13,25 +13,30 @@ namespace ks::driver {
 namespace {
 
 /// `overlap:A,B`: the pixels that two shown widgets share, 0 when they stand apart, `none` unless both show.
-const Key kOverlap("overlap:", [](Player&, const std::string& pair) {
+/// The two shown widgets that `A,B` names, or none unless both show.
+std::optional<std::pair<WidgetInfo, WidgetInfo>> ShownPair(const std::string& pair) {
   const size_t comma = pair.find(',');
   if (comma == std::string::npos) throw ScriptFailure(fmt::format("\"{}\" names no two widgets", pair));
-  const std::optional<WidgetInfo> a = UiQuery::Find(pair.substr(0, comma));
-  const std::optional<WidgetInfo> b = UiQuery::Find(pair.substr(comma + 1));
-  if (!a || !b) return std::string("none");
-  return ToText(RoundToInt(SharedArea(a->rect, b->rect)));
+  std::optional<WidgetInfo> a = UiQuery::Find(pair.substr(0, comma));
+  std::optional<WidgetInfo> b = UiQuery::Find(pair.substr(comma + 1));
+  if (!a || !b) return std::nullopt;
+  return std::pair(std::move(*a), std::move(*b));
+}
+
+const Key kOverlap("overlap:", [](Player&, const std::string& pair) {
+  const auto shown = ShownPair(pair);
+  if (!shown) return std::string("none");
+  return ToText(RoundToInt(SharedArea(shown->first.rect, shown->second.rect)));
 });
 
 /// `above:A,B`: whether A is drawn over B, when both show.
 const Key kAbove("above:", [](Player&, const std::string& pair) {
-  const size_t comma = pair.find(',');
-  if (comma == std::string::npos) throw ScriptFailure(fmt::format("\"{}\" names no two widgets", pair));
-  const std::optional<WidgetInfo> a = UiQuery::Find(pair.substr(0, comma));
-  const std::optional<WidgetInfo> b = UiQuery::Find(pair.substr(comma + 1));
-  if (!a || !b) return std::string("none");
+  const auto shown = ShownPair(pair);
+  if (!shown) return std::string("none");
+  const auto& [a, b] = *shown;
   for (const Widget* widget : UseSystem<UiSystem>().tree.Survey()) {
-    if (widget->node == b->node.Get()) return Flag(true);
-    if (widget->node == a->node.Get()) return Flag(false);
+    if (widget->node == b.node.Get()) return Flag(true);
+    if (widget->node == a.node.Get()) return Flag(false);
   }
   return std::string("none");
 });
