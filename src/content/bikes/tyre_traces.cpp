@@ -1,9 +1,18 @@
 #include "content/bikes/tyre_traces.h"
 
 #include "bike/controller/skidmark_controller.h"
+#include "content/baked_texture.h"
 #include "engine/render/particle_system.h"
 
 namespace ks::content {
+namespace {
+
+// A mark's opacity comes from the tyre's slip, and braking gives each wheel at least half. Both wheels run in
+// one track, so a straight stop lays two marks on top of each other; at this share the road still shows
+// through the pair, as it does through rubber on asphalt.
+constexpr float kMarkStrength = 0.5f;
+
+}  // namespace
 
 void BuildSkidmarks(Node& root) {
   auto& marks = root.Add<bike::SkidmarkController>();
@@ -12,6 +21,8 @@ void BuildSkidmarks(Node& root) {
     return Material::Create({.name = "Skidmarks",
                              .shading = Shading::Unlit,
                              .blend = Blend::Transparent,
+                             .color = kWhite.WithAlpha(kMarkStrength),
+                             .texture = BakedTexture("skid_mark"),
                              .doubleSided = true,
                              .depthBias = 3,
                              .order = -1});
