@@ -62,6 +62,12 @@ class ICharacterController {
   virtual IMissionController* MissionController() const = 0;
   virtual void SetMissionController(std::shared_ptr<IMissionController> controller) = 0;
 
+  /// Thrown off with health left, and so to be put back on the bike by the automatic reset.
+  bool AwaitsAutoReset() const {
+    const VehicleStatsComponent& stats = VehicleStats();
+    return useAutoReset && stats.isCrash && !stats.IsDamaged();
+  }
+
   /// While set, nothing throws the rider off.
   virtual bool SkipCrash() const = 0;
   virtual void SetSkipCrash(bool skip) = 0;

@@ -76,7 +76,7 @@ void ArcadeBikeControlConnecter::UpdateStats(float deltaTime) {
   CountWhile(!isOut && !stats.anyGrounded && stats.velocityMagnitude > kLeastFlightSpeed, stats.airTime,
              deltaTime);
   CountWhile(stats.isPoliceChase, stats.policeChaseTime, deltaTime);
-  if (useAutoReset && stats.isCrash && !stats.IsDamaged()) UpdateAutoReset(deltaTime);
+  if (AwaitsAutoReset()) UpdateAutoReset(deltaTime);
 }
 
 void ArcadeBikeControlConnecter::UpdateDrift(bool isOut, float deltaTime) {

@@ -59,9 +59,18 @@ struct Street {
 /// Level paving at a street corner, kept free for a marker. The pose faces the street.
 struct Plot {
   static constexpr float kSize = 30.f;
+  /// Metres about the kerb beside a plot that nothing is put in, for the ring of the offer that stands there:
+  /// beyond its 7 m, room for a crown that spreads over it.
+  static constexpr float kOfferRoom = 12.f;
 
   std::string name;
   Pose pose;
+
+  /// On the kerb of the street that the plot faces, beside its middle, facing as the plot does.
+  Pose Kerbside() const {
+    constexpr float kAhead = kSize / 2.f + kFrontage - kRoadHalfWidth;
+    return {pose.TransformPoint(kForward * kAhead), pose.rotation};
+  }
 };
 
 struct PlacedRamp {

@@ -104,7 +104,8 @@ bool IsKeptClear(Vec3 position, float margin) {
   };
   const auto onPlot = [&](const Plot& plot) {
     const Vec3 away = glm::abs(position - plot.pose.position);
-    return std::max(away.x, away.z) < Plot::kSize / 2.f + margin;
+    return std::max(away.x, away.z) < Plot::kSize / 2.f + margin ||
+           Distance(OnPlan(position), OnPlan(plot.Kerbside().position)) < Plot::kOfferRoom + margin;
   };
   return std::ranges::any_of(TheLayout().ramps, onRun) || std::ranges::any_of(TheLayout().plots, onPlot);
 }

@@ -76,7 +76,8 @@ Shape Patch(Vec3 centre, Vec2 size, Rgba color);
 Shape Ring(Vec3 centre, float inner, float outer, Rgba color);
 /// A street's centre line without the junctions at its ends.
 Path Carriageway(const Street& street);
-/// Whether a ramp's run or a plot needs the ground within `margin` of this point.
+/// Whether a ramp's run, a plot or the offer on the kerb beside it needs the ground within `margin` of this
+/// point.
 bool IsKeptClear(Vec3 position, float margin = 0.f);
 
 }  // namespace ks::content::city

@@ -9,6 +9,7 @@
 #include "flow/input/player_mobile_control_input.h"
 #include "flow/stats/game_state_listeners.h"
 #include "foundation/ui/safe_area.h"
+#include "hud/shown_while_riding.h"
 
 namespace ks::content {
 namespace {
@@ -121,12 +122,14 @@ void AddExtraButtons(flow::PlayerMobileControlInput& set) {
 
 void ShowWhileRiding(Node& root, Node& controls) {
   controls.SetActive(false);
+  auto& shown = root.Add<hud::ShownWhileRiding>();
+  shown.panel = controls;
   auto& listeners = root.Add<flow::GameStateListeners>();
   for (const GameState state : {GameState::Ready, GameState::Play})
-    listeners.events.push_back({state, 0.f, [&controls] { controls.SetActive(true); }});
+    listeners.events.push_back({state, 0.f, [&shown] { shown.Show(); }});
   for (const GameState state :
        {GameState::Main, GameState::Init, GameState::WaitComplete, GameState::WaitGameOver})
-    listeners.events.push_back({state, 0.f, [&controls] { controls.SetActive(false); }});
+    listeners.events.push_back({state, 0.f, [&shown] { shown.Hide(); }});
 }
 
 flow::PlayerMobileControlInput& BuildRidingControls(Node& root) {

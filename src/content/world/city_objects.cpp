@@ -45,19 +45,14 @@ float MiddleOf(const city::Street& street) { return city::LengthOf(street.centre
 /// Metres to the right. Seen from the saddle, a dead straight line of coins would look like a single one.
 float Weave(int coin) { return 1.3f * CosDeg(180.f * Fraction(coin, kCoinsInLine - 1)); }
 
-/// An offer slows the game but not the bike, so a rider who comes at it flat out is still going when the
-/// popup shows. On the plot itself the building behind it comes up first; on the kerb of the street the plot
-/// faces, beside the plot's middle, it takes in the near lane and the street goes on ahead. A rider down the
-/// middle of the road, as from the spawn, passes it by.
-Pose OnTheKerbBeside(const city::Plot& plot) {
-  constexpr float kAhead = city::Plot::kSize / 2.f + city::kFrontage - city::kRoadHalfWidth;
-  return {plot.pose.TransformPoint(kForward * kAhead), plot.pose.rotation};
-}
-
 void AddPoints(Node& parent) {
   const city::Layout& layout = city::TheLayout();
+  // An offer slows the game but not the bike, so a rider who comes at it flat out is still going when the
+  // popup shows. On the plot itself the building behind it comes up first; on the kerb of the street the plot
+  // faces, beside the plot's middle, it takes in the near lane and the street goes on ahead. A rider down the
+  // middle of the road, as from the spawn, passes it by. The city keeps that kerb clear for its ring.
   for (const Offer& offer : kOffers)
-    BuildRequestPoint(parent.AddChild("Point", OnTheKerbBeside(layout.PlotNamed(offer.plot))), offer.mode);
+    BuildRequestPoint(parent.AddChild("Point", layout.PlotNamed(offer.plot).Kerbside()), offer.mode);
   // The garage takes a rider who stops in it, so it keeps the room of its plot.
   BuildGaragePoint(parent.AddChild("Point", layout.PlotNamed("garage").pose));
 }

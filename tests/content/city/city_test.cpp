@@ -2,15 +2,18 @@
 
 #include <map>
 
+#include "content/city/fixtures.h"
 #include "content/city/point_graph.h"
 #include "content/city/scenery.h"
 #include "content/content.h"
+#include "content/world/glow_renderer.h"
 #include "content/yard/test_rider.h"
 #include "data/hub/data_manager.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "support/city_ride.h"
 #include "support/engine_test.h"
+#include "world/missions/mission_request_point.h"
 #include "world/props/trigger_active_multi_rigid.h"
 #include "world/traffic/traffic_car.h"
 #include "world/traffic/traffic_car_near_miss.h"
@@ -21,6 +24,7 @@ namespace {
 
 using namespace content::city;
 using content::Path;
+using content::Shape;
 using world::TrafficCar;
 
 std::string Where(Vec3 at) { return fmt::format("at {:.0f} {:.1f} {:.0f}", at.x, at.y, at.z); }
@@ -109,6 +113,40 @@ TEST_F(CityTest, NothingStandsOnAPlotOrInARampsWay) {
     for (float z = -15.f; z < 60.f; z += 1.f) {
       const Vec3 point = placed.foot.TransformPoint({0.f, 1.f, z});
       ASSERT_TRUE(Physics::OverlapSphere(point, 0.9f, kFixed).empty()) << Where(point);
+    }
+  }
+}
+
+// Whatever stood in an offer's ring, or spread over it, would be in the way of a rider who makes for the
+// offer, and stand out against its glow.
+TEST_F(CityTest, NothingStandsInAnOffersRing) {
+  BuildIsland();
+  constexpr LayerBits kStanding = MaskOf(foundation::layers::kDefault, foundation::layers::kBuilding,
+                                         foundation::layers::kProp, foundation::layers::kTraffic);
+  constexpr float kWidestFixture = 10.f;  // Metres from its foot: more than any crown or lamp arm spreads.
+  const std::vector<Scenery::Copy> fixtures = MakeScenery().copies;
+  const std::map<Fixture, Shape> models = {{Fixture::Tree, FixtureModel(Fixture::Tree, true)},
+                                           {Fixture::Palm, FixtureModel(Fixture::Palm, true)},
+                                           {Fixture::Lamp, FixtureModel(Fixture::Lamp, true)}};
+
+  const auto points = Scenes::FindAll<world::MissionRequestPoint>(Search::IncludeInactive);
+  ASSERT_EQ(points.size(), 6u);
+  for (const Ref<world::MissionRequestPoint>& point : points) {
+    const Node& node = point->GetNode();
+    const float radius = node.GetInChildren<content::GlowRenderer>(Search::IncludeInactive)->radius;
+    const auto inRing = [&](Vec3 at) { return Distance(OnPlan(at), OnPlan(node.Position())) < radius; };
+    for (const Ref<Collider>& inside : Physics::OverlapSphere(node.Position() + kUp, radius, kStanding))
+      ADD_FAILURE() << node.Name() << ": " << inside->GetNode().Name() << " "
+                    << Where(inside->GetNode().Position());
+    for (const Scenery::Copy& fixture : fixtures) {
+      if (Distance(OnPlan(fixture.pose.position), OnPlan(node.Position())) > radius + kWidestFixture)
+        continue;
+      const Shape placed = models.at(fixture.fixture).Copy().Transform(fixture.pose);
+      const bool isOver = std::ranges::any_of(placed.faces, [&](const Shape::Face& face) {
+        return std::ranges::any_of(face.corners,
+                                   [&](const Shape::Vertex& corner) { return inRing(corner.position); });
+      });
+      EXPECT_FALSE(isOver) << node.Name() << ": the fixture " << Where(fixture.pose.position);
     }
   }
 }
