@@ -13,6 +13,7 @@ namespace {
 constexpr float kHelmetRadius = 0.17f;  ///< Metres around the head bone.
 constexpr float kChestRadius = 0.2f;    ///< Metres around the chest bone: the torso to the shoulders.
 constexpr float kTyreRadius = 0.34f;
+constexpr float kHandRadius = 0.1f;  ///< Metres around the hand bone: the glove on the grip.
 
 /// Pixels from the lower left corner, y up.
 struct ScreenBox {
@@ -47,15 +48,18 @@ Camera& MainCamera() {
   return *camera;
 }
 
+/// Widens the box by a ball of that radius around one of the rider's bones.
+void IncludeBone(ScreenBox& box, const char* bone, float radius) {
+  const Ref<Node> node = PlayerBike().GetNode().FindDescendant(bone, Search::ActiveOnly);
+  if (!node) throw ScriptFailure(fmt::format("the player's bike carries no rider with a {}", bone));
+  box.Include(MainCamera(), Bounds::Around(node->Position(), Vec3(radius * 2.f)));
+}
+
 /// The rider's helmet, head and torso.
 ScreenBox RiderBox() {
-  const Node& bike = PlayerBike().GetNode();
   ScreenBox box;
-  for (const auto& [bone, radius] : {std::pair{"Head", kHelmetRadius}, {"Chest", kChestRadius}}) {
-    const Ref<Node> node = bike.FindDescendant(bone, Search::ActiveOnly);
-    if (!node) throw ScriptFailure(fmt::format("the player's bike carries no rider with a {}", bone));
-    box.Include(MainCamera(), Bounds::Around(node->Position(), Vec3(radius * 2.f)));
-  }
+  IncludeBone(box, "Head", kHelmetRadius);
+  IncludeBone(box, "Chest", kChestRadius);
   return box;
 }
 
@@ -68,10 +72,32 @@ ScreenBox BikeBox() {
   return box;
 }
 
+/// All of the bike and its rider that shows: the grips stand out beyond the torso and the tyres.
+ScreenBox FigureBox() {
+  ScreenBox box = BikeBox();
+  IncludeBone(box, "LeftHand", kHandRadius);
+  IncludeBone(box, "RightHand", kHandRadius);
+  return box;
+}
+
 /// `hidesRider:NAME`: whether that widget lies over the rider's head or torso.
 const Key kHidesRider("hidesRider:", [](Player&, const std::string& name) {
   const std::optional<WidgetInfo> widget = UiQuery::Find(name);
   return Flag(widget && RiderBox().Overlaps(widget->rect));
+});
+
+/// `hidesBike:NAME`: whether that widget lies over any of the bike or its rider: tyres, hands, torso or head.
+const Key kHidesBike("hidesBike:", [](Player&, const std::string& name) {
+  const std::optional<WidgetInfo> widget = UiQuery::Find(name);
+  return Flag(widget && FigureBox().Overlaps(widget->rect));
+});
+
+/// `bike.box`: the pixels that the bike and its rider span on the screen, as in `hidesBike:`: left, bottom,
+/// right and top.
+const Key kBox("bike.box", [] {
+  const ScreenBox box = FigureBox();
+  if (box.IsEmpty() || box.behind) return std::string("none");
+  return fmt::format("{:.0f},{:.0f},{:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
 });
 
 /// Whether the whole of the bike and its rider is on the screen.

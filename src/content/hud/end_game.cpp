@@ -39,8 +39,9 @@ Text& AddSum(Node& bill, std::string name, std::string_view caption, float y, fl
                 {.size = size, .color = color, .align = kAlignRight});
 }
 
-/// Pinned over the end of the title, in the stage's top corner: every camera holds the rider in the middle of
-/// the screen, where the stage begins at 16:9 and 4:3.
+/// Pinned over the end of the title, in the stage's top corner, well away from the rider: the finish shot
+/// holds the rider left of the middle of the screen, and a crash's camera in the middle, where the stage
+/// begins at 16:9 and 4:3.
 void AddRank(Node& stage, UIResult& result) {
   Node& medal = Box(stage, "Rank", TopRight(-6, -28, 256, 256));
   result.winObjs.emplace_back(AddRays(medal, Fill(-130), kGold.WithAlpha(0.5f)).GetNode());

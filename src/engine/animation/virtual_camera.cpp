@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/screen.h"
 
 namespace ks::inline engine {
 namespace {
@@ -55,6 +56,7 @@ CameraState VirtualCameraBase::Evaluate(float deltaTime) {
 
   if (offset_) state.position += state.rotation * offset_->offset;
   if (follow && obstacles != 0) AvoidObstacles(state, step);
+  if (screenSpot) PutOnSpot(state);
   Shake(state);
   return state;
 }
@@ -163,6 +165,32 @@ void VirtualCameraBase::AvoidObstacles(CameraState& state, const Step& step) {
     const Vec3 aim = Lerp(state.subject, pivot, swing_.rise / kMostRise);
     state.rotation = LookRotation(aim - state.position, state.rotation * kUp);
   }
+}
+
+namespace {
+
+/// The level rotation from which `direction` is seen along `seen`, which is in the camera's own axes.
+Rotation LevelShowing(Vec3 direction, Vec3 seen) {
+  const Vec3 to = Normalized(direction);
+  // Pitched first, `seen` must come to the elevation of `direction`; then turned to its heading.
+  const float reach = Length(Vec2(seen.y, seen.z));
+  const float pitch = Atan2Deg(seen.y, seen.z) - std::asin(Clamp(to.y / reach, -1.f, 1.f)) * kRadToDeg;
+  const float pitchedForward = seen.y * SinDeg(pitch) + seen.z * CosDeg(pitch);
+  const float yaw = Atan2Deg(to.x, to.z) - Atan2Deg(seen.x, pitchedForward);
+  return Euler(pitch, yaw, 0.f);
+}
+
+}  // namespace
+
+void VirtualCameraBase::PutOnSpot(CameraState& state) const {
+  const Vec2 screen(Screen::Size());
+  if (screen.y <= 0.f) return;
+  const Rect safe = Screen::SafeArea();
+  const Vec2 fromMiddle =
+      Vec2(safe.x + safe.width / 2.f, safe.y + safe.height / 2.f) - screen / 2.f + *screenSpot * screen.y;
+  // At a depth of 1 the screen's height spans twice the tangent of half the field of view.
+  const float perPixel = 2.f * std::tan(state.lens.fieldOfView / 2.f * kDegToRad) / screen.y;
+  state.rotation = LevelShowing(state.rotation * kForward, Normalized(Vec3(fromMiddle * perPixel, 1.f)));
 }
 
 void VirtualCameraBase::Shake(CameraState& state) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/camera_damping.h"
 #include "engine/animation/camera_state.h"
 #include "engine/scene/node.h"
@@ -32,6 +34,9 @@ class VirtualCameraBase : public Component {
   LayerBits obstacles = 0;  ///< It moves in front of whatever on these layers would hide `follow`.
   Ref<Node> sightOrigin;    ///< What must not be hidden, when that is not `follow`.
   float sightDepth = 0.f;  ///< Metres below that which must stay in sight as well, as a bike under its rider.
+  /// Where what the shot is centred on stands instead, from the middle of the screen's safe area: in heights
+  /// of the screen, x to the right and y up. The shot turns to put it there, and keeps its horizon level.
+  std::optional<Vec2> screenSpot;
 
   /// Degrees by which obstacles have swung the camera from its plain place: up, and round to the right.
   struct Swing {
@@ -66,6 +71,7 @@ class VirtualCameraBase : public Component {
   void AvoidObstacles(CameraState& state, const Step& step);
   float ClearShare(Vec3 pivot, Vec3 arm) const;
   Swing NeededSwing(Vec3 pivot, Vec3 arm) const;
+  void PutOnSpot(CameraState& state) const;
   void Shake(CameraState& state) const;
 
   Ref<CameraOffset> offset_;

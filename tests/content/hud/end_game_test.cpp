@@ -49,8 +49,8 @@ TEST_F(EndGameTest, ASecondPlacePaysOnceAndItsUnlockOutlastsTheLaunch) {
   EXPECT_FALSE(levels[2].isUnlocked);
 }
 
-// Every camera of a run's end holds the rider in the middle of the screen, about two fifths of its height
-// across, below its top fifth; the medal, won or lost, keeps out of that.
+// A crash's camera holds the rider in the middle of the screen, about two fifths of its height across, below
+// its top fifth, and the finish shot left of there; the medal, won or lost, keeps out of the middle.
 TEST_F(EndGameTest, TheMedalKeepsClearOfTheRiderInTheMiddleOfTheScreen) {
   for (const int rank : {1, 99}) {
     rank == 99 ? GameStateManager::GameOver(Result(rank)) : GameStateManager::Complete(Result(rank));

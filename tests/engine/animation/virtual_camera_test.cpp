@@ -3,6 +3,7 @@
 #include "engine/animation/state_driven_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "support/engine_test.h"
 
 namespace ks {
@@ -103,6 +104,30 @@ TEST_F(VirtualCameraTest, ACameraJumpsInFrontOfAWallAndEasesBackOut) {
   EXPECT_GT(Offset().z, -2.5f);
   RunSeconds(3.f);
   EXPECT_TRUE(Near(Offset(), kBack * 4.f, 0.01f));
+}
+
+// Beside a panel, say. The spot is measured from the middle of what a notch leaves of the screen, and the
+// horizon stays level however steeply the camera looks down.
+TEST_F(VirtualCameraTest, TheSubjectStandsOnItsScreenSpotUnderALevelHorizon) {
+  struct Case {
+    Vec2 spot;
+    float notch;
+    Vec3 offset;
+  };
+  view.Get<CameraBrain>()->defaultBlend.style = BlendStyle::Cut;
+  Screen::SetSize({1440, 1080});
+  for (const Case& c : {Case{{-0.15f, 0.f}, 0.f, {1.f, 3.f, 5.f}}, Case{{0.2f, 0.1f}, 0.f, kBack * 4.f},
+                        Case{{-0.15f, -0.2f}, 80.f, {-2.f, 6.f, -3.f}}}) {
+    Screen::SetInsets({.left = c.notch});
+    VirtualCamera& camera = AddFixed(c.offset);
+    camera.screenSpot = c.spot;
+    RunFrames();
+    const Vec3 seen = view.Get<Camera>()->WorldToScreenPoint(subject.Position());
+    EXPECT_NEAR(seen.x, 720.f + c.notch / 2.f + c.spot.x * 1080.f, 0.5f) << c.offset.x;
+    EXPECT_NEAR(seen.y, 540.f + c.spot.y * 1080.f, 0.5f) << c.offset.x;
+    EXPECT_NEAR(view.Right().y, 0.f, 1e-5f) << c.offset.x;
+    camera.GetNode().DestroyNow();
+  }
 }
 
 // Pulled in along its arm, the camera would end up in the subject's back.
