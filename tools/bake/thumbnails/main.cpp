@@ -21,12 +21,12 @@ using content::BikeMaterials;
 
 constexpr Framing kWholeBike{{4.6f, 1.3f, 2.5f}, {0.f, 0.56f, 0.03f}, 15.5f, {512, 320}};
 constexpr Framing kSwatch{kSwatchEye, kSwatchSubject, 21.5f};
-constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.02f, 0.f}, 27.f};
+constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.02f, 0.f}, 26.f};
 constexpr Framing kWheel{{3.f, 0.55f, 1.7f}, {0.f, 0.f, 0.f}, 12.5f};
 // Further round, so that more of the hoop's inside shows its colour.
 constexpr Framing kRim{{2.3f, 1.15f, 2.3f}, {0.f, 0.f, 0.f}, 12.f};
 // The smoke trails behind the wheel and down to the ground, to the left of the picture.
-constexpr Framing kSmoke{kWheel.eye, {0.f, -0.04f, -0.3f}, 21.f};
+constexpr Framing kSmoke{kWheel.eye, {0.f, -0.07f, -0.26f}, 19.5f};
 constexpr Framing kPortrait{{1.3f, 1.6f, 3.4f}, {0.f, 1.36f, 0.f}, 16.f};
 
 template <class Action>
