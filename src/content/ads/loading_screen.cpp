@@ -14,6 +14,11 @@ namespace {
 using namespace theme;
 
 constexpr float kAboveBanner = 92.f;
+constexpr float kStripWidth = 720.f;  // Of the notice alone; on the loading picture the bar is wider.
+constexpr float kStripHeight = 68.f;
+// Beside the showroom rider, even with a cut-out on the left; a longer text shrinks. As tall as the toast
+// there, so that neither leaves part of a word beneath it showing.
+constexpr Vec2 kStripSizeInGarage{600.f, 72.f};
 // Of the loading pictures' height, from their foot: below it lies dark ground.
 constexpr float kGroundLine = 0.2f;
 // Of what a wide screen cuts off the picture, the share taken at its foot.
@@ -79,11 +84,13 @@ void BuildAdsToast(Node& root) {
   Node& clear = Box(*toast.content, "NoticeArea");
   clear.Add<Canvas>().sortingOrder = kAdsNoticeOrder;
   clear.Add<foundation::SafeArea>();
-  const At spot = Top(0, 222, 720, 68);
+  const At spot = Top(0, 222, kStripWidth, kStripHeight);
   Node& alone = Box(AddBannerArea(clear), "NoticeSpot", spot);
-  // Clear of the showroom rider's head, and of the result's title and medal over the end of a run.
-  MoveInGarage(alone, spot, Top(0, 20, 720, 68), TopLeft(40, 40, 720, 68));
-  Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk.WithAlpha(0.88f)).GetNode();
+  // Clear of the showroom's top bar and rider, and of the result's title and medal over the end of a run.
+  MoveInGarage(alone, spot, InGarage(kStripSizeInGarage.x, kStripSizeInGarage.y),
+               TopLeft(40, 40, kStripWidth, kStripHeight));
+  // Solid, since it lies over other text: over a screen's top bar or tabs the words beneath would show.
+  Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk).GetNode();
   auto& placement = root.Add<StripPlacement>();
   placement.strip = strip;
   placement.picture = toast.loadingObject;

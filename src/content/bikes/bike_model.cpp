@@ -4,6 +4,7 @@
 #include "content/bikes/models/workshop.h"
 #include "engine/core/assets.h"
 #include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace ks::content {
 namespace {
@@ -50,20 +51,27 @@ class SuspensionLinks : public Component {
 
 using Bones = std::array<Ref<Node>, kBoneCount>;
 
+/// Fresh copies, before the bike is dressed.
+BikeMaterials NewMaterials() {
+  return {.paint = BikePaint(),
+          .parts = materials::Shiny()->Copy(),
+          .rims = Material::Create(
+              {.name = "Rims", .color = palette::kCharcoal, .gloss = 0.7f, .metallic = 0.35f}),
+          .tyres = Material::Create(
+              {.name = "Tyres", .gloss = 0.6f, .texture = TyreTexture("street"), .uvScale = {2.f, 1.f}}),
+          .tailLamp = Material::Create({.name = "TailLamp", .glow = 0.5f})};
+}
+
+/// In the order of the slots that the models' faces name.
+std::vector<MaterialPtr> Slots(const BikeMaterials& materials) {
+  return {materials.paint, materials.parts, materials.rims, materials.tyres, materials.tailLamp};
+}
+
 /// `restPoses` says where each bone stands in the body when the bike is as modelled.
 BikeModel AddRenderer(std::string_view id, Node& body, const Bones& bones,
                       std::array<Pose, kBoneCount> restPoses) {
-  const BikeMaterials materials = {
-      .paint = BikePaint(),
-      .parts = materials::Shiny()->Copy(),
-      .rims =
-          Material::Create({.name = "Rims", .color = palette::kCharcoal, .gloss = 0.7f, .metallic = 0.35f}),
-      .tyres = Material::Create(
-          {.name = "Tyres", .gloss = 0.6f, .texture = TyreTexture("street"), .uvScale = {2.f, 1.f}}),
-      .tailLamp = Material::Create({.name = "TailLamp", .glow = 0.5f})};
-  auto& renderer = body.AddChild("Model").Add<SkinnedMeshRenderer>(
-      MeshOf(id, true),
-      std::vector{materials.paint, materials.parts, materials.rims, materials.tyres, materials.tailLamp});
+  const BikeMaterials materials = NewMaterials();
+  auto& renderer = body.AddChild("Model").Add<SkinnedMeshRenderer>(MeshOf(id, true), Slots(materials));
   renderer.farMesh = MeshOf(id, false);
   renderer.farDistance = kFarModelDistance;
   for (Pose& pose : restPoses) pose = pose.ToLocal({});
@@ -128,6 +136,19 @@ void RegisterBikeTextures() {
   for (const std::string_view id : {"street", "knobbly", "whitewall", "redline", "slick", "circuit"}) {
     Resources::Register<Texture>(fmt::format("Tyres/{}", id), [id] { return TyreTexture(id); });
   }
+}
+
+BikeMaterials AddBareWheel(Node& root) {
+  constexpr float kWidth = 0.16f;  // Between the bikes' front and rear tyres.
+  constexpr int kSides = 40;       // Seen close, and large.
+  const MeshPtr mesh = Resources::Cached<Mesh>("bare wheel", [] {
+    return (TyreShape(kWidth, kSides).Paint(kRubber.color, kRubber.finish).Slot(kTyres) +
+            RimHoopShape(kWidth, kSides).Paint(kRimMetal.color, kRimMetal.finish).Slot(kRims))
+        .BuildMesh();
+  });
+  BikeMaterials materials = NewMaterials();
+  root.Add<MeshRenderer>(mesh, Slots(materials));
+  return materials;
 }
 
 }  // namespace ks::content

@@ -66,6 +66,11 @@ BikeModel AddBikeModel(std::string_view bikeId, const BikeNodes& nodes);
 /// The same bike as one stiff thing under `root`, without colliders.
 WreckModel AddWreckModel(std::string_view bikeId, Node& root);
 
+/// A wheel of no bike in particular, about an axle through the origin along x: only the tyre and the rim's
+/// hoop, which look the same on every bike, without spokes, hub or brakes. The garage's pictures of rim
+/// colours, tyres and smoke show it, since those dress whichever bike is in the showroom.
+BikeMaterials AddBareWheel(Node& root);
+
 /// Names the decals and tyre textures as resources.
 void RegisterBikeTextures();
 

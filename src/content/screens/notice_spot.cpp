@@ -9,6 +9,8 @@ using foundation::GameStateManager;
 
 namespace {
 
+constexpr float kGarageMargin = 40.f;  // As the heading's, from the left of the safe area.
+
 bool IsAfterRun(GameState state) {
   return state == GameState::WaitComplete || state == GameState::Complete ||
          state == GameState::WaitGameOver || state == GameState::GameOver;
@@ -28,6 +30,14 @@ void NoticeSpot::Follow(GameState state) {
   } else {
     theme::Place(GetNode(), afterRun && IsAfterRun(state) ? *afterRun : elsewhere);
   }
+}
+
+theme::At InGarage(float width, float height) {
+  // Below the heading's row, which ends 124 units down, and over the whole words of the first tab.
+  theme::At at = theme::TopLeft(kGarageMargin, 140.f, width, height);
+  at.pivot.x = 0.f;
+  at.position.x = kGarageMargin;
+  return at;
 }
 
 void MoveInGarage(Node& node, const theme::At& at, const theme::At& inGarage,

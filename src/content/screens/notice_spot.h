@@ -9,9 +9,9 @@
 namespace ks::content {
 
 /// Moves a notice to another place while the screen beneath it has something of its own there. In the garage
-/// the rider's head stands in the middle of the screen just under the top bar, so the notice sits over the
-/// top bar; over the end of a run the result's title fills the top, so it goes to the corner that the hidden
-/// minimap leaves free.
+/// the top bar is full and the rider's head stands just under its middle, so the notice goes under the page's
+/// heading (`InGarage`); over the end of a run the result's title fills the top, so it goes to the corner
+/// that the hidden minimap leaves free.
 class NoticeSpot : public Component {
  public:
   theme::At inGarage;
@@ -22,6 +22,12 @@ class NoticeSpot : public Component {
   void OnWake() override;
   void Follow(foundation::GameState state);
 };
+
+/// Under the garage's heading, on the left, for a notice `height` tall that starts `width` wide and grows to
+/// the right with its text: clear of the player's level in the middle of the top bar and of the rider's head
+/// below it, at every width of screen. The tabs and the bike's card that it lies over for a moment stay at
+/// hand, since notices let fingers through.
+theme::At InGarage(float width, float height);
 
 /// Gives the node a `NoticeSpot` that takes it to `inGarage` in the garage, to `afterRun` over the end of a
 /// run when given, and back to where it stands now anywhere else.

@@ -2,6 +2,7 @@
 #include "content/screens/shared_screens.h"
 #include "content/sound/sounds.h"
 #include "content/theme/theme.h"
+#include "foundation/ui/safe_area.h"
 #include "foundation/ui/screen_utils.h"
 #include "foundation/ui/ui_anim_manager.h"
 #include "widgets/popup_message.h"
@@ -16,20 +17,29 @@ using foundation::UIAnim;
 constexpr int kRootOrder = 100;
 constexpr int kMessageOrder = 900;
 constexpr int kToastOrder = 950;
+constexpr float kPlateWidth = 600.f;
 constexpr float kPlateHeight = 72.f;
-constexpr float kTopInGarage = 18.f;
+// However long its text: in the garage it lies beside the player's level and the rider's head, even with a
+// cut-out on the left. A longer text shrinks.
+constexpr float kPlateMostWidth = 660.f;
+constexpr float kIconLeft = 46.f;
+constexpr float kIconSize = 46.f;
 
 /// A plate that grows with its text, and lets fingers through.
 void AddToastPlate(Node& root, widgets::UIToast& toast) {
   // Under the mission panel of a ride, and over the offers that a ride brings up. In the garage that is
-  // where the rider's head is, so it covers the top bar for a moment instead.
-  const At at = Top(0, 146, 600, kPlateHeight);
-  Node& plate = Row(root, "Plate", at, 20.f);
-  MoveInGarage(plate, at, Top(0, kTopInGarage, 600, kPlateHeight));
+  // where the rider's head is, so it goes under the page's heading instead.
+  const At at = Top(0, 146, kPlateWidth, kPlateHeight);
+  Node& area = Box(root, "ToastArea");
+  area.Add<foundation::SafeArea>();
+  Node& plate = Row(area, "Plate", at, 20.f);
+  MoveInGarage(plate, at, InGarage(kPlateWidth, kPlateHeight));
   RowLayout& row = *plate.Get<RowLayout>();
   row.controlSize = true;
-  row.padding = {.left = 46.f, .right = 56.f};
-  plate.Add<ContentSizeFitter>().fitWidth = true;
+  row.padding = {.left = kIconLeft + kIconSize + 20.f, .right = 56.f};
+  auto& fitter = plate.Add<ContentSizeFitter>();
+  fitter.fitWidth = true;
+  fitter.maxSize.x = kPlateMostWidth;
 
   const auto decorate = [](Image& image) {
     image.slant = kSlant;
@@ -39,11 +49,13 @@ void AddToastPlate(Node& root, widgets::UIToast& toast) {
   decorate(Picture(plate, "Back", "panel", Fill()));
   decorate(Plate(plate, "Flash", Left(0, 0, 16, kPlateHeight), kAccent));
 
-  Image& icon = Picture(plate, "Icon", "notice", Sized(46, 46));
+  // Outside the row, so that only the text gives way to a long message.
+  Image& icon = Picture(plate, "Icon", "notice", Left(kIconLeft, 0, kIconSize, kIconSize));
   icon.preserveAspect = true;
-  icon.GetNode().Add<LayoutElement>().preferred = {46.f, 46.f};
+  icon.GetNode().Add<LayoutElement>().ignoreLayout = true;
   toast.icon = icon;
-  toast.message = Title(plate, "ToastText", "", Sized(0, kPlateHeight), {.size = 32});
+  // From the left, so that a text at its smallest runs on into the margin on the right, not over the icon.
+  toast.message = Title(plate, "ToastText", "", Sized(0, kPlateHeight), {.size = 32, .align = kAlignLeft});
 }
 
 void BuildToast(Node& root) {

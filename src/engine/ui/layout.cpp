@@ -70,7 +70,9 @@ void Layout::RebuildDirty() {
 }
 
 void ContentSizeFitter::Arrange(int axis) {
-  if (axis == 0 ? fitWidth : fitHeight) GetRect().SetSizeAlong(axis, Layout::PreferredSize(GetRect(), axis));
+  if (!(axis == 0 ? fitWidth : fitHeight)) return;
+  const float wanted = Layout::PreferredSize(GetRect(), axis);
+  GetRect().SetSizeAlong(axis, maxSize[axis] < 0.f ? wanted : std::min(wanted, maxSize[axis]));
 }
 
 void AspectRatioFitter::SetAspectRatio(float ratio) {

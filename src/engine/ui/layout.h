@@ -39,6 +39,9 @@ class ContentSizeFitter final : public LayoutController {
  public:
   bool fitWidth = false;
   bool fitHeight = false;
+  /// Negative for no limit. Held to it, a layout shares out the shortage among its children, and a text
+  /// shrinks as far as its style allows.
+  Vec2 maxSize{-1.f};
 
   void Arrange(int axis) override;
 };

@@ -63,6 +63,35 @@ TEST_F(UiTest, AFittedRowFollowsItsChildrenAndOtherwiseRests) {
   EXPECT_EQ(first.Get<UiRect>()->AnchoredPosition(), Vec2(7, 7)) << "nothing asked for a new layout";
 }
 
+// A notice that grows with its words, up to a width that keeps it off its neighbours.
+TEST_F(UiTest, AFittedRowHeldToAWidthSqueezesItsTextWithinItsStyle) {
+  Node& row = Box(screen, {0, 0, 10, 60});
+  row.Get<UiRect>()->SetPivot({0, 0.5f});
+  RowLayout& layout = row.Add<RowLayout>();
+  layout.controlSize = true;
+  ContentSizeFitter& fitter = row.Add<ContentSizeFitter>();
+  fitter.fitWidth = true;
+  fitter.maxSize.x = 400;
+  Text& text = Box(row, {0, 0, 0, 60}).Add<Text>("Wheelie");
+  text.style.minSize = 24;
+  RunFrames();
+  const float shortWidth = Where(row).width;
+  EXPECT_LT(shortWidth, 400);
+  EXPECT_FLOAT_EQ(text.Placed().FontSize(), 32);
+
+  text.SetText("Wheelie, stoppie and drift bonus");
+  RunFrames();
+  EXPECT_EQ(Where(row).width, 400);
+  EXPECT_EQ(Where(text.GetNode()).width, 400);
+  EXPECT_LT(text.Placed().FontSize(), 32);
+  EXPECT_GE(text.Placed().FontSize(), 24);
+
+  fitter.maxSize.x = -1;
+  Layout::MarkDirty(*row.Get<UiRect>());
+  RunFrames();
+  EXPECT_GT(Where(row).width, 400);
+}
+
 TEST_F(UiTest, AGridWrapsAtItsWidth) {
   GridLayout& grid = Box(screen, {0, 0, 320, 210}).Add<GridLayout>();
   grid.spacing = {10, 10};

@@ -21,8 +21,12 @@ using content::BikeMaterials;
 
 constexpr Framing kWholeBike{{4.6f, 1.3f, 2.5f}, {0.f, 0.56f, 0.03f}, 15.5f, {512, 320}};
 constexpr Framing kSwatch{kSwatchEye, kSwatchSubject, 21.5f};
-constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.1f, 0.f}, 31.f};
+constexpr Framing kGlow{{2.f, 1.55f, 1.2f}, {0.f, 0.02f, 0.f}, 26.f};
 constexpr Framing kWheel{{3.f, 0.55f, 1.7f}, {0.f, 0.f, 0.f}, 12.5f};
+// Further round, so that more of the hoop's inside shows its colour.
+constexpr Framing kRim{{2.3f, 1.15f, 2.3f}, {0.f, 0.f, 0.f}, 12.f};
+// The smoke trails behind the wheel and down to the ground, to the left of the picture.
+constexpr Framing kSmoke{kWheel.eye, {0.f, -0.07f, -0.26f}, 19.5f};
 constexpr Framing kPortrait{{1.3f, 1.6f, 3.4f}, {0.f, 1.36f, 0.f}, 16.f};
 
 template <class Action>
@@ -33,14 +37,6 @@ void ForEachItem(std::string_view catalogue, Action action) {
     action(item, file.Get("resoucePath", "Vehicles") + "/", item["id"].AsText());
 }
 
-/// A front wheel alone, at the origin.
-BikeMaterials AddWheel(Node& root) {
-  const content::WreckModel model =
-      content::AddWreckModel("stiletto", root.AddChild("Bike", {kDown * 100.f}));
-  model.loosePieces.front().node->SetPosition(kZero);
-  return model.materials;
-}
-
 void AddNothingSign(Node& root) {
   content::Shape sign = content::shapes::Torus(0.24f, 0.03f, 32) +
                         content::shapes::Rod({-0.17f, 0.f, -0.17f}, {0.17f, 0.f, 0.17f}, 0.03f);
@@ -49,9 +45,9 @@ void AddNothingSign(Node& root) {
 }
 
 void AddSmoke(Node& root, Rgba color) {
-  AddWheel(root);
+  content::AddBareWheel(root);
   ParticleSystem& smoke =
-      root.AddChild("Smoke", {{0.2f, -0.28f, 0.f}, Euler(-50.f, 180.f, 0.f)}).Add<ParticleSystem>();
+      root.AddChild("Smoke", {{0.12f, -0.28f, -0.3f}, Euler(-50.f, 180.f, 0.f)}).Add<ParticleSystem>();
   smoke.main = {.startLifetime = 0.7f,
                 .startSpeed = {0.2f, 0.7f},
                 .startSize = {0.2f, 0.36f},
@@ -96,20 +92,21 @@ void ShootCosmetics(Photographer& photographer) {
       photographer.Shoot(folder + id, framing, [&](Node& root) { build(root, item, folder + id); }, seconds);
     });
   };
-  // Swatches, not bikes: the list dresses whichever bike is in the showroom.
+  // Swatches, not bikes: the list dresses whichever bike is in the showroom, so a wheel is a bare one that
+  // shows no bike's spokes.
   shootAll("paints", kSwatch, 0.f, [](Node& root, const Json& item, const std::string&) {
     AddPaintSwatch(root, item["color"].AsColor());
   });
   shootAll("decals", kSwatch, 0.f, [](Node& root, const Json&, const std::string& path) {
     AddPaintSwatch(root, content::palette::kGlass, Resources::Load<Texture>(path));
   });
-  shootAll("rims", kWheel, 0.f, [](Node& root, const Json& item, const std::string&) {
-    AddWheel(root).rims->color = item["color"].AsColor();
+  shootAll("rims", kRim, 0.f, [](Node& root, const Json& item, const std::string&) {
+    content::AddBareWheel(root).rims->color = item["color"].AsColor();
   });
   shootAll("tyres", kWheel, 0.f, [](Node& root, const Json&, const std::string& path) {
-    AddWheel(root).tyres->texture = Resources::Load<Texture>(path);
+    content::AddBareWheel(root).tyres->texture = Resources::Load<Texture>(path);
   });
-  shootAll("smokes", {kWheel.eye, kZero, 16.f}, 1.f,
+  shootAll("smokes", kSmoke, 1.f,
            [](Node& root, const Json& item, const std::string&) { AddSmoke(root, item["color"].AsColor()); });
   shootAll("underglows", kGlow, 0.f, [](Node& root, const Json& item, const std::string&) {
     AddGlowSwatch(root, item["color"].AsColor());

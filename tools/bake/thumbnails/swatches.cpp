@@ -16,7 +16,10 @@ namespace palette = content::palette;
 
 constexpr float kBallRadius = 0.36f;
 constexpr int kBallSides = 40;
-constexpr float kTubeHeight = 0.24f;  // The underglow's tube above the floor, as under a bike.
+constexpr float kTubeRadius = 0.04f;
+// Lower than under a bike, where it hangs 0.24 m up: seen from above, so high a tube would stand clear of its
+// own light, and the picture is of the light.
+constexpr float kTubeHeight = kTubeRadius + 0.01f;
 
 /// Lays the decal's side view over the ball as it lies over a tank: a decal is drawn for a bike 2 m long
 /// whose bodywork tops out 1.2 m up, and the ball shows the 1.2 m of it about the tank.
@@ -44,12 +47,18 @@ void AddPaintSwatch(Node& root, Rgba color, TexturePtr decal) {
 void AddGlowSwatch(Node& root, Rgba color) {
   root.AddChild("Lamp", {{0.f, kTubeHeight, 0.f}}).Add<Light>(color, 2.5f, 1.4f);
   Shape pool = shapes::Lathe({{1.f, 0.f}, {0.55f, 0.001f}, {0.f, 0.002f}}, 32);
-  pool.Paint([color](Vec3 at) { return color.WithAlpha(Length(at) > 0.9f ? 0.f : color.a * 0.9f); })
+  // Hottest right under the tube, and gone by the rim.
+  pool.Paint([color](Vec3 at) {
+        const float out = Length(at);
+        if (out > 0.9f) return color.WithAlpha(0.f);
+        return out < 0.1f ? Lerp(color, palette::kWhite, 0.45f).WithAlpha(color.a)
+                          : color.WithAlpha(color.a * 0.9f);
+      })
       .Scale({0.45f, 1.f, 0.66f});
   root.Add<MeshRenderer>(
       pool.BuildMesh(),
       Material::Create({.shading = Shading::Unlit, .blend = Blend::Transparent, .doubleSided = true}));
-  Shape tube = shapes::Rod({0.f, kTubeHeight, -0.42f}, {0.f, kTubeHeight, 0.42f}, 0.04f, 12);
+  Shape tube = shapes::Rod({0.f, kTubeHeight, -0.42f}, {0.f, kTubeHeight, 0.42f}, kTubeRadius, 12);
   tube.Paint(Lerp(color, palette::kWhite, 0.35f), content::finishes::kLamp);
   root.AddChild("Tube").Add<MeshRenderer>(tube.BuildMesh(), content::materials::Shiny());
 }

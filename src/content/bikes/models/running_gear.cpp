@@ -36,25 +36,32 @@ Shape Spokes(Wheels::Spokes style) {
 
 }  // namespace
 
-void Bike::AddWheel(Bone bone, float width, const Wheels& wheels) {
-  const Vec3 axle = bone == kFrontWheel ? kFrontAxle : kRearAxle;
-  const int sides = Sides(26);
+Shape TyreShape(float width, int sides, bool isNear) {
   const float w = width / 2;
   const std::vector<Vec2> tyre = {{kRimRadius, -0.8f * w}, {0.252f, -w},        {0.282f, -0.97f * w},
                                   {0.309f, -0.58f * w},    {kWheelRadius, 0.f}, {0.309f, 0.58f * w},
                                   {0.282f, 0.97f * w},     {0.252f, w},         {kRimRadius, 0.8f * w}};
-  const std::vector<Vec2> farTyre = {tyre[0], tyre[2], tyre[4], tyre[6], tyre[8]};
-  Add(Turned(near_ ? tyre : farTyre, sides).Move(axle), {kWhite, finishes::kSatin, kTyres}, bone);
+  if (isNear) return Turned(tyre, sides);
+  return Turned({tyre[0], tyre[2], tyre[4], tyre[6], tyre[8]}, sides);
+}
+
+Shape RimHoopShape(float width, int sides) {
+  const float w = width / 2;
   const float lip = kRimRadius + 0.004f;
-  Add(Turned({{lip, -0.86f * w},
-              {lip - 0.02f, -0.78f * w},
-              {lip - 0.034f, 0.f},
-              {lip - 0.02f, 0.78f * w},
-              {lip, 0.86f * w}},
-             sides)
-          .InsideOut()
-          .Move(axle),
-      kRimMetal, bone);
+  return Turned({{lip, -0.86f * w},
+                 {lip - 0.02f, -0.78f * w},
+                 {lip - 0.034f, 0.f},
+                 {lip - 0.02f, 0.78f * w},
+                 {lip, 0.86f * w}},
+                sides)
+      .InsideOut();
+}
+
+void Bike::AddWheel(Bone bone, float width, const Wheels& wheels) {
+  const Vec3 axle = bone == kFrontWheel ? kFrontAxle : kRearAxle;
+  const int sides = Sides(26);
+  Add(TyreShape(width, sides, near_).Move(axle), kRubber, bone);
+  Add(RimHoopShape(width, sides).Move(axle), kRimMetal, bone);
   Add(Spokes(near_ ? wheels.spokes : Wheels::kSixStar).Move(axle),
       wheels.spokes == Wheels::kWire ? kChrome : kRimMetal, bone);
   Detail(Barrel(axle + kLeft * 0.06f, axle + kRight * 0.06f, 0.045f), kRimMetal, bone);

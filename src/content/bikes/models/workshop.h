@@ -30,6 +30,7 @@ struct Stuff {
 
 inline constexpr Stuff kBodywork{kWhite, {.gloss = 1.f, .metal = 1.f}, kPaint};
 inline constexpr Stuff kRimMetal{kWhite, {.gloss = 1.f, .metal = 1.f}, kRims};
+inline constexpr Stuff kRubber{kWhite, finishes::kSatin, kTyres};
 inline constexpr Stuff kPlastic{Rgba::Hex(0x2a2c33), finishes::kSatin};
 inline constexpr Stuff kBlackGloss{Rgba::Hex(0x191a20), finishes::kLacquer};
 inline constexpr Stuff kWhiteGloss{palette::kWhite, finishes::kLacquer};
@@ -122,6 +123,12 @@ struct Design {
   BikeMounts mounts;
   void (*build)(Bike& bike);
 };
+
+// The parts of a wheel `width` wide that are the same on every bike, whatever its spokes, about an axle
+// through the origin along x: the tyre, which wears the tyre's texture, and the rim's hoop inside it, which
+// wears the rim colour.
+Shape TyreShape(float width, int sides, bool isNear = true);
+Shape RimHoopShape(float width, int sides);
 
 /// An exhaust's mouth, aimed backwards and `rise` degrees up.
 Pose Outlet(Vec3 position, float rise, float splay = 0.f);
