@@ -7,6 +7,7 @@
 #include "driver/command.h"
 #include "driver/player.h"
 #include "driver/player_bike.h"
+#include "driver/watches.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -99,9 +100,7 @@ bool IsChasing() {
          !bike->InCrash() && camera && (camera->Mode() == Mode::TPS1 || camera->Mode() == Mode::TPS2);
 }
 
-/// `watch camera METRES`: from now on, while the player rides behind the chase camera, logs an error each
-/// time the camera comes into a collider or a drawn trigger volume, or nearer to the rider than that many
-/// metres.
+/// What a `watch camera` has seen so far.
 struct Watch {
   Ref<Collider> holder;
   bool isNear = false;
@@ -112,9 +111,13 @@ Watch& CameraWatch() {
   return watch;
 }
 
-const Command kWatch("watch", [](Player& player, const Arguments& arguments) {
-  if (arguments.Choice(0, {"camera"}) != 0) return;
-  player.beforeFrame.Add([least = arguments.Number(1), seen = &CameraWatch()] {
+/// `camera.faults`: how many times the camera has come where a `watch camera` forbids it.
+const Key kFaults("camera.faults", [] { return ToText(CameraWatch().faults); });
+
+}  // namespace
+
+void WatchCamera(Player& player, float leastMetres) {
+  player.beforeFrame.Add([least = leastMetres, seen = &CameraWatch()] {
     const bool chasing = IsChasing();
     // The wall at a red light is there for the cars' rays alone.
     Ref<Collider> holder = chasing ? CameraHolder(~MaskOf(foundation::layers::kStopBox)) : nullptr;
@@ -132,10 +135,6 @@ const Command kWatch("watch", [](Player& player, const Arguments& arguments) {
     }
     seen->isNear = isNear;
   });
-});
+}
 
-/// `camera.faults`: how many times the camera has come where a `watch camera` forbids it.
-const Key kFaults("camera.faults", [] { return ToText(CameraWatch().faults); });
-
-}  // namespace
 }  // namespace ks::driver

@@ -2,6 +2,7 @@
 
 #include "driver/command.h"
 #include "driver/player.h"
+#include "driver/watches.h"
 #include "engine/core/text.h"
 
 namespace ks::driver {
@@ -47,6 +48,14 @@ const Command kPrint("print", [](Player& player, const Arguments& keys) {
   for (const std::string& key : keys.All()) {
     const std::string value = Key::Read(player, key);
     std::cout << key << '=' << value << '\n';
+  }
+});
+
+const Command kWatch("watch", [](Player& player, const Arguments& arguments) {
+  if (arguments.Choice(0, {"camera", "effect"}) == 0) {
+    WatchCamera(player, arguments.Number(1));
+  } else {
+    WatchEffect(player, arguments.Word(1));
   }
 });
 

@@ -53,6 +53,10 @@ class ParticleSystem : public Renderer {
   /// The live particles, oldest first, to read or steer. Valid until the next step or Emit.
   std::span<Particle> Particles() { return particles_; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  /// From the space that the particles' positions and velocities are given in, to the world.
+  Pose SimulationToWorld() const;
+  /// A particle's width as it is drawn now, before the world's scale; for a model, the model's scale.
+  float SizeNow(const Particle& particle) const;
 
   /// Draws the particles flat: a world x and y lands on pixel `origin + xy * pixelsPerUnit`, and a particle
   /// is `size * pixelsPerSize` pixels wide.
@@ -75,9 +79,7 @@ class ParticleSystem : public Renderer {
   float Pick(Spread spread) { return random_.Range(spread.min, spread.max); }
   /// Where a new particle starts and which way it flies, in the emitter's own space.
   std::pair<Vec3, Vec3> PickStart();
-  Pose SimulationToWorld() const;
   Rgba ColorNow(const Particle& particle) const;
-  float SizeNow(const Particle& particle) const;
   void SubmitMeshes(DrawQueue& queue) const;
 
   std::vector<Particle> particles_;
