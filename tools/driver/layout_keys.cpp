@@ -48,6 +48,20 @@ const Key kSprite("sprite:", [](Player&, const std::string& name) {
   return image && image->sprite ? image->sprite->name : "none";
 });
 
+/// `pictures:NAME`: the folders of the pictures that the images of that name hold, each once, in the order
+/// that they are drawn: of a list, the cells scrolled out of its view as well as those in it.
+const Key kPictures("pictures:", [](Player&, const std::string& name) {
+  std::vector<std::string> folders;
+  for (const Widget* widget : UseSystem<UiSystem>().tree.Survey()) {
+    const Ref<Image> image = widget->node->Get<Image>();
+    if (!UiQuery::IsNamed(*widget->node, name) || !image || !image->sprite) continue;
+    const std::string& picture = image->sprite->name;
+    std::string folder = picture.substr(0, picture.rfind('/'));
+    if (std::ranges::find(folders, folder) == folders.end()) folders.push_back(std::move(folder));
+  }
+  return folders.empty() ? std::string("none") : fmt::format("{}", fmt::join(folders, ","));
+});
+
 /// `minimap.crowded`: the pairs of icons waiting at the minimap's rim that lie over each other.
 const Key kCrowded("minimap.crowded", [] {
   const std::optional<WidgetInfo> widget = UiQuery::Find("Map");

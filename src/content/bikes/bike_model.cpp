@@ -24,8 +24,12 @@ const Design& DesignOf(std::string_view id) {
   throw AssetError(fmt::format("there is no model of the bike \"{}\"", id));
 }
 
+std::string ModelPath(std::string_view id, bool isNear) {
+  return fmt::format("{} {}", id, isNear ? "near" : "far");
+}
+
 MeshPtr MeshOf(std::string_view id, bool isNear) {
-  return Resources::Cached<Mesh>(fmt::format("{} {}", id, isNear ? "near" : "far"), [&] {
+  return Resources::Cached<Mesh>(ModelPath(id, isNear), [&] {
     Bike bike(DesignOf(id).mounts, isNear);
     DesignOf(id).build(bike);
     return bike.Finish().BuildMesh();
@@ -96,6 +100,16 @@ MaterialPtr BikePaint() {
 std::span<const std::string_view> BikeIds() { return kIds; }
 
 const BikeMounts& MountsOf(std::string_view bikeId) { return DesignOf(bikeId).mounts; }
+
+std::string_view BikeOfModel(const Mesh& mesh) {
+  for (const std::string_view id : kIds) {
+    for (const bool isNear : {true, false}) {
+      // A model that was never made is drawn nowhere, so only those that were are looked at.
+      if (Resources::Load<Mesh>(ModelPath(id, isNear)).get() == &mesh) return id;
+    }
+  }
+  return {};
+}
 
 BikeModel AddBikeModel(std::string_view bikeId, const BikeNodes& nodes) {
   const Pose steering{kSteeringPlace, Euler(-kRake, 0.f, 0.f)};

@@ -60,6 +60,8 @@ struct WreckModel : BikeModel {
 /// In the order of the catalogue.
 std::span<const std::string_view> BikeIds();
 const BikeMounts& MountsOf(std::string_view bikeId);
+/// The bike whose model, near or far, `mesh` is; empty for any other mesh. It makes no model.
+std::string_view BikeOfModel(const Mesh& mesh);
 
 /// Dresses a bike's nodes. The fork and the swingarm follow the wheels by themselves.
 BikeModel AddBikeModel(std::string_view bikeId, const BikeNodes& nodes);

@@ -41,19 +41,6 @@ WidgetInfo Described(WidgetInfo info) {
 
 std::string OwnLabel(const Node& node) { return node.Get<Text>() ? LabelOf(node) : std::string(); }
 
-/// Its whole name, which may hold a slash itself, or else a name under an ancestor's, as in `Nitro/Key`.
-bool IsNamed(const Node& node, std::string_view path) {
-  if (node.Name() == path) return true;
-  const size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return false;
-  if (node.Name() != path.substr(slash + 1)) return false;
-  const std::string_view above = path.substr(0, slash);
-  for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
-    if (IsNamed(*parent, above)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<WidgetInfo> UiQuery::Visible() {
@@ -79,5 +66,17 @@ std::optional<WidgetInfo> UiQuery::Find(std::string_view nameOrLabel) {
 }
 
 Ref<Node> UiQuery::NodeAt(Vec2 pixel) { return UseSystem<UiSystem>().tree.NodeAt(pixel); }
+
+bool UiQuery::IsNamed(const Node& node, std::string_view path) {
+  if (node.Name() == path) return true;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return false;
+  if (node.Name() != path.substr(slash + 1)) return false;
+  const std::string_view above = path.substr(0, slash);
+  for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
+    if (IsNamed(*parent, above)) return true;
+  }
+  return false;
+}
 
 }  // namespace ks::inline engine

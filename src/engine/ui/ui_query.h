@@ -30,6 +30,9 @@ class UiQuery {
   static std::optional<WidgetInfo> Find(std::string_view nameOrLabel);
   /// What a finger at this pixel would touch.
   static Ref<Node> NodeAt(Vec2 pixel);
+  /// Whether the node has that whole name, which may hold a slash itself, or that name under an ancestor's,
+  /// as in `Nitro/Key`.
+  static bool IsNamed(const Node& node, std::string_view path);
 };
 
 }  // namespace ks::inline engine

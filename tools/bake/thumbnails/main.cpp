@@ -89,7 +89,11 @@ void ShootBikes(Photographer& photographer) {
 void ShootCosmetics(Photographer& photographer) {
   const auto shootAll = [&](std::string_view catalogue, const Framing& framing, float seconds, auto build) {
     ForEachItem(catalogue, [&](const Json& item, const std::string& folder, const std::string& id) {
-      photographer.Shoot(folder + id, framing, [&](Node& root) { build(root, item, folder + id); }, seconds);
+      const auto subject = [&](Node& root) {
+        build(root, item, folder + id);
+        ExpectNoBike(root, folder + id);
+      };
+      photographer.Shoot(folder + id, framing, subject, seconds);
     });
   };
   // Swatches, not bikes: the list dresses whichever bike is in the showroom, so a wheel is a bare one that

@@ -63,4 +63,12 @@ void AddGlowSwatch(Node& root, Rgba color) {
   root.AddChild("Tube").Add<MeshRenderer>(tube.BuildMesh(), content::materials::Shiny());
 }
 
+void ExpectNoBike(const Node& set, std::string_view picture) {
+  for (const Ref<MeshRenderer>& part : set.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+    const std::string_view bike = part->mesh ? content::BikeOfModel(*part->mesh) : std::string_view();
+    if (!bike.empty())
+      throw std::runtime_error(fmt::format("{} shows the bike {}, not a swatch", picture, bike));
+  }
+}
+
 }  // namespace ks::bake

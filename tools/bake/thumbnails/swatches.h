@@ -15,4 +15,8 @@ void AddPaintSwatch(Node& root, Rgba color, TexturePtr decal = nullptr);
 /// The pool of light that an underglow throws on the floor, and the lamp's strip that throws it.
 void AddGlowSwatch(Node& root, Rgba color);
 
+/// Throws when any part of a bike's model is in the set of `picture`. A swatch dresses whichever bike is in
+/// the showroom, so one that shows a bike shows the wrong one on all the others.
+void ExpectNoBike(const Node& set, std::string_view picture);
+
 }  // namespace ks::bake
