@@ -19,6 +19,8 @@ constexpr float kStripHeight = 68.f;
 // Beside the showroom rider, even with a cut-out on the left; a longer text shrinks. As tall as the toast
 // there, so that neither leaves part of a word beneath it showing.
 constexpr Vec2 kStripSizeInGarage{600.f, 72.f};
+// A row under the toast's place: the two show at once when a video is the way out of too little cash.
+constexpr int kStripRowInGarage = 1;
 // Of the loading pictures' height, from their foot: below it lies dark ground.
 constexpr float kGroundLine = 0.2f;
 // Of what a wide screen cuts off the picture, the share taken at its foot.
@@ -87,7 +89,7 @@ void BuildAdsToast(Node& root) {
   const At spot = Top(0, 222, kStripWidth, kStripHeight);
   Node& alone = Box(AddBannerArea(clear), "NoticeSpot", spot);
   // Clear of the showroom's top bar and rider, and of the result's title and medal over the end of a run.
-  MoveInGarage(alone, spot, InGarage(kStripSizeInGarage.x, kStripSizeInGarage.y),
+  MoveInGarage(alone, spot, InGarage(kStripSizeInGarage.x, kStripSizeInGarage.y, kStripRowInGarage),
                TopLeft(40, 40, kStripWidth, kStripHeight));
   // Solid, since it lies over other text: over a screen's top bar or tabs the words beneath would show.
   Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk).GetNode();

@@ -1,12 +1,17 @@
 #include "content/bikes/camera_rig.h"
 
 #include "foundation/layers.h"
+#include "foundation/state/game_state_manager.h"
 
 namespace ks::content {
 namespace {
 
 using bike::CameraController;
+using foundation::GameState;
 using Mode = CameraController::CameraMode;
+
+// In heights of the screen, from the middle of its safe area.
+constexpr Vec2 kBesideTheResult{-0.145f, 0.f};
 
 template <class T>
 T& AddCamera(CameraController& rig, Mode mode, Node& follow, Node& lookAt) {
@@ -94,17 +99,22 @@ void AddWheelCamera(CameraController& rig, const CameraMounts& nodes) {
 /// From ahead, a little to the side and above, through a lens a little longer than the chase cameras'. It
 /// looks down over the heads of riders who halt just in front, and stays in the rider's own lane, clear of
 /// the cars in the lanes further out; a car or a wreck that still comes between them pushes it in. (Bikes do
-/// not: the sight starts just above the rider's own.) It holds the rider left of the middle, in the space
-/// that the result's panel on the right and the medium rectangle on the left leave between them. Both keep to
-/// the sides of the safe area, so that space lies about as far left of its middle at 4:3 as at 21:9; the lens
-/// is wide enough for the rider to fit it at 4:3, where it is narrowest.
+/// not: the sight starts just above the rider's own.) Over the end of a run it holds the rider left of the
+/// middle, in the space that the result's panel on the right and the medium rectangle on the left leave
+/// between them. Both keep to the sides of the safe area, so that space lies about as far left of its middle
+/// at 4:3 as at 21:9; the lens is wide enough for the rider to fit it at 4:3, where it is narrowest. Chosen
+/// for a ride, it keeps the rider in the middle, clear of the controls and the dial.
 void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
   using namespace foundation::layers;
   rig.CinematicFollow = nodes.rotator.AddChild("CinematicFollow", {{1.f, 2.8f, 4.8f}});
   auto& camera = AddCamera<VirtualCamera>(rig, Mode::Cinematic, *rig.CinematicFollow,
                                           nodes.rotator.AddChild("CinematicAim", {{0.f, 1.f, 0.1f}}));
   camera.lens.fieldOfView = 50.f;
-  camera.screenSpot = Vec2(-0.145f, 0.f);
+  foundation::GameStateManager::OnGameStateChanged->Add(
+      &camera, [&camera](GameState current, GameState, const foundation::Payload&) {
+        const bool isOver = current >= GameState::WaitGameOver && current <= GameState::Complete;
+        camera.screenSpot = isOver ? std::optional(kBesideTheResult) : std::nullopt;
+      });
   camera.damping = {0.02f, 0.1f, 0.02f};
   camera.maxLag = 0.8f;
   camera.sightOrigin = camera.lookAt;

@@ -10,6 +10,10 @@ using foundation::GameStateManager;
 namespace {
 
 constexpr float kGarageMargin = 40.f;  // As the heading's, from the left of the safe area.
+constexpr float kGarageTop = 140.f;    // Below the heading's row, which ends 124 units down.
+// A notice a row down covers whole words too: those of the second tab, or the stars and class under the
+// bike's name on its card.
+constexpr float kGarageRowPitch = 112.f;
 
 bool IsAfterRun(GameState state) {
   return state == GameState::WaitComplete || state == GameState::Complete ||
@@ -32,9 +36,9 @@ void NoticeSpot::Follow(GameState state) {
   }
 }
 
-theme::At InGarage(float width, float height) {
-  // Below the heading's row, which ends 124 units down, and over the whole words of the first tab.
-  theme::At at = theme::TopLeft(kGarageMargin, 140.f, width, height);
+theme::At InGarage(float width, float height, int row) {
+  theme::At at =
+      theme::TopLeft(kGarageMargin, kGarageTop + static_cast<float>(row) * kGarageRowPitch, width, height);
   at.pivot.x = 0.f;
   at.position.x = kGarageMargin;
   return at;

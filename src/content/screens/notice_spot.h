@@ -26,8 +26,9 @@ class NoticeSpot : public Component {
 /// Under the garage's heading, on the left, for a notice `height` tall that starts `width` wide and grows to
 /// the right with its text: clear of the player's level in the middle of the top bar and of the rider's head
 /// below it, at every width of screen. The tabs and the bike's card that it lies over for a moment stay at
-/// hand, since notices let fingers through.
-theme::At InGarage(float width, float height);
+/// hand, since notices let fingers through. `row` counts rows down from the first, for a notice that may show
+/// while another stands there.
+theme::At InGarage(float width, float height, int row = 0);
 
 /// Gives the node a `NoticeSpot` that takes it to `inGarage` in the garage, to `afterRun` over the end of a
 /// run when given, and back to where it stands now anywhere else.
