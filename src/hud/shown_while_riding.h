@@ -4,11 +4,12 @@
 
 namespace ks::hud {
 
-/// Shows a part of the riding screen while the bike is ridden. A ride that begins with the player's rider
-/// lying in the road, as the way back to free ride after a run that ended in a crash, shows it only once the
-/// automatic reset has put the rider back on the bike: until then nothing could be done with it, and it
-/// would stand over the thrown rider. A rider who will not get up by themselves gets it at once, for the
-/// reset and repair buttons.
+/// Shows a part of the riding screen while the bike is ridden, once the ride can be seen: every way into a
+/// ride, the start of a run or the way back to free ride after any ending, waits for the main camera to
+/// settle on its shot, as the chase camera swings round from a result's side-on view to behind the bike, and
+/// for the automatic reset to put a thrown rider back on the bike, as after a jump crash. Until then nothing
+/// could be done with it, and it would stand over a view that is still on its way. A rider who will not get
+/// up by themselves gets it at once, for the reset and repair buttons.
 class ShownWhileRiding : public Component {
  public:
   Ref<Node> panel;
@@ -18,9 +19,11 @@ class ShownWhileRiding : public Component {
 
  private:
   void OnWake() override { SetEnabled(false); }
-  /// Only while waiting for the rider.
+  /// Only while waiting.
   void OnUpdate() override;
   static bool IsRiderDown();
+  static bool IsCameraOnItsWay();
+  static bool MustWait() { return IsRiderDown() || IsCameraOnItsWay(); }
 };
 
 }  // namespace ks::hud

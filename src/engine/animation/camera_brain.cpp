@@ -7,6 +7,11 @@ namespace ks::inline engine {
 
 void CameraBrain::OnWake() { camera_ = GetNode().Get<Camera>(); }
 
+bool CameraBrain::IsSettled() const {
+  const Ref<VirtualCameraBase> newest = VirtualCameraBase::Newest();
+  return (!newest || newest == live_) && !IsBlending();
+}
+
 void CameraBrain::OnPhase() {
   const Ref<VirtualCameraBase> newest = VirtualCameraBase::Newest();
   if (newest && newest != live_) {

@@ -16,6 +16,9 @@ class CameraBrain : public PhasedComponent {
   CameraBlend defaultBlend;
 
   bool IsBlending() const { return blender_.IsBlending(); }
+  /// Whether it shows the newest camera's own shot: no blend is under way, and none waits to begin at its
+  /// next update because another camera has become the newest.
+  bool IsSettled() const;
 
  private:
   void OnWake() override;

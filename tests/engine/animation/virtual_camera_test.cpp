@@ -45,13 +45,19 @@ TEST_F(VirtualCameraTest, TheBrainSwingsAroundAFastSubjectToTheNewestCamera) {
   AddFixed(kBack * 4.f);
   Drive(60.f, 0.1f);
   EXPECT_TRUE(Near(Offset(), kBack * 4.f));
+  const CameraBrain& brain = *view.Get<CameraBrain>();
+  EXPECT_TRUE(brain.IsSettled());
 
   VirtualCamera& side = AddFixed(kRight * 4.f);
   side.lens.fieldOfView = 40.f;
+  EXPECT_FALSE(brain.IsSettled()) << "a blend is about to begin";
   Drive(60.f, 0.5f);
+  EXPECT_FALSE(brain.IsSettled()) << "halfway";
   EXPECT_TRUE(Near(Offset(), Normalized(kBack + kRight) * 4.f, 0.01f));
   EXPECT_TRUE(Near(view.Forward(), -Normalized(Offset())));
   EXPECT_NEAR(view.Get<Camera>()->fieldOfView, 50.f, 0.01f);
+  Drive(60.f, 0.6f);
+  EXPECT_TRUE(brain.IsSettled()) << "the blend is over";
 
   side.GetNode().DestroyNow();
   RunFrames();
