@@ -4,6 +4,11 @@
 #include "foundation/layers.h"
 
 namespace ks::bike {
+namespace {
+
+constexpr float kStill = 0.01f;  // Metres that the subject may move before the wall moves with it.
+
+}  // namespace
 
 void ShotClearance::OnWake() {
   GetNode().SetLayer(foundation::layers::kStopBox);
@@ -16,31 +21,31 @@ void ShotClearance::SetHolding(bool holding) {
   if (!box_ || holding == IsHolding()) return;
   box_->SetEnabled(holding);
   // Laid afresh on the first frame, wherever the last run left it.
-  laidFrom_ = laidLens_ = Vec3(kInfinity);
+  laidFrom_ = laidSight_ = Vec3(kInfinity);
 }
 
+// A collider that changes its shape is built again, so the wall is stretched only when the lens has moved
+// about the subject; a bike that rolls on with its camera only carries it along.
 void ShotClearance::OnLateUpdate() {
   if (!IsHolding() || !subject) return;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 from = subject->Position();
-  const Vec3 lens = camera->GetNode().Position();
-  // A collider that changes shape is built again, so it changes only when the shot has moved.
-  if (Distance(from, laidFrom_) < relayAt && Distance(lens, laidLens_) < relayAt) return;
-  Lay(from, lens);
+  const Vec3 sight = Flat(camera->GetNode().Position() - from);
+  const bool stretched = Distance(sight, laidSight_) >= relayAt;
+  if (!stretched && Distance(from, laidFrom_) < kStill) return;
+  laidFrom_ = from;
+  if (stretched) laidSight_ = sight;
+  Lay();
 }
 
-void ShotClearance::Lay(Vec3 from, Vec3 lens) {
-  laidFrom_ = from;
-  laidLens_ = lens;
-  const Vec3 sight = Flat(lens - from);
-  const float reach = Length(sight);
-  const Vec3 along = reach > kTinyLength ? sight / reach : subject->Forward();
+void ShotClearance::Lay() {
+  const float reach = Length(laidSight_);
+  const Vec3 along = reach > kTinyLength ? laidSight_ / reach : Flat(subject->Forward());
   const float toward = std::max(reach - shortOfLens, 0.f);
-  const float length = toward + beyond;
-  const Vec3 middle = from + along * ((toward - beyond) / 2.f) + kUp * (height / 2.f);
+  const Vec3 middle = laidFrom_ + along * ((toward - beyond) / 2.f) + kUp * (height / 2.f);
   GetNode().SetPositionAndRotation(middle, LookRotation(along));
-  GetNode().SetLocalScale({width, height, length});
+  GetNode().SetLocalScale({width, height, toward + beyond});
 }
 
 }  // namespace ks::bike

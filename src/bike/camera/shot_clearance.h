@@ -24,11 +24,11 @@ class ShotClearance final : public Component {
  private:
   void OnWake() override;
   void OnLateUpdate() override;
-  void Lay(Vec3 from, Vec3 lens);
+  void Lay();
 
   Ref<BoxCollider> box_;
-  Vec3 laidFrom_ = kZero;
-  Vec3 laidLens_ = kZero;
+  Vec3 laidFrom_ = kZero;   ///< The subject, where the wall was last put.
+  Vec3 laidSight_ = kZero;  ///< From the subject to the lens, on the ground, when it was last stretched.
 };
 
 }  // namespace ks::bike
