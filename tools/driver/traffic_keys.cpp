@@ -1,7 +1,11 @@
 #include <algorithm>
 
 #include "driver/command.h"
+#include "driver/player_bike.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/layers.h"
 #include "world/racing/closed_course.h"
 #include "world/traffic/parked_car.h"
 #include "world/traffic/traffic_car.h"
@@ -26,6 +30,28 @@ std::string CountNear(float metres) {
     return car && Distance(car->GetNode().Position(), centre) <= metres;
   };
   return std::to_string(std::ranges::count_if(traffic->cars, near));
+}
+
+/// The cars that come first on a line from the filming camera to the player's rider, head or chest, or to
+/// either tyre: those that hide some of them. `none` without a camera or a bike.
+std::string CountInSight() {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<bike::BikeController> bike = FindPlayerBike();
+  if (!camera || !bike) return "none";
+  std::vector<Vec3> seen{bike->bikeReferences.FrontWheel->Position(),
+                         bike->bikeReferences.RearWheel->Position()};
+  for (const char* bone : {"Head", "Chest"}) {
+    if (const Ref<Node> node = bike->GetNode().FindDescendant(bone, Search::ActiveOnly))
+      seen.push_back(node->Position());
+  }
+  const Vec3 eye = camera->GetNode().Position();
+  std::vector<Ref<Node>> cars;
+  for (const Vec3& point : seen) {
+    const auto hit = Physics::Linecast(eye, point, MaskOf(foundation::layers::kTraffic));
+    const Ref<Node> car = hit ? hit->node : nullptr;
+    if (car && std::ranges::find(cars, car) == cars.end()) cars.push_back(car);
+  }
+  return std::to_string(cars.size());
 }
 
 /// The cars that stand on the race's closed course: parked ones and traffic that has stopped there. Cars
@@ -65,6 +91,7 @@ const Command kClearTraffic("clear", [](Player&, const Arguments& arguments) {
 const Key kCars("traffic.cars", [] { return CountCars(0.f); });
 const Key kMoving("traffic.moving", [] { return CountCars(1.f); });
 const Key kNear("traffic.near", [] { return CountNear(100.f); });
+const Key kInSight("traffic.inSight", CountInSight);
 const Key kOnTheCourse("course.cars", CountOnTheCourse);
 const Key kAway("parked.away", CountAway);
 

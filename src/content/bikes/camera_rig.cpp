@@ -1,5 +1,6 @@
 #include "content/bikes/camera_rig.h"
 
+#include "bike/camera/shot_clearance.h"
 #include "foundation/layers.h"
 #include "foundation/state/game_state_manager.h"
 
@@ -9,6 +10,8 @@ namespace {
 using bike::CameraController;
 using foundation::GameState;
 using Mode = CameraController::CameraMode;
+
+bool ShowsResult(GameState state) { return state >= GameState::WaitGameOver && state <= GameState::Complete; }
 
 // In heights of the screen, from the middle of its safe area.
 constexpr Vec2 kBesideTheResult{-0.145f, 0.f};
@@ -112,13 +115,24 @@ void AddCinematicCamera(CameraController& rig, const CameraMounts& nodes) {
   camera.lens.fieldOfView = 50.f;
   foundation::GameStateManager::OnGameStateChanged->Add(
       &camera, [&camera](GameState current, GameState, const foundation::Payload&) {
-        const bool isOver = current >= GameState::WaitGameOver && current <= GameState::Complete;
-        camera.screenSpot = isOver ? std::optional(kBesideTheResult) : std::nullopt;
+        camera.screenSpot = ShowsResult(current) ? std::optional(kBesideTheResult) : std::nullopt;
       });
   camera.damping = {0.02f, 0.1f, 0.02f};
   camera.maxLag = 0.8f;
   camera.sightOrigin = camera.lookAt;
   camera.obstacles = kBlocksCamera | MaskOf(kTraffic, kWreck);
+}
+
+/// Over the end of a run, won or lost, the cars wait short of the line from the lens to the bike, so that
+/// none drives through the shot: the run-off past a race's finish keeps them off the course there, and the
+/// time challenge or a delivery can end in the middle of a junction.
+void AddShotClearance(CameraController& rig, const CameraMounts& nodes) {
+  auto& clearance = rig.GetNode().AddChild("ShotClearance").Add<bike::ShotClearance>();
+  clearance.subject = nodes.rotator;
+  foundation::GameStateManager::OnGameStateChanged->Add(
+      &clearance, [&clearance](GameState current, GameState, const foundation::Payload&) {
+        clearance.SetHolding(ShowsResult(current));
+      });
 }
 
 }  // namespace
@@ -131,6 +145,7 @@ CameraController& AddCameraRig(const CameraMounts& nodes, const SeatMounts& seat
   AddFirstPerson(rig, nodes, seat);
   AddWheelCamera(rig, nodes);
   AddCinematicCamera(rig, nodes);
+  AddShotClearance(rig, nodes);
   return rig;
 }
 

@@ -1,5 +1,6 @@
 #include "content/hud/hud_parts.h"
 #include "content/sound/sounds.h"
+#include "engine/ui/keep_clear.h"
 #include "hud/dashboard/gauges.h"
 #include "hud/notifications/notification_manager.h"
 #include "world/racing/start_lights.h"
@@ -11,8 +12,12 @@ using namespace theme;
 using Property = UiClip::Property;
 
 constexpr int kTrickCards = 3;
+constexpr Vec2 kTrickCardSize{520, 112};
 constexpr float kTrickCardTop = 40.f;          // In free ride, where no mission panel shows.
 constexpr float kTrickCardUnderPanel = 156.f;  // While a mission's panel shows at the top.
+// Just under a trick card below the mission panel, and above the rider's helmet at 16:9, where the view is
+// shortest.
+constexpr float kProcessBarTop = kTrickCardUnderPanel + kTrickCardSize.y + 10.f;
 constexpr float kCountStep = 0.8f;
 constexpr float kBlink = 0.001f;  // Less than any frame.
 
@@ -46,8 +51,9 @@ class TrickCardPlace final : public Component {
 };
 
 hud::UIMiniMissionNotification& AddTrickCard(Node& area) {
-  const At at = Top(0, kTrickCardTop, 520, 112);
+  const At at = Top(0, kTrickCardTop, kTrickCardSize.x, kTrickCardSize.y);
   Node& root = Backing(area, "TrickCard", at);
+  root.Add<KeepClear>();  // A checkpoint's sign must not stand over its figures.
   auto& card = root.Add<hud::UIMiniMissionNotification>();
   card.startPosition = at.position;
   // A finished trick lingers, so that its pay can be read.
@@ -92,7 +98,9 @@ hud::UITimelimitedNotification& AddMissionPanel(Node& area) {
   panel.jumpIcon = SpriteNamed("star");
   panel.checkPointIcon = SpriteNamed("race_flag");
 
+  // Signs in the world, a checkpoint's or a drop-off's, fade under it while it shows.
   Node& target = Backing(root, "Standing", Sized(280, 104));
+  target.Add<KeepClear>();
   panel.targetGroup = target;
   panel.missionIcon = Emblem(target, "Icon", "race_flag", Left(22, 0, 72, 72));
   panel.targetDescription =
@@ -101,6 +109,7 @@ hud::UITimelimitedNotification& AddMissionPanel(Node& area) {
       Number(target, "StandingValue", "", BottomRight(26, 4, 160, 66), {.size = 62, .color = kGold});
 
   Node& time = Backing(root, "Clock", Sized(356, 104));
+  time.Add<KeepClear>();
   panel.timeGroup = time;
   Emblem(time, "Icon", "stopwatch", Left(20, 0, 64, 64));
   panel.timeText = Number(time, "TimeLeft", "", Fill(88, 22, 0, 0), {.size = 48});
@@ -159,7 +168,7 @@ hud::UICountdownText& AddCountdown(Node& area) {
 }
 
 void AddProcessBar(Node& area) {
-  Node& root = Backing(area, "ProcessBar", Top(0, 310, 520, 104));
+  Node& root = Backing(area, "ProcessBar", Top(0, kProcessBarTop, 520, 104));
   auto& bar = root.Add<hud::UIProcessBar>();
   bar.titleText = Title(root, "ProcessTitle", "", TopBand(8, 46, 30), {.size = 34});
   bar.imageFiller = Bar(root, "Process", BottomBand(16, 30, 34), kReward, 0.f);
@@ -175,7 +184,8 @@ void AddNotifications(Node& area) {
   manager.UIColect = AddCollectToast(area);
   manager.timelimitedNotification = place.panel = AddMissionPanel(area);
   place.alone = place.cards.front()->startPosition;
-  place.underPanel = Top(0, kTrickCardUnderPanel, 0, 0).position;
+  // The pivot is the card's middle, so its height counts.
+  place.underPanel = Top(0, kTrickCardUnderPanel, kTrickCardSize.x, kTrickCardSize.y).position;
   manager.countdownText = AddCountdown(area);
   AddProcessBar(area);
 }

@@ -1,6 +1,7 @@
 #include "content/hud/hud_content.h"
 #include "content/hud/hud_parts.h"
 #include "content/world/markers.h"
+#include "engine/ui/keep_clear.h"
 #include "hud/popups/ui_mission_request.h"
 #include "hud/popups/ui_mission_reward.h"
 
@@ -30,6 +31,9 @@ PopupParts MakeOffer(Node& root, std::string_view title, Rgba color) {
   dimmer.raycastTarget = false;
   dimmer.SetAlpha(0.3f);
   AddFade(root, NavigationType::Popup);
+  // Signs in the world fade under it and its heading, which stands out over its top.
+  parts.frame.Add<KeepClear>();
+  parts.frame.FindChild("Banner")->Add<KeepClear>();
   return parts;
 }
 

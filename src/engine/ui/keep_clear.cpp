@@ -11,6 +11,17 @@ namespace {
 
 Global<std::vector<KeepClear*>> marked;
 
+/// How much of the node the groups on it and above it let show.
+float GroupOpacity(const Node& node) {
+  const auto own = [](const Node& at) {
+    const Ref<CanvasGroup> group = at.Get<CanvasGroup>();
+    return group ? Clamp01(group->alpha) : 1.f;
+  };
+  float opacity = own(node);
+  for (Ref<Node> at = node.Parent(); at; at = at->Parent()) opacity *= own(*at);
+  return opacity;
+}
+
 }  // namespace
 
 void KeepClear::OnEnable() {
@@ -25,13 +36,14 @@ void KeepClear::OnLateUpdate() {
   const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
   const float pixels = margin * (canvas ? canvas->ScaleFactor() : 1.f);
   onScreen_ = {rect.x - pixels, rect.y - pixels, rect.width + 2.f * pixels, rect.height + 2.f * pixels};
+  opacity_ = GroupOpacity(GetNode());
 }
 
 float KeepClear::ClearShare(const Rect& pixels) {
   const float area = pixels.width * pixels.height;
   if (area <= 0.f) return 1.f;
   float covered = 0.f;
-  for (const KeepClear* widget : *marked) covered += SharedArea(pixels, widget->onScreen_);
+  for (const KeepClear* widget : *marked) covered += SharedArea(pixels, widget->onScreen_) * widget->opacity_;
   return std::max(1.f - covered / area, 0.f);
 }
 

@@ -5,7 +5,8 @@
 namespace ks::inline engine {
 
 /// Marks a widget that things drawn in the world should not hide behind, such as a corner of a riding screen.
-/// A sign in the world asks how much of it lies clear of every marked widget, and fades by the rest.
+/// A sign in the world asks how much of it lies clear of every marked widget, and fades by the rest. A widget
+/// that its groups fade out covers as little as it shows, so a panel that comes and goes can be marked too.
 class KeepClear final : public UiComponent {
  public:
   float margin = 20.f;  ///< Canvas units round the widget that count as covered too, so a sign fades early.
@@ -19,7 +20,8 @@ class KeepClear final : public UiComponent {
   void OnDisable() override;
   void OnLateUpdate() override;
 
-  Rect onScreen_;  ///< Pixels, with the margin. Taken once a frame, since signs ask many times.
+  Rect onScreen_;        ///< Pixels, with the margin. Taken once a frame, since signs ask many times.
+  float opacity_ = 1.f;  ///< Of all the groups above it, taken with the rectangle.
 };
 
 }  // namespace ks::inline engine

@@ -167,5 +167,19 @@ TEST_F(UiTest, WhatIsKeptClearCountsWithItsMarginWhileEnabled) {
   EXPECT_FLOAT_EQ(KeepClear::ClearShare(under), 1.f);
 }
 
+// A panel that comes and goes by its group's opacity covers only as much as it shows.
+TEST_F(UiTest, WhatIsKeptClearCoversAsMuchAsItsGroupsLetItShow) {
+  Node& panel = Box(screen, {1600.f, 900.f, 300.f, 160.f});
+  CanvasGroup& group = panel.Add<CanvasGroup>();
+  Node& clock = Box(panel, {0.f, 0.f, 300.f, 160.f});
+  clock.Add<KeepClear>();
+  const Rect under{1650.f, 950.f, 100.f, 50.f};
+  for (const auto& [alpha, clear] : {std::pair{0.f, 1.f}, {0.25f, 0.75f}, {1.f, 0.f}}) {
+    group.alpha = alpha;
+    RunFrames();
+    EXPECT_FLOAT_EQ(KeepClear::ClearShare(under), clear) << "at an opacity of " << alpha;
+  }
+}
+
 }  // namespace
 }  // namespace ks::test
