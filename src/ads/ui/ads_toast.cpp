@@ -53,7 +53,9 @@ void AdsToast::ChangeImage() {
 }
 
 void AdsToast::Show(std::string_view text, float duration, bool withImage, bool changeImage) {
-  if (withImage && changeImage) NextImage();
+  if (!withImage && coversSceneChange_) return ShowMessage(text);
+  coversSceneChange_ = withImage && changeImage;
+  if (coversSceneChange_) NextImage();
   loadingObject->SetActive(withImage);
   FitImage();
   if (text.empty() && !messages.empty()) text = TakeNext(messages, messageIndex);
@@ -88,6 +90,7 @@ void AdsToast::Hide() {
 }
 
 void AdsToast::HideNow() {
+  coversSceneChange_ = false;
   loadingSlider->SetValue(0.f);
   loadingObject->SetActive(false);
   content->SetActive(false);
