@@ -84,13 +84,14 @@ Tween AdsToast::MoveBar(float to, float duration) {
 }
 
 void AdsToast::Hide() {
+  // The change of scene is over: a notice during the bar's finish shows by itself, as it would after it.
+  coversSceneChange_ = false;
   Tween::CancelTarget(loadingSlider);
   if (loadingSlider->Value() == 1.f) return HideNow();
   MoveBar(1.f, kFinishTime).On(Clock::Real).OnComplete([this] { HideNow(); });
 }
 
 void AdsToast::HideNow() {
-  coversSceneChange_ = false;
   loadingSlider->SetValue(0.f);
   loadingObject->SetActive(false);
   content->SetActive(false);
