@@ -53,7 +53,9 @@ void AdsToast::ChangeImage() {
 }
 
 void AdsToast::Show(std::string_view text, float duration, bool withImage, bool changeImage) {
-  if (withImage && changeImage) NextImage();
+  if (!withImage && coversSceneChange_) return ShowMessage(text);
+  coversSceneChange_ = withImage && changeImage;
+  if (coversSceneChange_) NextImage();
   loadingObject->SetActive(withImage);
   FitImage();
   if (text.empty() && !messages.empty()) text = TakeNext(messages, messageIndex);
@@ -82,6 +84,8 @@ Tween AdsToast::MoveBar(float to, float duration) {
 }
 
 void AdsToast::Hide() {
+  // The change of scene is over: a notice during the bar's finish shows by itself, as it would after it.
+  coversSceneChange_ = false;
   Tween::CancelTarget(loadingSlider);
   if (loadingSlider->Value() == 1.f) return HideNow();
   MoveBar(1.f, kFinishTime).On(Clock::Real).OnComplete([this] { HideNow(); });

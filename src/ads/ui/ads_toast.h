@@ -27,7 +27,9 @@ class AdsToast : public Component {
 
   /// Fills the bar over `durationAutoHide` seconds of game time, and then hides.
   static void ShowLoading(std::string_view message, float durationAutoHide, bool changeImage = false);
-  /// The same without the picture.
+  /// The same without the picture. While a loading that changed the picture shows, which is how the game
+  /// covers a change of scene, the notice only writes its message on the bar: taking the picture down would
+  /// bare the scene half built, as after a video that starts a ride.
   static void ShowNotice(std::string_view message, float durationAutoHide);
   static void HideLoading();
   /// Moves the bar to `process`, within 0..1, and stays.
@@ -43,6 +45,8 @@ class AdsToast : public Component {
   Tween MoveBar(float to, float duration);
   void Hide();
   void HideNow();
+
+  bool coversSceneChange_ = false;
 };
 
 }  // namespace ks::ads

@@ -6,6 +6,7 @@
 #include "content/screens/shared_screens.h"
 #include "content/theme/theme.h"
 #include "engine/render/screen_cover.h"
+#include "foundation/state/game_state_manager.h"
 #include "foundation/ui/safe_area.h"
 
 namespace ks::content {
@@ -16,11 +17,9 @@ using namespace theme;
 constexpr float kAboveBanner = 92.f;
 constexpr float kStripWidth = 720.f;  // Of the notice alone; on the loading picture the bar is wider.
 constexpr float kStripHeight = 68.f;
-// Beside the showroom rider, even with a cut-out on the left; a longer text shrinks. As tall as the toast
-// there, so that neither leaves part of a word beneath it showing.
-constexpr Vec2 kStripSizeInGarage{600.f, 72.f};
-// A row under the toast's place: the two show at once when a video is the way out of too little cash.
-constexpr int kStripRowInGarage = 1;
+// Left of the banner in the garage, where the toast does not go: the two show at once when a video is the way
+// out of too little cash. Narrow enough for a cut-out on the left of a 4:3 screen; a longer text shrinks.
+constexpr Vec2 kStripSizeInGarage{540.f, 72.f};
 // Of the loading pictures' height, from their foot: below it lies dark ground.
 constexpr float kGroundLine = 0.2f;
 // Of what a wide screen cuts off the picture, the share taken at its foot.
@@ -28,17 +27,22 @@ constexpr float kGroundLost = 0.25f;
 
 /// Puts the bar on the loading picture's dark ground while the picture shows, and otherwise, for a short
 /// notice over a ride or a result, at the top middle under the riding screen's top row, where it covers no
-/// control, the banner or the medium rectangle. Alone it lies under the popups.
+/// control, the banner or the medium rectangle. In the garage it goes down to the floor beside the banner,
+/// which the place alone cannot reach: that draws back from the banner. Alone it lies under the popups.
 class StripPlacement final : public Component {
  public:
   Ref<Node> strip;
   Ref<Node> picture;
   Ref<Node> onPicture;
   Ref<Node> alone;
+  Ref<Node> onGarageFloor;
 
  private:
   void OnLateUpdate() override {
-    const Ref<Node>& place = picture->IsActiveSelf() ? onPicture : alone;
+    const Ref<Node>& place = picture->IsActiveSelf() ? onPicture
+                             : foundation::GameStateManager::CurrentState() == foundation::GameState::Main
+                                 ? onGarageFloor
+                                 : alone;
     if (strip->Parent() != place) strip->SetParent(place, Keep::LocalPose);
   }
 };
@@ -88,9 +92,10 @@ void BuildAdsToast(Node& root) {
   clear.Add<foundation::SafeArea>();
   const At spot = Top(0, 222, kStripWidth, kStripHeight);
   Node& alone = Box(AddBannerArea(clear), "NoticeSpot", spot);
-  // Clear of the showroom's top bar and rider, and of the result's title and medal over the end of a run.
-  MoveInGarage(alone, spot, InGarage(kStripSizeInGarage.x, kStripSizeInGarage.y, kStripRowInGarage),
-               TopLeft(40, 40, kStripWidth, kStripHeight));
+  // Clear of the result's title and medal over the end of a run.
+  MoveAfterRun(alone, spot, TopLeft(40, 40, kStripWidth, kStripHeight));
+  Node& onGarageFloor = Box(clear, "GarageNoticeSpot",
+                            OnGarageFloor(FloorSide::Left, kStripSizeInGarage.x, kStripSizeInGarage.y));
   // Solid, since it lies over other text: over a screen's top bar or tabs the words beneath would show.
   Node& strip = Plate(alone, "AdsToastStrip", Fill(), kInk).GetNode();
   auto& placement = root.Add<StripPlacement>();
@@ -98,6 +103,7 @@ void BuildAdsToast(Node& root) {
   placement.picture = toast.loadingObject;
   placement.onPicture = onPicture;
   placement.alone = alone;
+  placement.onGarageFloor = onGarageFloor;
 
   toast.message = Label(strip, "AdsToastText", "", Fill(36, 36, 4, 24), {.size = 30});
   Node& rail = Plate(strip, "Rail", BottomBand(10, 10, 36), kSteel).GetNode();

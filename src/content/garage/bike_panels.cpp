@@ -59,6 +59,7 @@ garage::UIUpgradeItem& AddUpgradeRow(Node& rows, int index) {
 foundation::UIAnim& AddPage(Node& parent, std::string name, MovePosition edge) {
   foundation::UIAnim& anim = Box(parent, std::move(name)).Add<foundation::UIAnim>().SlidingFrom(edge);
   anim.playWithParent = false;
+  anim.timeAnimationOut = kPageLeaveTime;
   return anim;
 }
 

@@ -14,7 +14,11 @@ inline constexpr Vec2 kBikeCardSize{440.f, 520.f};
 /// The walls, floor and furniture around the turntable.
 void BuildRoom(Node& root);
 
-/// A full-size rectangle that the garage's state slides in and out.
+/// Seconds that a page of the garage takes to go: none, since the next page comes in as it goes, and a page
+/// on its way out would lie over it, its buttons, list and title still showing.
+inline constexpr float kPageLeaveTime = 0.f;
+
+/// A full-size rectangle that the garage's state slides in, and takes away at once.
 foundation::UIAnim& AddPage(Node& parent, std::string name, foundation::MovePosition edge);
 foundation::UIAnim& AddPopupAnim(Node& root);
 /// Rows of that many stars and more, up to five.

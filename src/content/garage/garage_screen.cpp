@@ -68,6 +68,7 @@ void AddRaceButton(Node& page, PopupGarage& screen, const Callback& onRide) {
 void AddMainPage(Node& area, PopupGarage& screen, const Callback& onRide) {
   screen.mainContents = Box(area, "MainContents").Add<foundation::UIAnim>().Fading();
   screen.mainContents->playWithParent = false;
+  screen.mainContents->timeAnimationOut = kPageLeaveTime;
   Node& page = screen.mainContents->GetNode();
   screen.listController->vehicleStrip = AddStrip(page, "Bikes", StripPlace(), kCellSize);
 

@@ -9,11 +9,9 @@ using foundation::GameStateManager;
 
 namespace {
 
-constexpr float kGarageMargin = 40.f;  // As the heading's, from the left of the safe area.
-constexpr float kGarageTop = 140.f;    // Below the heading's row, which ends 124 units down.
-// A notice a row down covers whole words too: those of the second tab, or the stars and class under the
-// bike's name on its card.
-constexpr float kGarageRowPitch = 112.f;
+constexpr float kFloorMargin = 24.f;  // From the edge of the safe area.
+// Up from the foot of the screen: the pages' lists start 97 units up, over the banner's room.
+constexpr float kFloorFoot = 12.f;
 
 bool IsAfterRun(GameState state) {
   return state == GameState::WaitComplete || state == GameState::Complete ||
@@ -29,18 +27,24 @@ void NoticeSpot::OnWake() {
 }
 
 void NoticeSpot::Follow(GameState state) {
-  if (state == GameState::Main) {
-    theme::Place(GetNode(), inGarage);
+  if (state == GameState::Main && inGarage) {
+    theme::Place(GetNode(), *inGarage);
   } else {
     theme::Place(GetNode(), afterRun && IsAfterRun(state) ? *afterRun : elsewhere);
   }
 }
 
-theme::At InGarage(float width, float height, int row) {
-  theme::At at =
-      theme::TopLeft(kGarageMargin, kGarageTop + static_cast<float>(row) * kGarageRowPitch, width, height);
-  at.pivot.x = 0.f;
-  at.position.x = kGarageMargin;
+theme::At OnGarageFloor(FloorSide side, float width, float height) {
+  // The pivot on the side of the screen's edge, so that a longer text grows towards the banner.
+  if (side == FloorSide::Left) {
+    theme::At at = theme::BottomLeft(kFloorMargin, kFloorFoot, width, height);
+    at.pivot.x = 0.f;
+    at.position.x = kFloorMargin;
+    return at;
+  }
+  theme::At at = theme::BottomRight(kFloorMargin, kFloorFoot, width, height);
+  at.pivot.x = 1.f;
+  at.position.x = -kFloorMargin;
   return at;
 }
 
@@ -50,6 +54,12 @@ void MoveInGarage(Node& node, const theme::At& at, const theme::At& inGarage,
   spot.elsewhere = at;
   spot.inGarage = inGarage;
   spot.afterRun = std::move(afterRun);
+}
+
+void MoveAfterRun(Node& node, const theme::At& at, const theme::At& afterRun) {
+  auto& spot = node.Add<NoticeSpot>();
+  spot.elsewhere = at;
+  spot.afterRun = afterRun;
 }
 
 }  // namespace ks::content

@@ -19,21 +19,22 @@ constexpr int kMessageOrder = 900;
 constexpr int kToastOrder = 950;
 constexpr float kPlateWidth = 600.f;
 constexpr float kPlateHeight = 72.f;
-// However long its text: in the garage it lies beside the player's level and the rider's head, even with a
-// cut-out on the left. A longer text shrinks.
-constexpr float kPlateMostWidth = 660.f;
+// However long its text: in the garage it stays between the banner and the right of the screen, even where a
+// cut-out on the left narrows the safe area on both sides. A longer text shrinks.
+constexpr float kPlateMostWidth = 640.f;
 constexpr float kIconLeft = 46.f;
 constexpr float kIconSize = 46.f;
 
 /// A plate that grows with its text, and lets fingers through.
 void AddToastPlate(Node& root, widgets::UIToast& toast) {
   // Under the mission panel of a ride, and over the offers that a ride brings up. In the garage that is
-  // where the rider's head is, so it goes under the page's heading instead.
+  // where the rider's head is, so it goes down to the floor right of the banner, under the RIDE or buy
+  // button, away from a cut-out on the left.
   const At at = Top(0, 146, kPlateWidth, kPlateHeight);
   Node& area = Box(root, "ToastArea");
   area.Add<foundation::SafeArea>();
   Node& plate = Row(area, "Plate", at, 20.f);
-  MoveInGarage(plate, at, InGarage(kPlateWidth, kPlateHeight));
+  MoveInGarage(plate, at, OnGarageFloor(FloorSide::Right, kPlateWidth, kPlateHeight));
   RowLayout& row = *plate.Get<RowLayout>();
   row.controlSize = true;
   row.padding = {.left = kIconLeft + kIconSize + 20.f, .right = 56.f};

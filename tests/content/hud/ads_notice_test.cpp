@@ -131,5 +131,24 @@ TEST_F(AdsNoticeTest, TheLoadingBarStaysLowOnThePicture) {
   EXPECT_GT(Notice().y, height / 2.f);
 }
 
+// A notice that comes while a change of scene is covered, as the thanks after a video that starts a ride
+// does, goes on the loading picture's bar and leaves the picture up until the change is over. Over the wait
+// for an ad, whose picture does not change, the notice takes the picture's place as before.
+TEST_F(AdsNoticeTest, ANoticeLeavesTheCoverOfASceneChangeUp) {
+  const Ref<ads::AdsToast>& toast = *ads::AdsToast::instance;
+  for (const bool sceneChange : {true, false}) {
+    ads::AdsToast::ShowLoading("", 10.f, sceneChange);
+    RunFrames(2);
+    ads::AdsToast::ShowNotice("Thanks for watching video...!", 1.5f);
+    RunSeconds(2.f);
+    EXPECT_EQ(toast->loadingObject->IsActive(), sceneChange) << sceneChange;
+    EXPECT_EQ(toast->content->IsActive(), sceneChange) << sceneChange;
+    EXPECT_EQ(toast->message->GetText(), "Thanks for watching video...!") << sceneChange;
+    ads::AdsToast::HideLoading();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(toast->content->IsActive()) << sceneChange;
+  }
+}
+
 }  // namespace
 }  // namespace ks::test
