@@ -39,7 +39,8 @@ int Run(int argc, char** argv) {
   const Result<FolderHold> hold = FolderHold::Take(checked->engine.dataFolder);
   if (!hold) {
     const int exitCode = commandLine.Fail(hold.Message());
-    Window::ShowError(kTitle, fmt::format("{} cannot start: {}.", kTitle, hold.Message()));
+    Window::ShowError(kTitle, fmt::format("{} cannot start: {}.\n\nClose the one that is running first.",
+                                          kTitle, hold.Message()));
     return exitCode;
   }
 

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib/common.sh"
 source "$tests/programs/lib/window.sh"
 
-refusal="another game is already playing on the data folder $data"
+refusal="the game is already running on the data folder $data"
 drive() { timeout --kill-after=5 120 "$build/kickstand-drive" --quality low --data-dir "$data" "$@"; }
 
 # A driver that takes its script a line at a time from the pipe `lines`, on descriptor 3, and so plays on for

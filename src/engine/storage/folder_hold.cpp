@@ -45,7 +45,7 @@ Result<FolderHold> FolderHold::Take(const Path& folder) {
   if (descriptor == -EWOULDBLOCK) {
     std::error_code unknown;
     const Path named = std::filesystem::absolute(folder, unknown).lexically_normal();
-    return Error{fmt::format("another game is already playing on the data folder {}",
+    return Error{fmt::format("the game is already running on the data folder {}",
                              (unknown ? folder : named).string())};
   }
   if (descriptor < 0) {
