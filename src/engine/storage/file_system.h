@@ -48,7 +48,8 @@ class FileSystem {
 
   virtual bool Exists(const Path& file) = 0;
   virtual std::size_t Size(const Path& file) = 0;
-  /// Reads and writes regular files only: anything else fails with `NotARegularFile`, at once.
+  /// Reads and writes regular files only. Anything else fails at once, a pipe or a device with
+  /// `NotARegularFile`.
   virtual std::string Read(const Path& file) = 0;
   /// Creates the file when it is missing.
   virtual std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) = 0;
