@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/window_host.h"
+#include "engine/storage/folder_hold.h"
 
 namespace ks::app {
 namespace {
@@ -32,8 +33,16 @@ int Run(int argc, char** argv) {
   defaults.engine.dataFolder = DefaultDataFolder();
   defaults.engine.seed = std::random_device()();
   // Read once before the window opens, so that a bad file is reported without one flashing up.
-  if (const Result<LaunchSettings> checked = commandLine.Apply(defaults); !checked)
-    return commandLine.Fail(checked.Message());
+  const Result<LaunchSettings> checked = commandLine.Apply(defaults);
+  if (!checked) return commandLine.Fail(checked.Message());
+  // Held until the game ends. A player who started it from the desktop sees no terminal, so they get a box.
+  const Result<FolderHold> hold = FolderHold::Take(checked->engine.dataFolder);
+  if (!hold) {
+    const int exitCode = commandLine.Fail(hold.Message());
+    Window::ShowError(kTitle, fmt::format("{} cannot start: {}.\n\nClose the one that is running first.",
+                                          kTitle, hold.Message()));
+    return exitCode;
+  }
 
   options.size = commandLine.size;
   const Result<std::unique_ptr<Window>> window = Window::Open(options);

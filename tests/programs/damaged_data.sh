@@ -74,3 +74,23 @@ for cache in '{"url": 5, "fetched": "soon", "values": []}' '[]' \
   echo "$cache" >folder/remote_values.json
   rides "a cache of $cache"
 done
+
+# A pipe in the place of each file would hold the launch for ever. The save, the preferences and the analytics
+# log are each set aside like a damaged file, with a warning; the cache of remote values is passed over, as a
+# damaged one is. A pipe named on the command line is read like any file.
+rm -rf folder
+mkdir folder
+for file in sound/*; do mkfifo "folder/${file#sound/}"; done
+timeout --kill-after=5 120 "$build/kickstand-drive" --quality low --data-dir folder --platform <(cat platform.json) \
+  - >log.txt 2>&1 <<SCRIPT || fail "pipes in the place of the files, exit $?: $(tail -8 log.txt)"
+include $tests/play/lib/to-free-ride.drive
+key down W
+until bike.speed > 20 10
+SCRIPT
+grep -qF "Remote values were not fetched: Couldn't connect" log.txt ||
+  fail "the platform settings in a pipe were not read"
+for name in folder/*.game.gd folder/preferences.json folder/analytics.jsonl; do
+  [[ -f $name ]] || fail "$name is not a file again"
+  [[ -p $name.damaged ]] || fail "the pipe $name was not set aside"
+  grep -qF "Kept the damaged file as $name.damaged" log.txt || fail "no warning told of the pipe $name"
+done

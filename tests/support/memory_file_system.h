@@ -50,6 +50,7 @@ class MemoryFileSystem final : public FileSystem {
   std::string Read(const Path& file) override { return Existing("read", file); }
   std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) override {
     Attempt("open", file);
+    if (mode == WriteMode::New && files.contains(file)) throw FileError("open", file, std::errc::file_exists);
     std::string& content = files[file];
     if (mode == WriteMode::Truncate) content.clear();
     return std::make_unique<Writer>(*this, file);

@@ -8,6 +8,7 @@
 #include "driver/script.h"
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/storage/folder_hold.h"
 
 namespace ks::driver {
 namespace {
@@ -47,6 +48,9 @@ int Run(int argc, char** argv) {
     const Result<app::LaunchSettings> launch = commandLine.Apply(settings.launch);
     if (!launch) return commandLine.Fail(launch.Message());
     settings.launch = *launch;
+    // Held across every relaunch of the script, which plays on the same folder.
+    const Result<FolderHold> hold = FolderHold::Take(settings.launch.engine.dataFolder);
+    if (!hold) return commandLine.Fail(hold.Message());
 
     Player player(settings);
     RunScript(player, script);

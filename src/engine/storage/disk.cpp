@@ -22,12 +22,35 @@ auto Checked(std::string_view action, const Path& path, Call call) {
   }
 }
 
+/// What a file may be to be opened.
+enum class Kind : std::uint8_t { Regular, Any };
+
+constexpr mode_t kPermissions = 0644;
+
+/// Opening a pipe waits for a program at its other end, maybe for ever: a regular file is opened without
+/// waiting, which a pipe's writing end refuses with ENXIO, and whatever else it turns out to be is closed
+/// again.
+int OpenDescriptor(const Path& path, int flags, Kind kind) {
+  const int waiting = kind == Kind::Regular ? O_NONBLOCK : 0;
+  const int descriptor = Checked("open", path, [&] {
+    const int opened = ::open(path.c_str(), flags | waiting | O_CLOEXEC, kPermissions);
+    if (opened < 0 && errno == ENXIO && kind == Kind::Regular)
+      throw FileError("open", path, NotARegularFile());
+    return opened;
+  });
+  struct stat status{};
+  if (kind == Kind::Regular && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+    ::close(descriptor);
+    throw FileError("open", path, NotARegularFile());
+  }
+  // O_NONBLOCK changes nothing for a regular file, whose reads and writes never wait on another program.
+  return descriptor;
+}
+
 class OpenFile final : public FileWriter {
  public:
-  OpenFile(Path file, int flags)
-      : path_(std::move(file)),
-        descriptor_(
-            Checked("open", path_, [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, kPermissions); })) {}
+  OpenFile(Path file, int flags, Kind kind = Kind::Regular)
+      : path_(std::move(file)), descriptor_(OpenDescriptor(path_, flags, kind)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() override {
@@ -64,8 +87,6 @@ class OpenFile final : public FileWriter {
   }
 
  private:
-  static constexpr mode_t kPermissions = 0644;
-
   Path path_;
   int descriptor_;
 };
@@ -87,8 +108,15 @@ class DiskFileSystem final : public FileSystem {
   std::string Read(const Path& file) override { return OpenFile(file, O_RDONLY).ReadAll(); }
 
   std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) override {
-    return std::make_unique<OpenFile>(file,
-                                      O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+    constexpr auto kModeFlags = [](WriteMode mode) {
+      switch (mode) {
+        case WriteMode::Truncate: return O_TRUNC;
+        case WriteMode::Append: return O_APPEND;
+        case WriteMode::New: return O_EXCL;
+      }
+      return O_EXCL;
+    };
+    return std::make_unique<OpenFile>(file, O_WRONLY | O_CREAT | kModeFlags(mode));
   }
 
   void Rename(const Path& from, const Path& to) override {
@@ -109,7 +137,7 @@ class DiskFileSystem final : public FileSystem {
     if (error) throw FileError("create", folder, std::errc{error.value()});
   }
 
-  void SyncFolder(const Path& folder) override { OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); }
+  void SyncFolder(const Path& folder) override { OpenFile(folder, O_RDONLY | O_DIRECTORY, Kind::Any).Sync(); }
 };
 
 }  // namespace
@@ -118,5 +146,7 @@ FileSystem& Disk() {
   static DiskFileSystem disk;
   return disk;
 }
+
+std::string ReadNamedFile(const Path& file) { return OpenFile(file, O_RDONLY, Kind::Any).ReadAll(); }
 
 }  // namespace ks::inline engine

@@ -1,37 +1,79 @@
 #include "engine/storage/file_system.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include "engine/core/log.h"
 
 namespace ks::inline engine {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+/// Names taken by other programs, or left by a killed one with this process's number, that are tried past.
+constexpr int kTemporaryNamesTried = 100;
+
 Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : Path("."); }
+
+class FileKindCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file kind"; }
+  std::string message(int) const override { return "Not a regular file"; }
+};
+
+/// A name that no other process uses, nor this one twice: "save.tmp-1234-7".
+Path TemporaryName(const Path& file) {
+  static std::atomic<unsigned> made{0};
+  return Path(file) += fmt::format("{}-{}-{}", kTemporaryMark, ::getpid(), made++);
+}
 
 }  // namespace
 
 FileError::FileError(std::string_view action, const Path& path, std::errc cause)
-    : std::system_error(std::make_error_code(cause), "Cannot " + std::string(action) + " " + path.string()) {}
+    : FileError(action, path, std::make_error_code(cause)) {}
+
+FileError::FileError(std::string_view action, const Path& path, std::error_code cause)
+    : std::system_error(cause, "Cannot " + std::string(action) + " " + path.string()) {}
+
+std::error_code NotARegularFile() {
+  static const FileKindCategory category;
+  return {1, category};
+}
 
 void FileSystem::Replace(const Path& file, std::string_view bytes) {
-  const Path temporary = Path(file) += ".tmp";
   CreateFolder(FolderOf(file));
+  Path temporary;
+  std::unique_ptr<FileWriter> writer;
+  for (int tried = 0; !writer; ++tried) {
+    temporary = TemporaryName(file);
+    try {
+      writer = Open(temporary, WriteMode::New);
+    } catch (const FileError& error) {
+      if (error.code() != std::errc::file_exists || tried + 1 == kTemporaryNamesTried) throw;
+    }
+  }
   try {
-    const std::unique_ptr<FileWriter> writer = Open(temporary, WriteMode::Truncate);
     writer->Write(bytes);
     writer->Sync();
     writer->Close();
     Rename(temporary, file);
   } catch (const FileError&) {
+    writer.reset();
     try {
       Remove(temporary);
     } catch (const FileError&) {  // NOLINT(bugprone-empty-catch)
-      // The first failure is the one to report, and the next attempt overwrites the leftover.
+      // The first failure is the one to report; the next launch clears what is left over.
     }
     throw;
   }
   SyncFolder(FolderOf(file));
+}
+
+bool FileSystem::IsTemporary(const Path& file) {
+  const std::string name = file.filename().string();
+  // Before the names were unique, every writer of a file used the one name "save.tmp".
+  return name.ends_with(kTemporaryMark) || name.find(std::string(kTemporaryMark) + '-') != std::string::npos;
 }
 
 void FileSystem::Append(const Path& file, std::string_view bytes) {

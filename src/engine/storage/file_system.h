@@ -16,7 +16,12 @@ using Path = std::filesystem::path;
 class FileError : public std::system_error {
  public:
   FileError(std::string_view action, const Path& path, std::errc cause);
+  FileError(std::string_view action, const Path& path, std::error_code cause);
 };
+
+/// The cause that a file system gives for a pipe, a device or a folder in the place of one of our files. It
+/// is never opened: reading a pipe would wait for a writer that may never come.
+std::error_code NotARegularFile();
 
 /// A file open for writing. Dropping it closes it unchecked, so call `Close` when the content matters.
 class FileWriter {
@@ -33,7 +38,8 @@ class FileWriter {
 /// Every failure throws `FileError`.
 class FileSystem {
  public:
-  enum class WriteMode : std::uint8_t { Truncate, Append };
+  /// `New` fails if there is anything under the name, and so never writes through a link.
+  enum class WriteMode : std::uint8_t { Truncate, Append, New };
 
   /// A longer file is an error to read: none of ours comes near it.
   static constexpr std::size_t kLargestFile = std::size_t{32} << 20;
@@ -42,6 +48,8 @@ class FileSystem {
 
   virtual bool Exists(const Path& file) = 0;
   virtual std::size_t Size(const Path& file) = 0;
+  /// Reads and writes regular files only. Anything else fails at once, a pipe or a device with
+  /// `NotARegularFile`.
   virtual std::string Read(const Path& file) = 0;
   /// Creates the file when it is missing.
   virtual std::unique_ptr<FileWriter> Open(const Path& file, WriteMode mode) = 0;
@@ -57,8 +65,11 @@ class FileSystem {
   virtual void SyncFolder(const Path& folder) = 0;
 
   /// Gives the file this content, creating its folder if need be. Whatever fails, and whenever the
-  /// power goes, the file holds all of its old content or all of the new.
+  /// power goes, the file holds all of its old content or all of the new. The new content is written to a
+  /// temporary of this call's own, so no other writer, nor what a killed one left, can cut it.
   void Replace(const Path& file, std::string_view bytes);
+  /// Whether the file is one of the temporaries that `Replace` writes, or a leftover of one.
+  static bool IsTemporary(const Path& file);
   /// Adds to the end of the file, creating it and its folder if need be. For logs: it does not sync. When it
   /// fails, on a full disk too, the file is cut back to what it held, so it never ends in a fragment; only a
   /// kill or a power cut in the middle can leave one.
@@ -74,5 +85,8 @@ class FileSystem {
 
 /// The machine's own files.
 FileSystem& Disk();
+
+/// Reads a file that the player named, such as one given on the command line, which may also be a pipe.
+std::string ReadNamedFile(const Path& file);
 
 }  // namespace ks::inline engine

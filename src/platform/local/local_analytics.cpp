@@ -34,11 +34,23 @@ std::string_view LastLines(std::string_view text, size_t size) {
   return lineEnd == text.npos ? std::string_view() : text.substr(lineEnd + 1);
 }
 
+/// Reads what the log holds. A pipe or a folder in its place is set aside, and the log starts again.
+std::string ReadLog(FileSystem& files, const Path& file) {
+  try {
+    return files.Read(file);
+  } catch (const FileError& error) {
+    if (error.code() != NotARegularFile()) throw;
+    Log::Warning("The analytics log starts again: {}", error.what());
+    files.SetAsideDamaged(file);
+    return {};
+  }
+}
+
 /// A kill in the middle of a line leaves its start, which the next line would run into.
 void DropCutOffLine(FileSystem& files, const Path& file) {
-  if (!files.Exists(file) || files.Size(file) == 0) return;
-  const std::string text = files.Read(file);
-  if (text.ends_with('\n')) return;
+  if (!files.Exists(file)) return;
+  const std::string text = ReadLog(files, file);
+  if (text.empty() || text.ends_with('\n')) return;
   const size_t lineEnd = text.rfind('\n');
   files.Truncate(file, lineEnd == text.npos ? 0 : lineEnd + 1);
 }

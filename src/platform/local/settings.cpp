@@ -57,7 +57,7 @@ Result<LocalSettings> ParseLocalSettings(std::string_view text, std::string_view
 
 Result<LocalSettings> LoadLocalSettings(const std::string& file, LocalSettings base) {
   try {
-    return ParseLocalSettings(Disk().Read(file), file, std::move(base));
+    return ParseLocalSettings(ReadNamedFile(file), file, std::move(base));
   } catch (const FileError& error) {
     return Error{error.what()};
   }

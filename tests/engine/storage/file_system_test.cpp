@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -37,6 +40,16 @@ TEST(FileReplacement, LeavesTheOldContentOrTheNewWhicheverOperationFails) {
       if (!reported) break;
     }
   }
+}
+
+// Another program writing the same file, or what a killed writer left, never cuts what is renamed into place.
+TEST(FileReplacement, WritesThroughATemporaryOfItsOwn) {
+  MemoryFileSystem disk;
+  disk.files["save"] = "old";
+  disk.files["save.tmp"] = "another writer's";
+  disk.Replace("save", "new");
+  EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("save", "new"),
+                                               testing::Pair("save.tmp", "another writer's")));
 }
 
 TEST(FileAppend, AddsAllOfTheBytesOrNoneWhicheverOperationFails) {
@@ -144,10 +157,25 @@ TEST_F(DiskTest, ReplacesAppendsAndRemovesRealFiles) {
 TEST_F(DiskTest, FailuresAreReported) {
   EXPECT_THROW(Disk().Read(Storage::PathOf("missing")), FileError);
   EXPECT_THROW(Disk().Read(DataFolder()), FileError);
-  EXPECT_THROW(Disk().Read("/dev/zero"), FileError) << "an endless file";
+  EXPECT_THROW(ReadNamedFile("/dev/zero"), FileError) << "an endless file";
   EXPECT_THROW(Disk().Append("/dev/full", "x"), FileError);
   EXPECT_THROW(Storage::PathOf("bikes/../../outside"), FileError);
   EXPECT_THROW(Storage::PathOf("/outside"), FileError);
+}
+
+// Opening a pipe would wait for a program at its other end, which may never come.
+TEST_F(DiskTest, OnlyAFileNamedByThePlayerMayBeAPipe) {
+  const Path pipe = Storage::PathOf("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto refused =
+      testing::Throws<FileError>(testing::Property(&FileError::code, testing::Eq(NotARegularFile())));
+  EXPECT_THAT([&] { Disk().Read(pipe); }, refused);
+  EXPECT_THAT([&] { Disk().Append(pipe, "line"); }, refused);
+  EXPECT_THAT([&] { Disk().Read("/dev/zero"); }, refused);
+
+  std::thread writer([&] { std::ofstream(pipe) << "given"; });
+  EXPECT_EQ(ReadNamedFile(pipe), "given");
+  writer.join();
 }
 
 }  // namespace

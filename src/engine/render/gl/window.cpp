@@ -104,6 +104,10 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
   return std::unique_ptr<Window>(new Window(std::move(members)));
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(std::unique_ptr<Members> members) : members_(std::move(members)) {}
 
 Window::~Window() = default;
