@@ -9,7 +9,9 @@ namespace ks::hud {
 /// settle on its shot, as the chase camera swings round from a result's side-on view to behind the bike, and
 /// for the automatic reset to put a thrown rider back on the bike, as after a jump crash. Until then nothing
 /// could be done with it, and it would stand over a view that is still on its way. A rider who will not get
-/// up by themselves gets it at once, for the reset and repair buttons.
+/// up by themselves gets it at once, for the reset and repair buttons. A screen that is already up stays up
+/// while the camera moves, as when the player changes it during a count-down: taken away at "GO!", it would
+/// let go of the fingers on the gas.
 class ShownWhileRiding : public Component {
  public:
   Ref<Node> panel;
@@ -23,7 +25,7 @@ class ShownWhileRiding : public Component {
   void OnUpdate() override;
   static bool IsRiderDown();
   static bool IsCameraOnItsWay();
-  static bool MustWait() { return IsRiderDown() || IsCameraOnItsWay(); }
+  bool MustWait() const { return IsRiderDown() || (!panel->IsActiveSelf() && IsCameraOnItsWay()); }
 };
 
 }  // namespace ks::hud

@@ -85,7 +85,7 @@ class ICharacterController {
   virtual void Save() = 0;
   virtual void Load() = 0;
   virtual void Repair() = 0;
-  /// Unforced, it is refused within 3 s of the last. A wreck with no health is left where it lies.
+  /// Unforced, it is refused within 3 s of the last, and on a wreck with no health left.
   virtual void DoReset(bool isForce) = 0;
   virtual void TakeDamage(float damage, bool noSound) = 0;
 

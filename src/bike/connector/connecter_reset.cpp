@@ -57,10 +57,11 @@ std::optional<Pose> ArcadeBikeControlConnecter::GetResetPointFromNavmesh(Ref<Nod
   return std::nullopt;
 }
 
-// A wreck with no health left stays where it lies until it is repaired. Put back on the road, it would only
-// throw its rider off again at once, from the seat and a metre over the road, into the air.
+// Asked for by the player, a wreck with no health left stays where it lies until it is repaired. Put back on
+// the road, it would only throw its rider off again at once, from the seat and a metre over the road, into
+// the air. A forced reset is never refused.
 void ArcadeBikeControlConnecter::DoReset(bool isForce) {
-  if (bikeController->InCrash() && vehicleStats->Hp() <= 0.f) return;
+  if (!isForce && bikeController->InCrash() && vehicleStats->Hp() <= 0.f) return;
   if (!isForce && Time::RealElapsed() - lastReset_ < kTimeBetweenResets) return;
   lastReset_ = Time::RealElapsed();
 

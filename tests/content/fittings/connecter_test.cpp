@@ -98,6 +98,21 @@ TEST_F(ConnecterTest, AWreckedBikesHiddenBodyStaysPutUntilItIsRepaired) {
   EXPECT_FALSE(player->MRigidbody().IsKinematic());
 }
 
+TEST_F(ConnecterTest, AWreckIsLeftWhereItLiesUnlessTheResetIsForced) {
+  player->SetTeleportPoint({20.f, 0.f, 0.f}, kIdentity);
+  player->TakeDamage(kFullHealth, true);
+  RunSeconds(3.5f);
+  ASSERT_TRUE(Controller().InCrash());
+  player->ResetBike();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Position().x, 0.f, 0.5f) << "asked for by the player";
+
+  player->DoReset(true);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Position().x, 20.f, 0.1f);
+  EXPECT_TRUE(Controller().InCrash()) << "with no health it throws its rider off again";
+}
+
 TEST_F(ConnecterTest, OverridingTakesAsManyValuesAsThereAre) {
   const bike::BikeSettings before = Controller().bikeSettings;
   player->OverrideStats(std::array{33.f});
