@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +17,19 @@ namespace {
 
 constexpr size_t kLogLinesShown = 12;
 
+/// A whole number, in decimals, that a seed holds. Parsed here, as CLI11 would take "-1", or a number past
+/// the largest seed, for some other seed.
+uint64_t ParseSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+  if (failure != std::errc{} || stop != end) {
+    throw CLI::ValidationError(
+        "--seed", fmt::format("expected a whole number from 0 to {}, found \"{}\"", UINT64_MAX, text));
+  }
+  return seed;
+}
+
 std::string LastLogLines() {
   const std::vector<LogLine> lines = Log::Recent();
   std::string text = lines.empty() ? "" : "\nlast log lines:";
@@ -30,7 +45,11 @@ int Run(int argc, char** argv) {
   std::string script;
   const std::vector<std::pair<std::string, int>> tiers = {
       {"low", 0}, {"normal", 1}, {"high", 2}, {"ultra", 3}};
-  parser.add_option("--seed", settings.launch.engine.seed, "Seed of the game's random numbers");
+  parser
+      .add_option_function<std::string>(
+          "--seed", [&](const std::string& text) { settings.launch.engine.seed = ParseSeed(text); },
+          "Seed of the game's random numbers")
+      ->type_name("N");
   parser.add_option("--fps", settings.framesPerSecond, "Frames in a second of the game")
       ->check(CLI::Range(1, 1000));
   parser.add_option("--quality", settings.qualityLevel, "Quality tier")

@@ -56,7 +56,7 @@ CameraState VirtualCameraBase::Evaluate(float deltaTime) {
 
   if (offset_) state.position += state.rotation * offset_->offset;
   if (follow && obstacles != 0) AvoidObstacles(state, step);
-  if (screenSpot) PutOnSpot(state);
+  if (screenSpot) PutOnSpot(state, *screenSpot);
   Shake(state);
   return state;
 }
@@ -182,12 +182,12 @@ Rotation LevelShowing(Vec3 direction, Vec3 seen) {
 
 }  // namespace
 
-void VirtualCameraBase::PutOnSpot(CameraState& state) const {
+void VirtualCameraBase::PutOnSpot(CameraState& state, Vec2 spot) const {
   const Vec2 screen(Screen::Size());
   if (screen.y <= 0.f) return;
   const Rect safe = Screen::SafeArea();
   const Vec2 fromMiddle =
-      Vec2(safe.x + safe.width / 2.f, safe.y + safe.height / 2.f) - screen / 2.f + *screenSpot * screen.y;
+      Vec2(safe.x + safe.width / 2.f, safe.y + safe.height / 2.f) - screen / 2.f + spot * screen.y;
   // At a depth of 1 the screen's height spans twice the tangent of half the field of view.
   const float perPixel = 2.f * std::tan(state.lens.fieldOfView / 2.f * kDegToRad) / screen.y;
   state.rotation = LevelShowing(state.rotation * kForward, Normalized(Vec3(fromMiddle * perPixel, 1.f)));

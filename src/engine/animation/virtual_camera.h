@@ -71,7 +71,7 @@ class VirtualCameraBase : public Component {
   void AvoidObstacles(CameraState& state, const Step& step);
   float ClearShare(Vec3 pivot, Vec3 arm) const;
   Swing NeededSwing(Vec3 pivot, Vec3 arm) const;
-  void PutOnSpot(CameraState& state) const;
+  void PutOnSpot(CameraState& state, Vec2 spot) const;
   void Shake(CameraState& state) const;
 
   Ref<CameraOffset> offset_;
