@@ -54,6 +54,7 @@ void SavingPreferences(benchmark::State& state) {
   const Storage::Redirect redirect(disk);
   const Engine engine;
   disk.files[Storage::PathOf(Preferences::kFileName)] = PreferencesFile(state.range(0));
+  benchmark::DoNotOptimize(Preferences::HasKey("setting7"));  // Read the file before the clock starts.
   int value = 0;
   for ([[maybe_unused]] auto _ : state) {
     Preferences::SetInt("setting7", ++value);
