@@ -40,7 +40,8 @@ void ReadSection(const Json& file, std::string_view name, Read read, PreferenceM
   }
 }
 
-/// Only a file that is not an object is damaged as a whole; a section that is absent holds nothing.
+/// Only a file that is not an object is damaged as a whole (Members() throws for it); a section that is
+/// absent holds nothing.
 PreferenceMap FromJson(const Json& file) {
   PreferenceMap values;
   if (file.Members().empty()) return values;
