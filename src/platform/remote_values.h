@@ -40,6 +40,8 @@ class RemoteValues {
 
   /// The keys of the defaults and of the activated values.
   virtual std::vector<std::string> Keys() const = 0;
+  /// Whether Keys() holds this one, without listing them all.
+  virtual bool HasKey(const std::string& key) const = 0;
 
   // Each throws ServiceError when the key's value cannot be read in that form.
   virtual std::string Text(const std::string& key) const = 0;

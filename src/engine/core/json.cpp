@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/text.h"
 
@@ -21,8 +22,21 @@ Json Json::Object() {
   return json;
 }
 
+std::string Json::Place() const {
+  switch (hangs_) {
+    case Hangs::Nowhere: return {};
+    case Hangs::AsRoot: return *within_;
+    case Hangs::MemberOfRoot: return fmt::format("{}: {}", *within_, key_);
+    case Hangs::ItemOfRoot: return fmt::format("{}: [{}]", *within_, position_);
+    case Hangs::Member: return fmt::format("{}.{}", *within_, key_);
+    case Hangs::Item: return fmt::format("{}[{}]", *within_, position_);
+  }
+  return {};
+}
+
 void Json::Fail(std::string_view problem) const {
-  throw JsonError(fmt::format("{}{}{}", place_, place_.empty() ? "" : ": ", problem));
+  const std::string place = Place();
+  throw JsonError(fmt::format("{}{}{}", place, place.empty() ? "" : ": ", problem));
 }
 
 void Json::Expect(Kind kind, std::string_view expected) const {
@@ -87,10 +101,51 @@ std::span<const Json> Json::Members() const {
   return children_;
 }
 
+namespace {
+
+size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+}  // namespace
+
+size_t Json::PositionOf(std::string_view key) const {
+  if (index_.empty())
+    return static_cast<size_t>(std::ranges::find(children_, key, &Json::key_) - children_.begin());
+  const size_t mask = index_.size() - 1;
+  for (size_t slot = HashOf(key) & mask; index_[slot] != 0; slot = (slot + 1) & mask) {
+    if (children_[index_[slot] - 1].key_ == key) return index_[slot] - 1;
+  }
+  return children_.size();
+}
+
+void Json::Index(uint32_t position) {
+  const size_t mask = index_.size() - 1;
+  size_t slot = HashOf(children_[position].key_) & mask;
+  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  index_[slot] = position + 1;
+}
+
+Json& Json::MemberToFill(std::string_view key) {
+  KS_ASSERT(kind_ == Kind::Object);
+  if (const size_t position = PositionOf(key); position < children_.size()) return children_[position];
+  KS_ASSERT(children_.size() < std::numeric_limits<uint32_t>::max() / 4);
+  children_.emplace_back().key_ = key;
+  const size_t count = children_.size();
+  if (count < kIndexedFrom) return children_.back();
+  // At most half full, so that a search meets an empty slot soon; doubled as it fills, which costs each
+  // member a constant share.
+  if (count * 2 > index_.size()) {
+    index_.assign(std::bit_ceil(count * 4), 0);
+    for (uint32_t position = 0; position < count; ++position) Index(position);
+  } else {
+    Index(static_cast<uint32_t>(count - 1));
+  }
+  return children_.back();
+}
+
 const Json* Json::Find(std::string_view key) const {
   const std::span<const Json> members = Members();
-  const auto found = std::ranges::find(members, key, &Json::key_);
-  return found == members.end() ? nullptr : &*found;
+  const size_t position = PositionOf(key);
+  return position < members.size() ? &members[position] : nullptr;
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -119,10 +174,9 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 Json& Json::Set(std::string_view key, Json value) {
-  KS_ASSERT(kind_ == Kind::Object);
-  value.key_ = key;
-  const auto found = std::ranges::find(children_, key, &Json::key_);
-  (found == children_.end() ? children_.emplace_back() : *found) = std::move(value);
+  Json& member = MemberToFill(key);
+  value.key_ = std::move(member.key_);
+  member = std::move(value);
   return *this;
 }
 

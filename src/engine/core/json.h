@@ -79,7 +79,7 @@ class Json {
   std::span<const Json> Members() const;
   const std::string& Key() const { return key_; }
   const Json& operator[](std::string_view key) const;
-  /// Null when this object has no such member.
+  /// Null when this object has no such member. Constant time, however many members there are.
   const Json* Find(std::string_view key) const;
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -97,6 +97,7 @@ class Json {
   /// Throws a JsonError that puts the file and this value's place before `problem`.
   [[noreturn]] void Fail(std::string_view problem) const;
 
+  /// Replaces a member in its place, or adds it at the end. Constant time, like Find.
   Json& Set(std::string_view key, Json value);
   Json& Push(Json value);
   /// On one line, unless an indent is given.
@@ -104,13 +105,38 @@ class Json {
 
  private:
   friend struct JsonCodec;
+  friend class JsonBuilder;
+
+  /// How a parsed value hangs from the container that `within_` names.
+  enum class Hangs : uint8_t { Nowhere, AsRoot, MemberOfRoot, ItemOfRoot, Member, Item };
+
+  /// Objects of this many members or more look their keys up in `index_`; smaller ones search, which is
+  /// quicker for the few members that most objects have.
+  static constexpr size_t kIndexedFrom = 16;
+
   void Expect(Kind kind, std::string_view expected) const;
+  /// Where the text had this value, as "file: items[0].price"; empty for a value made in code.
+  std::string Place() const;
+  /// The position of the member, or the count of members when there is none.
+  size_t PositionOf(std::string_view key) const;
+  /// The member of that key, added at the end (as null) when there is none.
+  Json& MemberToFill(std::string_view key);
+  /// Enters the member at `position` in `index_`.
+  void Index(uint32_t position);
 
   Kind kind_ = Kind::Null;
+  Hangs hangs_ = Hangs::Nowhere;
+  /// Of an element of an array: its position there.
+  uint32_t position_ = 0;
   std::variant<bool, int64_t, double, std::string> scalar_;
   std::vector<Json> children_;
+  /// Of a large object: a table of the members' positions plus one (0 for an empty slot), found from the
+  /// hash of their keys. It holds positions, not pointers, so a copy or a move of the object keeps it right.
+  std::vector<uint32_t> index_;
   std::string key_;
-  std::string place_;
+  /// The place of the container, or the source's name for the root, shared by all its children: a place is
+  /// only spelt out for an error message.
+  std::shared_ptr<const std::string> within_;
 };
 
 }  // namespace ks::inline engine

@@ -18,11 +18,36 @@ using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 // JSON cannot tell 1 from 1.0 reliably, so the file has one object for each type.
 constexpr std::string_view kSections[] = {"integers", "floats", "strings"};
 
+/// Reads each value of a section, or leaves it out with a warning that names it: one wrong value, a text
+/// where a number belongs or a number too large for its type, falls back to its default alone.
+template <class Read>
+void ReadSection(const Json& file, std::string_view name, Read read, PreferenceMap& values) {
+  const Json* section = file.Find(name);
+  if (!section) return;
+  std::span<const Json> entries;
+  try {
+    entries = section->Members();
+  } catch (const JsonError& error) {
+    Log::Warning("Preferences of one kind are back at their defaults: {}", error.what());
+    return;
+  }
+  for (const Json& entry : entries) {
+    try {
+      values[entry.Key()] = read(entry);
+    } catch (const JsonError& error) {
+      Log::Warning("A preference is back at its default: {}", error.what());
+    }
+  }
+}
+
+/// Only a file that is not an object is damaged as a whole (Members() throws for it); a section that is
+/// absent holds nothing.
 PreferenceMap FromJson(const Json& file) {
   PreferenceMap values;
-  for (const Json& entry : file[kSections[0]].Members()) values[entry.Key()] = entry.AsInt();
-  for (const Json& entry : file[kSections[1]].Members()) values[entry.Key()] = entry.AsFloat();
-  for (const Json& entry : file[kSections[2]].Members()) values[entry.Key()] = entry.AsText();
+  if (file.Members().empty()) return values;
+  ReadSection(file, kSections[0], [](const Json& entry) -> Preference { return entry.AsInt(); }, values);
+  ReadSection(file, kSections[1], [](const Json& entry) -> Preference { return entry.AsFloat(); }, values);
+  ReadSection(file, kSections[2], [](const Json& entry) -> Preference { return entry.AsText(); }, values);
   return values;
 }
 

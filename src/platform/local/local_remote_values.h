@@ -21,6 +21,7 @@ class LocalRemoteValues final : public RemoteValues, public Object {
   void Activate(TaskCallback onDone) override;
 
   std::vector<std::string> Keys() const override;
+  bool HasKey(const std::string& key) const override { return active_.Has(key) || defaults_.Has(key); }
   std::string Text(const std::string& key) const override;
   std::int64_t Integer(const std::string& key) const override;
   double Number(const std::string& key) const override;

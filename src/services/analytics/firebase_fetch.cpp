@@ -1,5 +1,4 @@
 // The remote-values side of FirebaseManager.
-#include <algorithm>
 
 #include "platform/services.h"
 #include "services/analytics/firebase_manager.h"
@@ -110,7 +109,7 @@ template <class T, class Reader>
 T Read(const std::string& key, T fallback, Reader read) {
   const std::string place = fmt::format("-------> {}Remote: ", TAG);
   try {
-    if (std::ranges::count(Service().Keys(), key) > 0) return read();
+    if (Service().HasKey(key)) return read();
     Log::Warning("{}{} NOT FOUND", place, key);
   } catch (const std::exception& exception) {
     constexpr bool kNamesPlace = std::is_same_v<T, bool> || std::is_same_v<T, float>;

@@ -48,8 +48,7 @@ TEST_F(PreferencesTest, SavingWhatDidNotChangeTouchesNoFile) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsLoggedAndKeptAndGivesDefaults) {
-  for (const std::string damaged : {"", "{\"integers\": {\"a\": 1", "[]",
-                                    R"({"integers": {"a": 1, "b": "x"}, "floats": {}, "strings": {}})"}) {
+  for (const std::string damaged : {"", "{\"integers\": {\"a\": 1", "[]"}) {
     disk.files[file] = damaged;
     Relaunch();
     Log::Clear();
@@ -57,6 +56,40 @@ TEST_F(PreferencesTest, ADamagedFileIsLoggedAndKeptAndGivesDefaults) {
     EXPECT_EQ(Log::ErrorCount(), 1);
     EXPECT_EQ(disk.files.at(file.string() + ".damaged"), damaged);
   }
+}
+
+TEST_F(PreferencesTest, AWrongValueFallsBackAloneWithAWarningThatNamesIt) {
+  disk.files[file] = R"({
+    "integers": {"MusicIndex": "five", "YearOfBirth": 1990, "Coins": 3000000000, "Level": 2.5},
+    "floats": {"Volume": 0.5, "Sensitivity": 1e39, "Zoom": "near"},
+    "strings": {"Consent": "Obtained", "Name": 7, "Flag": null}
+  })";
+  Relaunch();
+  Log::Clear();
+  EXPECT_EQ(Preferences::GetInt("YearOfBirth"), 1990);
+  EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(Preferences::GetString("Consent"), "Obtained");
+  for (const std::string_view wrong : {"integers.MusicIndex", "integers.Coins", "integers.Level",
+                                       "floats.Sensitivity", "floats.Zoom", "strings.Name", "strings.Flag"}) {
+    const std::string_view key = wrong.substr(wrong.find('.') + 1);
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    EXPECT_EQ(Preferences::GetInt(key, 3), 3) << key;
+    EXPECT_EQ(CountLogged(std::string(wrong)), 1) << wrong;
+  }
+  EXPECT_EQ(Log::ErrorCount(), 0);
+  EXPECT_FALSE(disk.files.contains(file.string() + ".damaged"));
+}
+
+TEST_F(PreferencesTest, ASectionOfTheWrongTypeOrNoneLeavesTheOthers) {
+  for (const std::string text : {R"({"integers": [1], "strings": {"Consent": "Obtained"}})",
+                                 R"({"strings": {"Consent": "Obtained"}})"}) {
+    disk.files[file] = text;
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("Consent"), "Obtained") << text;
+    EXPECT_EQ(Log::ErrorCount(), 0) << text;
+    EXPECT_FALSE(disk.files.contains(file.string() + ".damaged")) << text;
+  }
+  EXPECT_EQ(CountLogged("integers: expected an object"), 1);
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsLoggedOnceAndTriedAgain) {
