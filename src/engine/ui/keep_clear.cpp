@@ -11,11 +11,12 @@ namespace {
 
 Global<std::vector<KeepClear*>> marked;
 
-/// How much of the node the groups on it and above it let show.
+/// How much of the node the groups on it and above it let show. As in drawing, a group switched off fades
+/// nothing.
 float GroupOpacity(const Node& node) {
   const auto own = [](const Node& at) {
     const Ref<CanvasGroup> group = at.Get<CanvasGroup>();
-    return group ? Clamp01(group->alpha) : 1.f;
+    return group && group->IsEnabled() ? Clamp01(group->alpha) : 1.f;
   };
   float opacity = own(node);
   for (Ref<Node> at = node.Parent(); at; at = at->Parent()) opacity *= own(*at);

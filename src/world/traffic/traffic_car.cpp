@@ -133,7 +133,9 @@ bool TrafficCar::LookAhead() {
     brake_ = FixedRaycasts();
   }
 
-  if (speed_ >= kStandingSpeed) timeStoped_ = Time::Elapsed();
+  // A light turns green well within the time, but the wall kept over a run's result stands for as long as
+  // the player reads it: a car held at either is waiting, not stuck.
+  if (speed_ >= kStandingSpeed || status == StatusCar::stoppedAtTrafficLights) timeStoped_ = Time::Elapsed();
   if (Time::Elapsed() - timeStoped_ <= kGiveUpTime || !tSystem) return true;
   tSystem->GCCar(*this);
   return false;
@@ -248,7 +250,9 @@ void TrafficCar::SelfDestructWhenAwayFromThePlayer() {
 
 bool TrafficCar::InTheFieldOfVision(Vec3 source, const Ref<Node>& target) const {
   if (!target) return true;
-  const auto hit = Physics::Linecast(source + kUp, target->Position() + kUp, layer);
+  // The walls that hold cars back are not seen; the one around the bike over a result would hide every car.
+  const auto hit = Physics::Linecast(source + kUp, target->Position() + kUp,
+                                     layer & ~MaskOf(foundation::layers::kStopBox));
   return !hit || hit->node->IsUnder(*target);
 }
 

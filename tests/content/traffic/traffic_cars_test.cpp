@@ -143,6 +143,34 @@ TEST_F(TrafficTest, ACarStopsAtRedAndGoesAtGreen) {
       RunUntil([&] { return car.atualWay != car.myOldWay && car.myOldWay && car.currentNode == 1; }, 14.f));
 }
 
+// A wall on the stop layer that stands for longer than any light, as one kept over the end of a run: the cars
+// held at it wait there, and one far off stays in sight through it, so that none vanishes in view.
+TEST_F(TrafficTest, AStopWallHoldsCarsButHidesNone) {
+  BuildTown(3, 1);
+  Scenes::FindNode("Lights")->DestroyNow();
+  TrafficCar& car = DriveOneCarToTheMiddle();
+  car.tSystem = system;
+  Node& wall = Node::Create("Wall", {{124, 1, 100}});
+  wall.SetLayer(foundation::layers::kStopBox);
+  wall.SetTag(foundation::tags::kObstacle);
+  wall.Add<BoxCollider>(Vec3(5.f, 2.f, 0.4f));
+  RunSeconds(70.f);
+  ASSERT_TRUE(car.GetNode().IsActive()) << "given up at the wall";
+  EXPECT_EQ(car.status, Status::stoppedAtTrafficLights);
+  EXPECT_LT(car.Speed(), 0.1f);
+
+  // The player looks up the street at it from far behind, from inside another such wall.
+  player.SetPosition({124, 0, -80});
+  Node& around = Node::Create("AroundThePlayer", {player.Position()});
+  around.SetLayer(foundation::layers::kStopBox);
+  around.Add<BoxCollider>(Vec3(5.f, 3.f, 5.f));
+  system->player = player;
+  car.distanceToSelfDestroy = 100.f;
+  car.ActivateSelfDestructWhenAwayFromThePlayer();
+  RunSeconds(12.f);
+  EXPECT_TRUE(car.GetNode().IsActive()) << "recycled in plain sight";
+}
+
 TEST_F(TrafficTest, ACarStopsAndHonksForThePlayer) {
   BuildTown(3, 1);
   TrafficCar& car = DriveOneCarToTheMiddle();

@@ -179,6 +179,11 @@ TEST_F(UiTest, WhatIsKeptClearCoversAsMuchAsItsGroupsLetItShow) {
     RunFrames();
     EXPECT_FLOAT_EQ(KeepClear::ClearShare(under), clear) << "at an opacity of " << alpha;
   }
+  // A group that is switched off fades nothing: the panel is drawn whole, and covers whole.
+  group.alpha = 0.f;
+  group.SetEnabled(false);
+  RunFrames();
+  EXPECT_FLOAT_EQ(KeepClear::ClearShare(under), 0.f);
 }
 
 }  // namespace
