@@ -80,8 +80,13 @@ wait "$first" 2>/dev/null || true
 unset 'children[-1]'
 leftover=$data/org.kickstand.game.gd.tmp-999999-0
 echo cut >"$leftover"
+# The player's own files, in a folder that they chose, are no leftovers of ours.
+theirs=("$data/notes.tmp" "$data/draft.tmp-old.txt" "$data/save.tmp-1")
+for file in "${theirs[@]}"; do echo "the player's" >"$file"; done
 [[ $(coins_next_launch) -ge 501 ]] || fail "the launch after a kill did not ride on the saved coins"
 [[ ! -e $leftover ]] || fail "the next launch left $leftover in the folder"
+for file in "${theirs[@]}"; do [[ -f $file ]] || fail "the next launch removed $file"; done
+rm "${theirs[@]}"
 
 # Another program keeps emptying the temporary file that the game once wrote every save through.
 while :; do : >"$data/org.kickstand.game.gd.tmp"; done &
