@@ -42,6 +42,15 @@ refused "a second driver" drive - <<<"include $tests/play/lib/to-free-ride.drive
 grant 7
 print coins"
 
+# Told to draw into nothing, the game has no desktop to put a box on, even with a display at hand, and so
+# must not wait for anyone to close one.
+for driver in offscreen dummy; do
+  code=0
+  SDL_VIDEODRIVER=$driver timeout 20 "$build/kickstand" >second.txt 2>&1 || code=$?
+  ((code == 1)) || fail "the game refused on the $driver driver ended with $code"
+  grep -qF "$refusal" second.txt || fail "the game on the $driver driver did not name the folder: $(cat second.txt)"
+done
+
 # The game beside the driver says so on the desktop too, and ends once the player closes the box.
 "$build/kickstand" --size 960x540 >second.txt 2>&1 &
 children+=($!)
