@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/text.h"
+#include "engine/storage/file_system.h"
 
 namespace ks::app {
 namespace {
@@ -38,20 +39,28 @@ CommandLine::CommandLine(CLI::App& parser) : parser_(parser) {
 std::optional<int> CommandLine::Parse(int argc, char** argv) {
   try {
     parser_.parse(argc, argv);
-    return std::nullopt;
   } catch (const CLI::Success& answered) {
     return parser_.exit(answered);
   } catch (const CLI::ParseError& error) {
     return Fail(error.what());
   }
+  // Read here, once: the game applies the options again once its window is open, and a pipe such as
+  // --platform <(...) would then be empty.
+  if (platformFile_.empty()) return std::nullopt;
+  try {
+    platformText_ = ReadNamedFile(platformFile_);
+  } catch (const FileError& error) {
+    return Fail(error.what());
+  }
+  return std::nullopt;
 }
 
 Result<LaunchSettings> CommandLine::Apply(LaunchSettings defaults) const {
   LaunchSettings settings = std::move(defaults);
   settings.engine.screenSize = size;
-  if (!platformFile_.empty()) {
+  if (platformText_) {
     const Result<platform::LocalSettings> loaded =
-        platform::LoadLocalSettings(platformFile_, settings.platform);
+        platform::ParseLocalSettings(*platformText_, platformFile_, settings.platform);
     if (!loaded) return loaded.GetError();
     settings.platform = *loaded;
   }

@@ -17,9 +17,10 @@ class CommandLine {
   /// Adds --data-dir, --platform, --size and --version to `parser`.
   explicit CommandLine(CLI::App& parser);
 
-  /// The exit code if the program should end here: after --help, or with a bad option reported.
+  /// The exit code if the program should end here: after --help, or with a bad option or an unreadable
+  /// platform file reported.
   std::optional<int> Parse(int argc, char** argv);
-  /// `defaults` with the options applied and the platform file read.
+  /// `defaults` with the options applied and the platform file, as Parse read it, parsed.
   Result<LaunchSettings> Apply(LaunchSettings defaults) const;
   /// Prints one line that names the program and the cause, and gives the exit code for it.
   int Fail(std::string_view cause) const;
@@ -31,6 +32,7 @@ class CommandLine {
   CLI::App& parser_;
   std::string dataFolder_;
   std::string platformFile_;
+  std::optional<std::string> platformText_;
 };
 
 }  // namespace ks::app

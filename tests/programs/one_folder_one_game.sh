@@ -42,6 +42,15 @@ refused "a second driver" drive - <<<"include $tests/play/lib/to-free-ride.drive
 grant 7
 print coins"
 
+# Told to draw into nothing, the game has no desktop to put a box on, even with a display at hand, and so
+# must not wait for anyone to close one.
+for driver in offscreen dummy; do
+  code=0
+  SDL_VIDEODRIVER=$driver timeout 20 "$build/kickstand" >second.txt 2>&1 || code=$?
+  ((code == 1)) || fail "the game refused on the $driver driver ended with $code"
+  grep -qF "$refusal" second.txt || fail "the game on the $driver driver did not name the folder: $(cat second.txt)"
+done
+
 # The game beside the driver says so on the desktop too, and ends once the player closes the box.
 "$build/kickstand" --size 960x540 >second.txt 2>&1 &
 children+=($!)
@@ -80,8 +89,13 @@ wait "$first" 2>/dev/null || true
 unset 'children[-1]'
 leftover=$data/org.kickstand.game.gd.tmp-999999-0
 echo cut >"$leftover"
+# The player's own files, in a folder that they chose, are no leftovers of ours.
+theirs=("$data/notes.tmp" "$data/draft.tmp-old.txt" "$data/save.tmp-1")
+for file in "${theirs[@]}"; do echo "the player's" >"$file"; done
 [[ $(coins_next_launch) -ge 501 ]] || fail "the launch after a kill did not ride on the saved coins"
 [[ ! -e $leftover ]] || fail "the next launch left $leftover in the folder"
+for file in "${theirs[@]}"; do [[ -f $file ]] || fail "the next launch removed $file"; done
+rm "${theirs[@]}"
 
 # Another program keeps emptying the temporary file that the game once wrote every save through.
 while :; do : >"$data/org.kickstand.game.gd.tmp"; done &

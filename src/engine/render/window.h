@@ -34,7 +34,7 @@ class Window {
   /// Fails, naming the cause, without a display, OpenGL ES 3.0 or the shaders.
   static Result<std::unique_ptr<Window>> Open(const WindowOptions& options);
   /// Tells the player in a box on the desktop, also before any window opens, and returns once they close
-  /// it. Where there is no desktop to show it on, it returns at once.
+  /// it. Where there is no desktop to show it on, or the video driver draws into nothing, it returns at once.
   static void ShowError(const std::string& title, const std::string& message);
   ~Window();
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/log.h"
@@ -71,9 +72,18 @@ void FileSystem::Replace(const Path& file, std::string_view bytes) {
 }
 
 bool FileSystem::IsTemporary(const Path& file) {
+  // Only the whole pattern counts: a player who names a folder of their own for the data may keep a
+  // "notes.tmp" there, which is none of ours to remove.
   const std::string name = file.filename().string();
-  // Before the names were unique, every writer of a file used the one name "save.tmp".
-  return name.ends_with(kTemporaryMark) || name.find(std::string(kTemporaryMark) + '-') != std::string::npos;
+  const std::size_t mark = name.rfind(fmt::format("{}-", kTemporaryMark));
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view numbers = std::string_view(name).substr(mark + kTemporaryMark.size() + 1);
+  const std::size_t dash = numbers.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
+         digits(numbers.substr(dash + 1));
 }
 
 void FileSystem::Append(const Path& file, std::string_view bytes) {

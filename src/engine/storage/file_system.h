@@ -68,7 +68,7 @@ class FileSystem {
   /// power goes, the file holds all of its old content or all of the new. The new content is written to a
   /// temporary of this call's own, so no other writer, nor what a killed one left, can cut it.
   void Replace(const Path& file, std::string_view bytes);
-  /// Whether the file is one of the temporaries that `Replace` writes, or a leftover of one.
+  /// Whether the file is named as the temporaries that `Replace` writes are: "save.gd.tmp-1234-7".
   static bool IsTemporary(const Path& file);
   /// Adds to the end of the file, creating it and its folder if need be. For logs: it does not sync. When it
   /// fails, on a full disk too, the file is cut back to what it held, so it never ends in a fragment; only a

@@ -52,6 +52,23 @@ TEST(FileReplacement, WritesThroughATemporaryOfItsOwn) {
                                                testing::Pair("save.tmp", "another writer's")));
 }
 
+// The holder of a data folder removes the leftovers of killed writers, and nothing of the player's.
+TEST(FileReplacement, TellsItsTemporariesFromThePlayersFiles) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"org.kickstand.game.gd.tmp-1234-0", true},
+      {"folder/preferences.json.tmp-7-12", true},
+      {"notes.tmp", false},
+      {"org.kickstand.game.gd.tmp", false},
+      {"draft.tmp-old.txt", false},
+      {"shot.png.tmp-12-3.png", false},
+      {"save.tmp-12-", false},
+      {"save.tmp--3", false},
+      {".tmp-1-2", false},
+      {"save.tmp-1-2-3", false},
+  };
+  for (const auto& [name, temporary] : cases) EXPECT_EQ(FileSystem::IsTemporary(name), temporary) << name;
+}
+
 TEST(FileAppend, AddsAllOfTheBytesOrNoneWhicheverOperationFails) {
   for (int step = 0;; ++step) {
     SCOPED_TRACE(step);

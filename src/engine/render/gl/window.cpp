@@ -21,6 +21,9 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+/// The drivers that draw into nothing, with no desktop anywhere.
+bool DrawsIntoNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
 Result<> StartVideo(const WindowOptions& options) {
   if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
@@ -31,8 +34,7 @@ Result<> StartVideo(const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return LibraryError("there is no display");
 
   // The library falls back to drawing into nothing, which only someone who asked for it wants.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && DrawsIntoNothing(SDL_GetCurrentVideoDriver())) {
     return Error{"there is no display to open a window on"};
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -105,7 +107,13 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
 }
 
 void Window::ShowError(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  // Told to draw into nothing, the library would still put its box on any display that it finds, to wait
+  // there for a player who never sees it. Nor may it take the signals: Ctrl+C ends the program meanwhile.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  if (!DrawsIntoNothing(SDL_GetCurrentVideoDriver()))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(std::unique_ptr<Members> members) : members_(std::move(members)) {}
