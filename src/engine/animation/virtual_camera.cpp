@@ -141,7 +141,7 @@ VirtualCameraBase::Swing VirtualCameraBase::NeededSwing(Vec3 pivot, Vec3 arm) co
 
 // In at once, because a wall must never show its inside; out slowly, so that a gap does not make it pump.
 void VirtualCameraBase::AvoidObstacles(CameraState& state, const Step& step) {
-  const Vec3 pivot = SightTarget()->Position();
+  const Vec3 pivot = (sightOrigin ? sightOrigin : follow)->Position();
   const Vec3 plainArm = state.position - pivot;
   if (Length(plainArm) <= kTinyLength) return;
 

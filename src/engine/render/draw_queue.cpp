@@ -91,6 +91,9 @@ void DrawQueue::AddPart(const Mesh& mesh, IndexRange indices, int slot, const Ma
   if (view_.castersOnly && material->blend != Blend::Opaque) return;
   // A renderer that draws scattered copies fades none as a whole: it gives each copy's opacity in the tint.
   tint.a *= rendererOpacity_;
+  const bool faded =
+      renderer_->fadesFromSight && !view_.castersOnly && material->blend == Blend::Opaque && tint.a < 1.f;
+  if (faded && tint.a <= 0.f) return;  // Faded right out: not worth a call.
   items_.push_back({.batch = {.mesh = &mesh,
                               .material = material,
                               .indices = indices,
@@ -99,8 +102,7 @@ void DrawQueue::AddPart(const Mesh& mesh, IndexRange indices, int slot, const Ma
                               .distance = rendererDistance_,
                               .receivesShadows = renderer_->receiveShadows,
                               .mirrored = Dot(Cross(toWorld[0], toWorld[1]), Vec3(toWorld[2])) < 0.f,
-                              .faded = renderer_->fadesFromSight && !view_.castersOnly &&
-                                       material->blend == Blend::Opaque && tint.a < 1.f},
+                              .faded = faded},
                     .instance = {TopRows(toWorld), renderer_->ColorOf(slot) * tint},
                     .materialRank = RankOf(*material)});
 }
