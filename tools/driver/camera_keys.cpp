@@ -4,6 +4,7 @@
 #include "bike/camera/camera_controller.h"
 #include "bike/crash/ragdoll_activator.h"
 #include "bike/rider/biker_animation_targets.h"
+#include "content/world/glow_renderer.h"
 #include "driver/command.h"
 #include "driver/player.h"
 #include "driver/player_bike.h"
@@ -11,7 +12,9 @@
 #include "engine/animation/humanoid.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "foundation/layers.h"
 #include "foundation/state/game_state_manager.h"
 
@@ -28,6 +31,12 @@ Ref<HumanoidAnimator> RiderSkeleton() {
     return thrown->GetInChildren<HumanoidAnimator>();
   // The seat learns its rider's figure only when it throws it, so look for the one riding now.
   return seat->GetNode().GetInChildren<HumanoidAnimator>();
+}
+
+/// Metres from the eye to the corners of the near plane: as far as the lens sees into whatever it comes to.
+float LensReach(const Camera& camera) {
+  const float tangent = std::tan(camera.fieldOfView * 0.5f * kDegToRad);
+  return camera.nearClipPlane * std::sqrt(1.f + Square(tangent) * (1.f + Square(camera.Aspect())));
 }
 
 /// The collider or trigger volume that holds the point the main camera films from, the oldest when there are
@@ -70,9 +79,81 @@ const Key kTyre("camera.tyre", []() -> std::string {
   return FormatNumber(camera->WorldToScreenPoint(road->point).y, "0");
 });
 
+/// The beacon whose see-through ring of light the lens is in: its wall and floor bound a drum that no
+/// collider marks out, since the chase camera must pass through it with the bike. The lens is in it once the
+/// eye is, or once its near plane cuts into the wall while the wall is still drawn.
+const content::GlowRenderer* GlowAroundLens(const Camera& camera) {
+  const Vec3 eye = camera.GetNode().Position();
+  const float reach = LensReach(camera);
+  for (const Renderer* renderer : RenderWorld::Get().Renderers()) {
+    const auto* glow = dynamic_cast<const content::GlowRenderer*>(renderer);
+    if (!glow) continue;
+    const float outside = glow->Outside(eye);
+    if (outside < 0.f || (outside < reach && glow->ShareSeenFrom(eye) > 0.f)) return glow;
+  }
+  return nullptr;
+}
+
+/// What may come between the lens and the rider: props, pickups, cars and posts.
+constexpr LayerBits kHiders = MaskOf(foundation::layers::kDefault, foundation::layers::kProp,
+                                     foundation::layers::kTraffic, foundation::layers::kTrigger);
+constexpr float kSightRadius = 0.3f;  ///< Metres round the line from the lens to the rider's hips.
+constexpr float kNearLens = 1.f;      ///< Metres round the lens.
+
+/// How opaque the main camera draws it, as it fades from the camera's sight of its subject.
+float OpacityInSight(const Renderer& renderer, const Camera& camera) {
+  if (!renderer.fadesFromSight || !camera.subject) return 1.f;
+  return Sight{camera.GetNode().Position(), *camera.subject, camera.subjectReach}.OpacityOf(
+      renderer.WorldBounds());
+}
+
+/// Whether a solid part drawn under the node, within that ball, shows at full strength.
+bool ShowsUndimmed(const Node& node, const Camera& camera, Vec3 centre, float radius) {
+  return std::ranges::any_of(node.GetAllInChildren<Renderer>(), [&](const Ref<Renderer>& part) {
+    const MaterialPtr material = part->SharedMaterial();
+    const Bounds bounds = part->WorldBounds();
+    return material && material->blend == Blend::Opaque &&
+           Distance(centre, bounds.ClosestPoint(centre)) < radius && OpacityInSight(*part, camera) >= 1.f;
+  });
+}
+
+/// `camera.blocked`: the prop, pickup or car that stands, drawn undimmed, within a metre of the lens or
+/// across the line from it to the rider, or `none`.
+const Key kBlocked("camera.blocked", []() -> std::string {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<HumanoidAnimator> rider = RiderSkeleton();
+  const Ref<bike::BikeController> bike = FindPlayerBike();
+  if (!camera || !rider || !bike) return "none";
+  const Vec3 eye = camera->GetNode().Position();
+  const Vec3 hips = rider->Bone(HumanBone::Hips)->Position();
+  const int steps = std::max(CeilToInt(Distance(eye, hips) / kSightRadius), 1);
+  for (int step = 0; step <= steps; ++step) {
+    const Vec3 at = Lerp(eye, hips, static_cast<float>(step) / static_cast<float>(steps));
+    const float radius = step == 0 ? kNearLens : kSightRadius;
+    for (const Ref<Collider>& hider : Physics::OverlapSphere(at, radius, kHiders, QueryTriggers::Collide)) {
+      const Node& node = hider->GetNode();
+      if (!node.IsUnder(bike->GetNode()) && ShowsUndimmed(node, *camera, at, radius)) return node.Name();
+    }
+  }
+  return "none";
+});
+
+/// `camera.inside`: what the lens sees from within, as far as the corners of its near plane.
 const Key kInside("camera.inside", []() -> std::string {
-  const Ref<Collider> holder = CameraHolder();
-  return holder ? holder->GetNode().Name() : "none";
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return "none";
+  if (const Ref<Collider> holder = CameraHolder()) return holder->GetNode().Name();
+  const content::GlowRenderer* glow = GlowAroundLens(*camera);
+  return glow && glow->GetNode().Parent() ? glow->GetNode().Parent()->Name() : "none";
+});
+
+/// `glow:NAME`: how much of the ring of light of the beacon of that object shows from the main camera.
+const Key kGlow("glow:", [](Player&, const std::string& name) -> std::string {
+  const Ref<Node> place = Scenes::FindNode(name);
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<content::GlowRenderer> glow = place ? place->GetInChildren<content::GlowRenderer>() : nullptr;
+  if (!glow || !camera) return "none";
+  return FormatNumber(glow->ShareSeenFrom(camera->GetNode().Position()), "0.00");
 });
 
 const Key kDistance("camera.distance", []() -> std::string {

@@ -1,9 +1,12 @@
 // Where the player's bike and rider land on the screen, so that a script can tell whether the interface
 // hides them or the camera cuts them off.
 #include "bike/controller/bike_controller.h"
+#include "bike/crash/ragdoll_activator.h"
+#include "bike/rider/biker_animation_targets.h"
 #include "driver/command.h"
 #include "driver/player_bike.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/ui_query.h"
 
@@ -48,11 +51,40 @@ Camera& MainCamera() {
   return *camera;
 }
 
-/// Widens the box by a ball of that radius around one of the rider's bones.
+/// In a crash, the wreck and the thrown rider that stand in for the bike and the rider on it.
+struct Crash {
+  Ref<Node> wreck;
+  Ref<Node> rider;
+};
+std::optional<Crash> PlayerCrash() {
+  const bike::BikeController& bike = PlayerBike();
+  const Ref<bike::RagdollActivator> crash = bike.bikeReferences.ragdollActivator;
+  if (!bike.InCrash() || !crash || !crash->bikeRagdollInstance || !crash->main) return std::nullopt;
+  const Ref<Node> thrown = crash->main->characterRagdollInstance;
+  if (!thrown) return std::nullopt;
+  return Crash{crash->bikeRagdollInstance, thrown};
+}
+
+/// Widens the box by a ball of that radius around one of the rider's bones: the thrown rider's in a crash.
 void IncludeBone(ScreenBox& box, const char* bone, float radius) {
-  const Ref<Node> node = PlayerBike().GetNode().FindDescendant(bone, Search::ActiveOnly);
+  const std::optional<Crash> crash = PlayerCrash();
+  const Node& rider = crash ? *crash->rider : PlayerBike().GetNode();
+  const Ref<Node> node = rider.FindDescendant(bone, Search::ActiveOnly);
   if (!node) throw ScriptFailure(fmt::format("the player's bike carries no rider with a {}", bone));
   box.Include(MainCamera(), Bounds::Around(node->Position(), Vec3(radius * 2.f)));
+}
+
+/// The bike's tyres; of a wreck, the whole of its model where it lies, as the wheels may have come off.
+void IncludeBike(ScreenBox& box) {
+  if (const std::optional<Crash> crash = PlayerCrash()) {
+    const Ref<MeshRenderer> model = crash->wreck->GetInChildren<MeshRenderer>();
+    if (!model || !model->mesh) throw ScriptFailure("the wreck has no model");
+    box.Include(MainCamera(), model->mesh->LocalBounds().Transformed(model->GetNode().WorldPose()));
+    return;
+  }
+  const bike::BikeReferences& parts = PlayerBike().bikeReferences;
+  for (const Ref<Node>& wheel : {parts.FrontWheel, parts.RearWheel})
+    box.Include(MainCamera(), Bounds::Around(wheel->Position(), Vec3(kTyreRadius * 2.f)));
 }
 
 /// The rider's helmet, head and torso.
@@ -65,10 +97,8 @@ ScreenBox RiderBox() {
 
 /// The rider's helmet, torso and both tyres: a bike's bounds reach well beyond what is drawn of it.
 ScreenBox BikeBox() {
-  const bike::BikeReferences& parts = PlayerBike().bikeReferences;
   ScreenBox box = RiderBox();
-  for (const Ref<Node>& wheel : {parts.FrontWheel, parts.RearWheel})
-    box.Include(MainCamera(), Bounds::Around(wheel->Position(), Vec3(kTyreRadius * 2.f)));
+  IncludeBike(box);
   return box;
 }
 

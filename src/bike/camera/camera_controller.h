@@ -58,6 +58,8 @@ class CameraController : public Component {
   float maxSpeedAngle = 25.f;       ///< Dive at which a jump tilts the camera fully.
   float maxOrbitOffset = 0.25f;     ///< That tilt, on the vertical axis.
   float offsetOrbitYChangeSpeed = 2.f;
+  /// Metres round the wreck and the thrown rider that the chase view keeps in the picture, beside both.
+  float wreckMargin = 1.4f;
 
   // First person. Offsets are those at full lean or at `maxWheelieAngle`.
   Curve FPSLeanCurve;
@@ -119,6 +121,9 @@ class CameraController : public Component {
   void UpdateOrbitCenter(bool orbiting);
   void UpdateJumpTilt();
   void EaseTilt(float goal, float rate);
+  void UpdateWreckFrame();
+  /// Gives the chase cameras back their own targets, however the crash ended.
+  void LeaveWreckFrame();
 
   CameraMode mode_ = CameraMode::None;
   size_t currentCameraIndex_ = 0;
@@ -135,6 +140,13 @@ class CameraController : public Component {
   float currentOffset_ = 0.f;  ///< The jump tilt applied so far.
   float smoothFOV_ = 60.f;
   float smoothAIR_ = 0.f;
+
+  // A wreck is filmed from beside the line from the bike to its thrown rider, far enough back to see both.
+  Ref<Node> wreckFrame_;  ///< Between them, facing away from the camera.
+  Ref<Node> wreckAim_;
+  Vec3 wreckHeading_ = kZero;
+  float wreckShare_ = 0.f;     ///< Of the way from following the rider alone to framing both.
+  float wreckPullBack_ = 0.f;  ///< Metres beyond the ring that the camera stands back, to fit them in.
 };
 
 }  // namespace ks::bike

@@ -24,6 +24,11 @@ void CameraController::OnUpdate() {
   const BikeController& bike = *bikeController;
   FPSLeanTime_ = Lerp(FPSLeanTime_, bike.CurrentSteerInput, kSteerSmoothing * Time::Delta());
 
+  if (bike.InCrash() && (mode_ == TPS1 || mode_ == TPS2)) {
+    UpdateWreckFrame();
+  } else if (wreckShare_ > 0.f) {
+    LeaveWreckFrame();
+  }
   if (mode_ == TPS1 || mode_ == TPS2) {
     UpdateBinding();
     UpdateFieldOfView();
@@ -52,10 +57,11 @@ void CameraController::UpdateBinding() {
   FreeLookCamera& camera = *CurrentCameraData().freeLookCamera;
   camera.heading = FreeLookCamera::Heading::TargetForward;
   if (mode_ != TPS1) return;
-  // Locked to a tumbling rider, the view would tumble too.
+  // Locked to a tumbling rider, the view would tumble too. A wreck seen whole is filmed from beside it, by a
+  // frame that only turns about the upright.
   if (bikeController->InCrash()) {
-    if (camera.binding == LockToTarget) camera.binding = FollowWithWorldUp;
-  } else if (camera.binding == FollowWithWorldUp) {
+    camera.binding = camera.follow == wreckFrame_ ? LockToTargetWithWorldUp : FollowWithWorldUp;
+  } else if (camera.binding != LockToTarget) {
     camera.binding = LockToTarget;
   }
 }
@@ -77,7 +83,7 @@ void CameraController::UpdateFieldOfView() {
 void CameraController::UpdateResultOffset() {
   const CameraData& data = CurrentCameraData();
   if (!data.cameraOffset) return;
-  const Vec3 goal = data.startOffset + (bikeController->InCrash() ? kZero : cameraOffset_);
+  const Vec3 goal = data.startOffset + (bikeController->InCrash() ? kBack * wreckPullBack_ : cameraOffset_);
   data.cameraOffset->offset = Lerp(data.cameraOffset->offset, goal, kResultOffsetRate * Time::Delta());
 }
 

@@ -53,7 +53,9 @@ Node& AddModel(Node& parent, const Prop& prop, const Pose& pose) {
       Resources::Cached<Mesh>("City/" + std::string(prop.name), [&] { return prop.model().BuildMesh(); });
   Node& node = parent.AddChild(std::string(prop.name), pose);
   node.SetLayer(layers::kProp);
-  node.Add<MeshRenderer>(mesh, materials::Matt()).drawDistance = kDrawDistance;
+  auto& renderer = node.Add<MeshRenderer>(mesh, materials::Matt());
+  renderer.drawDistance = kDrawDistance;
+  renderer.fadesFromSight = true;
   node.Add<BoxCollider>(mesh->LocalBounds().Size(), mesh->LocalBounds().Center());
   return node;
 }

@@ -51,6 +51,7 @@ void AddFixtures(Node& parent, const Scenery& scenery, Fixture fixture, float dr
   renderer.farDistance = 70.f;
   renderer.drawDistance = drawDistance;
   renderer.isStatic = true;
+  renderer.fadesFromSight = true;  // A lamp post or a trunk between the camera and the rider.
   for (const Scenery::Copy& copy : scenery.copies) {
     if (copy.fixture == fixture) renderer.Add(copy.pose, copy.tint);
   }

@@ -35,6 +35,7 @@ void AddLamp(Node& group, Vec3 position, Vec3 size, Rgba color) {
   lamp.SetColorOverride(color);
   lamp.castShadows = false;
   lamp.drawDistance = kLampDistance;
+  lamp.fadesFromSight = true;
 }
 
 }  // namespace
@@ -48,6 +49,7 @@ CarModel AddCarModel(Node& car, const CarShape& shape, Rgba paint) {
   body.farDistance = kNearDistance;
   body.drawDistance = kDrawDistance;
   body.SetColorOverride(paint);
+  body.fadesFromSight = true;  // A car that comes between the camera and the rider must not hide them.
 
   AddContactShadow(car, kUp * shape.wheelRadius, {shape.width * 1.3f, shape.length * 1.12f},
                    MaskOf(foundation::layers::kGround));
@@ -58,6 +60,7 @@ CarModel AddCarModel(Node& car, const CarShape& shape, Rgba paint) {
     auto& wheel = model.wheels[i]->Add<MeshRenderer>(SharedMesh("Wheel", CarWheelMesh), BodyMaterial());
     // They outlast the near body by a little, so that the car is never without.
     wheel.drawDistance = kNearDistance + shape.length;
+    wheel.fadesFromSight = true;
   }
   return model;
 }

@@ -4,11 +4,13 @@
 
 namespace ks::content {
 
+float GlowRenderer::Outside(Vec3 point) const {
+  const Vec3 local = GetNode().InverseTransformPoint(point);
+  return std::max(Length(Flat(local)) - radius, local.y - wallTop);
+}
+
 float GlowRenderer::ShareSeenFrom(Vec3 eye) const {
-  const Vec3 local = GetNode().InverseTransformPoint(eye);
-  // How far the eye is outside the drum that the wall bounds; 0 or less within it.
-  const float outside = std::max(Length(Flat(local)) - radius, local.y - wallTop);
-  return Clamp01((outside - clearGap) / (fadeGap - clearGap));
+  return Clamp01((Outside(eye) - clearGap) / (fadeGap - clearGap));
 }
 
 void GlowRenderer::Submit(DrawQueue& queue) const {

@@ -17,6 +17,8 @@ class GlowRenderer final : public MeshRenderer {
 
   /// How much of it shows from there: 0 inside or against the wall, 1 from further off.
   float ShareSeenFrom(Vec3 eye) const;
+  /// Metres by which a point stands outside the drum that the wall bounds; 0 or less within it.
+  float Outside(Vec3 point) const;
   void Submit(DrawQueue& queue) const override;
 };
 

@@ -158,6 +158,10 @@ void AddBeacon(Node& root, Marker marker, std::string_view title, float radius) 
   GlowRenderer& glow = root.AddChild("Glow").Add<GlowRenderer>(GlowMesh(radius), HologramMaterial());
   glow.radius = radius;
   glow.wallTop = kWallTop;
+  // The chase camera rides lower than the top of the wall: from a couple of metres off, the wall would wash
+  // the lower half of its picture in the beacon's colour.
+  glow.clearGap = 3.f;
+  glow.fadeGap = 6.5f;
   glow.SetColorOverride(MarkerColor(marker));
   glow.castShadows = false;
 

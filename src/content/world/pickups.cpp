@@ -67,6 +67,7 @@ void AddModel(Node& root, const std::string& name, Shape (*model)(bool near)) {
   renderer.farMesh = mesh(false);
   renderer.farDistance = kFarDistance;
   renderer.drawDistance = kDrawDistance;
+  renderer.fadesFromSight = true;  // Close to the lens, one coin would fill a quarter of the picture.
   AddTrigger<SphereCollider>(root, kReach, kHover);
 }
 

@@ -19,13 +19,20 @@ void CameraBrain::OnPhase() {
     newest->ForgetMotion();
   }
   live_ = newest;
-  if (!live_) return;
+  if (!live_) {
+    if (camera_) camera_->subject.reset();
+    return;
+  }
 
   const CameraState& state = blender_.Mix(live_->Evaluate(Time::Delta()), Time::Delta());
   GetNode().SetPositionAndRotation(state.position, state.rotation);
   if (!camera_) return;
   camera_->fieldOfView = state.lens.fieldOfView;
   camera_->nearClipPlane = state.lens.nearClip;
+  // What fades from sight is what would hide the followed subject, not the point ahead that the shot aims at.
+  const Ref<Node> sighted = live_->SightTarget();
+  camera_->subject = sighted ? sighted->Position() : state.subject;
+  camera_->subjectReach = live_->subjectReach;
 }
 
 }  // namespace ks::inline engine

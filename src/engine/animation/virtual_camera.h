@@ -37,6 +37,9 @@ class VirtualCameraBase : public Component {
   /// Where what the shot is centred on stands instead, from the middle of the screen's safe area: in heights
   /// of the screen, x to the right and y up. The shot turns to put it there, and keeps its horizon level.
   std::optional<Vec2> screenSpot;
+  /// Metres round what it films that belong to the subject too, as a wreck and its thrown rider on either
+  /// side.
+  float subjectReach = 0.f;
 
   /// Degrees by which obstacles have swung the camera from its plain place: up, and round to the right.
   struct Swing {
@@ -46,6 +49,9 @@ class VirtualCameraBase : public Component {
 
   /// The newest enabled camera that is not part of another.
   static Ref<VirtualCameraBase> Newest();
+
+  /// What must not be hidden: `sightOrigin`, else `follow`; none without either.
+  Ref<Node> SightTarget() const { return sightOrigin ? sightOrigin : follow; }
 
   /// Advances the shot, and moves this node to it.
   CameraState Evaluate(float deltaTime);

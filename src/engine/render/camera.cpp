@@ -47,7 +47,8 @@ View Camera::MakeView() const {
           .forward = node.Forward(),
           .layers = cullingMask,
           .layerDistances = layerCullDistances,
-          .distanceScale = orthographic ? 0.f : 1.f / QualitySettings::Current().detailRange};
+          .distanceScale = orthographic ? 0.f : 1.f / QualitySettings::Current().detailRange,
+          .sight = subject ? std::optional<Sight>({node.Position(), *subject, subjectReach}) : std::nullopt};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {

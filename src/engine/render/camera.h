@@ -27,6 +27,9 @@ class Camera : public Component {
       kInfinity;      ///< Caps the tier's radius of sharp shadows; less is sharper, for a close-up.
   TexturePtr target;  ///< From Texture::CreateTarget.
   int depth = 0;      ///< The highest becomes the main camera.
+  /// What it films, which things drawn to fade from sight must leave in view. Set by a camera brain.
+  std::optional<Vec3> subject;
+  float subjectReach = 0;  ///< Metres round the subject that belong to it.
 
   /// Of the enabled cameras without a target, the one of greatest depth; of those, the last enabled.
   static Ref<Camera> Main();

@@ -19,7 +19,7 @@ uint32_t CountOf(const std::vector<T>& list) {
 
 bool DrawAlike(const MeshBatch& a, const MeshBatch& b) {
   return a.mesh == b.mesh && a.material == b.material && a.bones.count == 0 && b.bones.count == 0 &&
-         a.receivesShadows == b.receivesShadows && a.mirrored == b.mirrored;
+         a.receivesShadows == b.receivesShadows && a.mirrored == b.mirrored && a.faded == b.faded;
 }
 
 bool IsACopyOf(const MeshBatch& batch, const MeshBatch& item) {
@@ -56,6 +56,7 @@ void DrawQueue::Offer(const Renderer& renderer, const Bounds& bounds) {
   renderer_ = &renderer;
   rendererBounds_ = bounds;
   rendererDistance_ = Distance(view_.eye, bounds.ClosestPoint(view_.eye));
+  rendererOpacity_ = renderer.FadesAsAWhole() ? SightOpacity(bounds) : 1.f;
   firstBone_ = CountOf(bones_);
   spriteRunOpen_ = false;
   renderer.Submit(*this);
@@ -79,10 +80,20 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint) {
   }
 }
 
+float DrawQueue::SightOpacity(const Bounds& bounds) const {
+  const bool fades = renderer_ && renderer_->fadesFromSight && view_.sight && !view_.castersOnly;
+  return fades ? view_.sight->OpacityOf(bounds) : 1.f;
+}
+
 void DrawQueue::AddPart(const Mesh& mesh, IndexRange indices, int slot, const Mat4& toWorld, Rgba tint) {
   const Material* material = renderer_->materials[slot].get();
   if (!material || indices.count == 0) return;
   if (view_.castersOnly && material->blend != Blend::Opaque) return;
+  // A renderer that draws scattered copies fades none as a whole: it gives each copy's opacity in the tint.
+  tint.a *= rendererOpacity_;
+  const bool faded =
+      renderer_->fadesFromSight && !view_.castersOnly && material->blend == Blend::Opaque && tint.a < 1.f;
+  if (faded && tint.a <= 0.f) return;  // Faded right out: not worth a call.
   items_.push_back({.batch = {.mesh = &mesh,
                               .material = material,
                               .indices = indices,
@@ -90,7 +101,8 @@ void DrawQueue::AddPart(const Mesh& mesh, IndexRange indices, int slot, const Ma
                               .bounds = rendererBounds_,
                               .distance = rendererDistance_,
                               .receivesShadows = renderer_->receiveShadows,
-                              .mirrored = Dot(Cross(toWorld[0], toWorld[1]), Vec3(toWorld[2])) < 0.f},
+                              .mirrored = Dot(Cross(toWorld[0], toWorld[1]), Vec3(toWorld[2])) < 0.f,
+                              .faded = faded},
                     .instance = {TopRows(toWorld), renderer_->ColorOf(slot) * tint},
                     .materialRank = RankOf(*material)});
 }
@@ -116,7 +128,8 @@ void DrawQueue::FinishMeshes() {
   solidOrder_.clear();
   blendedOrder_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
-    (items_[i].batch.material->blend == Blend::Opaque ? solidOrder_ : blendedOrder_).push_back(i);
+    const MeshBatch& batch = items_[i].batch;
+    (batch.material->blend == Blend::Opaque && !batch.faded ? solidOrder_ : blendedOrder_).push_back(i);
   }
   std::ranges::sort(solidOrder_, {}, [this](uint32_t i) {
     const MeshBatch& batch = items_[i].batch;

@@ -32,6 +32,7 @@ struct MeshBatch {
   float distance = 0;
   bool receivesShadows = true;
   bool mirrored = false;
+  bool faded = false;  ///< Solid, but drawn see-through with the blended things.
 };
 
 /// A corner of an unlit, blended quad.
@@ -62,6 +63,9 @@ class DrawQueue {
   const View& GetView() const { return view_; }
   /// From the eye to the nearest side of the renderer that is submitting.
   float RendererDistance() const { return rendererDistance_; }
+  /// How opaque what the submitting renderer draws within these bounds must look, as it fades from the
+  /// view's sight: 1 for a renderer that does not fade.
+  float SightOpacity(const Bounds& bounds) const;
   /// Every sub-mesh, in the submitting renderer's materials.
   void AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint = {1, 1, 1, 1});
   /// One run of a mesh's indices, in one of the submitting renderer's materials. Runs that follow on from
@@ -95,6 +99,7 @@ class DrawQueue {
   const Renderer* renderer_ = nullptr;
   Bounds rendererBounds_;
   float rendererDistance_ = 0;
+  float rendererOpacity_ = 1;
   uint32_t firstBone_ = 0;
   bool spriteRunOpen_ = false;
 

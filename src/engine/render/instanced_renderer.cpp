@@ -9,7 +9,7 @@ void InstancedRenderer::Add(const Pose& toWorld, Rgba tint) {
   KS_ASSERT(mesh);
   const Bounds bounds = mesh->LocalBounds().Transformed(toWorld);
   spheres_.push_back({bounds.Center(), Length(bounds.Size()) * 0.5f});
-  copies_.push_back({toWorld.ToMatrix(), tint});
+  copies_.push_back({toWorld.ToMatrix(), tint, bounds});
   bounds_.Include(bounds);
 }
 
@@ -20,7 +20,10 @@ void InstancedRenderer::Submit(DrawQueue& queue) const {
     const float distance = Distance(view.eye, sphere.centre) - sphere.radius;
     if (distance * view.distanceScale > drawDistance || !view.frustum.Touches(sphere.centre, sphere.radius))
       continue;
-    queue.AddMesh(*MeshFor(view, distance), copies_[i].toWorld, copies_[i].tint);
+    const Copy& copy = copies_[i];
+    Rgba tint = copy.tint;
+    tint.a *= queue.SightOpacity(copy.bounds);
+    queue.AddMesh(*MeshFor(view, distance), copy.toWorld, tint);
   }
 }
 

@@ -16,6 +16,7 @@ class InstancedRenderer : public MeshRenderer {
 
   Bounds WorldBounds() const override { return bounds_; }
   void Submit(DrawQueue& queue) const override;
+  bool FadesAsAWhole() const override { return false; }
 
  private:
   struct Sphere {
@@ -25,6 +26,7 @@ class InstancedRenderer : public MeshRenderer {
   struct Copy {
     Mat4 toWorld;
     Rgba tint;
+    Bounds bounds;  ///< In world space.
   };
 
   std::vector<Sphere> spheres_;  ///< Apart from the copies, so that culling runs through little memory.

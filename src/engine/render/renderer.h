@@ -25,6 +25,8 @@ class Renderer : public Component {
   /// A promise that it never moves. Static casters throw shadows at any distance and on every tier for free.
   bool isStatic = false;
   float drawDistance = kAnyDistance;  ///< Metres to its nearest side, at the tier High.
+  /// Fades, seen through, while it stands between a camera and what it films, or just before the lens.
+  bool fadesFromSight = false;
 
   /// The material of a slot as it is shared, or none.
   MaterialPtr SharedMaterial(int slot = 0) const;
@@ -47,6 +49,8 @@ class Renderer : public Component {
   virtual void Submit(DrawQueue& queue) const = 0;
   /// Whether layer, distance and frustum let a view see these bounds of this renderer.
   bool IsSeenFrom(const View& view, const Bounds& bounds) const;
+  /// Whether the queue fades it by its whole bounds; one that draws scattered copies fades each by itself.
+  virtual bool FadesAsAWhole() const { return true; }
 
  protected:
   /// Subclasses that override these call them too.

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include <optional>
+
 #include "engine/render/frustum.h"
+#include "engine/render/sight.h"
 #include "engine/scene/layer.h"
 
 namespace ks::inline engine {
@@ -26,6 +29,7 @@ struct View {
   /// only an outline, so its pass takes the cheaper model sooner.
   float modelDistanceScale = 1;
   bool castersOnly = false;
+  std::optional<Sight> sight;  ///< Of a camera that films a subject, in the passes that show colour.
 };
 
 }  // namespace ks::inline engine

@@ -128,6 +128,38 @@ TEST_F(RenderTest, AStandInShadowShowsOnlyWhereSharpShadowsLeaveMovingThingsOut)
   EXPECT_EQ(spritesDrawn(), 0u) << "over nothing, it is gone";
 }
 
+TEST_F(RenderTest, WhatStandsBetweenTheEyeAndTheSubjectIsDrawnSeeThrough) {
+  camera.subject = kForward * 10.f;
+  const auto add = [&](const char* name, Vec3 at, bool fades) {
+    Node::Create(name, {at}).Add<MeshRenderer>(mesh, material).fadesFromSight = fades;
+  };
+  add("Across", {0.f, 0.f, 5.f}, true);
+  add("Aside", {2.f, 0.f, 5.f}, true);
+  add("Beyond", {0.f, 0.f, 14.f}, true);
+  add("AtTheLens", {0.f, 0.f, 0.6f}, true);
+  add("Fixed", {0.f, 0.f, 6.f}, false);
+  auto& lamps = Node::Create("Lamps").Add<InstancedRenderer>(mesh, material);
+  lamps.fadesFromSight = true;
+  for (const float x : {0.f, 2.5f}) lamps.Add({{x, 0.f, 8.f}});
+
+  Gather();
+  // Each solid one that stays: aside, beyond, fixed and the lamp off the line; the one at the lens is gone.
+  size_t solid = 0;
+  for (const MeshBatch& batch : queue.Solid()) solid += batch.instances.count;
+  EXPECT_EQ(solid, 4u);
+  ASSERT_EQ(queue.Blended().size(), 1u);
+  EXPECT_EQ(queue.Blended()[0].instances.count, 2u);
+  for (const MeshInstance& instance : queue.Instances()) {
+    if (instance.tint.a < 1.f) {
+      EXPECT_FLOAT_EQ(instance.tint.a, Sight::kFaintest);
+    }
+  }
+
+  camera.subject.reset();
+  Gather();
+  EXPECT_TRUE(queue.Blended().empty());
+}
+
 TEST(DrawList, ShapesJoinAnEarlierBatchUnlessSomethingLiesBetween) {
   const TexturePtr glyphs = Texture::Create({});
   DrawList list;

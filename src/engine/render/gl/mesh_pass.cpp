@@ -133,7 +133,8 @@ uint32_t MeshPass::FeaturesOf(const MeshBatch& batch) const {
   const auto when = [](bool condition, uint32_t features) { return condition ? features : 0; };
   return SkinFeatures(batch) | when(material.texture != nullptr, kTextured) | when(material.glazed, kGlazed) |
          when(material.decal || material.rust > 0.f, kDetail) |
-         when(material.grain > 0.f, allowed_ & kGrain) | when(material.blend != Blend::Opaque, kBlended) |
+         when(material.grain > 0.f, allowed_ & kGrain) |
+         when(material.blend != Blend::Opaque || batch.faded, kBlended) |
          when(material.shading == Shading::DistanceField, kDistanceField | kTextured) |
          when(material.shading != Shading::DistanceField && material.cutoff > 0.f, kCutout) |
          when(material.shading == Shading::Water, kWater) | when(lit, kLit) |
