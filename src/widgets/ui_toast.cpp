@@ -1,6 +1,7 @@
 #include "widgets/ui_toast.h"
 
 #include "device/audio/sound_manager.h"
+#include "engine/render/screen_cover.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/ui_anim_manager.h"
@@ -63,7 +64,10 @@ void UIToast::PlaySound() const {
 
 Routine UIToast::CountDown(Ref<foundation::UIAnim> panel, float seconds) {
   while (seconds > 0.f) {
-    seconds -= Time::Delta();
+    // The loading picture lies over the toast, and nobody reads it there: its time starts when the picture
+    // goes. So a notice raised as the next scene is set up, such as the one after a video that opens a
+    // track, greets the ride instead of passing unseen.
+    if (!ScreenCover::AnyEnabled()) seconds -= Time::Delta();
     co_await NextFrame();
   }
   if (panel) panel->Hide();

@@ -21,7 +21,8 @@ class UIToast : public Component {
   Ref<Node> disableTouch;  ///< Covers the screen while a loading toast is up.
   std::shared_ptr<AudioClip> soundNotice, soundLoading, soundError;
 
-  /// The duration is in scaled seconds. Without an icon the toast keeps the one it has.
+  /// The duration is in scaled seconds, not counting those under the loading picture. Without an icon the
+  /// toast keeps the one it has.
   static void ShowNotice(const std::string& message, float durationAutoHide = kUsualDuration,
                          SpriteRef icon = {});
   /// Also blocks touches.

@@ -1,3 +1,4 @@
+#include "engine/render/screen_cover.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/ui_anim_manager.h"
@@ -58,6 +59,19 @@ TEST_F(WidgetsTest, OnlyALoadingToastBlocksTouchesAndItWaitsOutAPause) {
   EXPECT_TRUE(toast.disableTouch->IsActive());
   UIToast::ShowNotice("Sent");
   EXPECT_FALSE(toast.disableTouch->IsActive());
+}
+
+// Under the loading picture the toast is not read, so its time starts only once the picture has gone.
+TEST_F(WidgetsTest, TheCountDownWaitsOutTheLoadingPicture) {
+  ScreenCover& cover = Spawn<ScreenCover>();
+  UIToast::ShowNotice("Trial end in 24h...", 1.f);
+  RunSeconds(3.f);
+  EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsShow);
+  cover.GetNode().SetActive(false);
+  RunSeconds(0.5f);
+  EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsShow);
+  RunSeconds(1.f);
+  EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsHide);
 }
 
 TEST_F(WidgetsTest, TheCountDownMayOutliveTheToast) {

@@ -2,6 +2,7 @@
 #include "content/screens/shared_screens.h"
 #include "content/sound/sounds.h"
 #include "content/theme/theme.h"
+#include "engine/ui/keep_clear.h"
 #include "foundation/ui/safe_area.h"
 #include "foundation/ui/screen_utils.h"
 #include "foundation/ui/ui_anim_manager.h"
@@ -41,6 +42,9 @@ void AddToastPlate(Node& root, widgets::UIToast& toast) {
   auto& fitter = plate.Add<ContentSizeFitter>();
   fitter.fitWidth = true;
   fitter.maxSize.x = kPlateMostWidth;
+  // Over a ride it stands where the signs of the nearest markers often float: they fade under it, as under
+  // the riding screen's panels, rather than show half.
+  plate.Add<KeepClear>();
 
   const auto decorate = [](Image& image) {
     image.slant = kSlant;

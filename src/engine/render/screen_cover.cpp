@@ -4,6 +4,8 @@
 
 namespace ks::inline engine {
 
+bool ScreenCover::AnyEnabled() { return RenderWorld::Get().screenCovers > 0; }
+
 void ScreenCover::OnEnable() { ++RenderWorld::Get().screenCovers; }
 void ScreenCover::OnDisable() { --RenderWorld::Get().screenCovers; }
 

@@ -8,6 +8,10 @@ namespace ks::inline engine {
 /// world is not drawn to the screen at all: nobody would see it, and a software renderer would still shade
 /// every pixel of it and hold the frame in memory.
 class ScreenCover : public Component {
+ public:
+  /// Whether one is enabled, so that what is drawn beneath it goes unseen.
+  static bool AnyEnabled();
+
  private:
   void OnEnable() override;
   void OnDisable() override;
