@@ -18,10 +18,17 @@ using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 // JSON cannot tell 1 from 1.0 reliably, so the file has one object for each type.
 constexpr std::string_view kSections[] = {"integers", "floats", "strings"};
 
+struct ReadPreferences {
+  PreferenceMap values;
+  /// Some value was left out: the file no longer holds what the store does, and the next save mends it, so
+  /// that the same warning does not come back at every launch.
+  bool leftOut = false;
+};
+
 /// Reads each value of a section, or leaves it out with a warning that names it: one wrong value, a text
 /// where a number belongs or a number too large for its type, falls back to its default alone.
 template <class Read>
-void ReadSection(const Json& file, std::string_view name, Read read, PreferenceMap& values) {
+void ReadSection(const Json& file, std::string_view name, Read read, ReadPreferences& into) {
   const Json* section = file.Find(name);
   if (!section) return;
   std::span<const Json> entries;
@@ -29,26 +36,28 @@ void ReadSection(const Json& file, std::string_view name, Read read, PreferenceM
     entries = section->Members();
   } catch (const JsonError& error) {
     Log::Warning("Preferences of one kind are back at their defaults: {}", error.what());
+    into.leftOut = true;
     return;
   }
   for (const Json& entry : entries) {
     try {
-      values[entry.Key()] = read(entry);
+      into.values[entry.Key()] = read(entry);
     } catch (const JsonError& error) {
       Log::Warning("A preference is back at its default: {}", error.what());
+      into.leftOut = true;
     }
   }
 }
 
 /// Only a file that is not an object is damaged as a whole (Members() throws for it); a section that is
 /// absent holds nothing.
-PreferenceMap FromJson(const Json& file) {
-  PreferenceMap values;
-  if (file.Members().empty()) return values;
-  ReadSection(file, kSections[0], [](const Json& entry) -> Preference { return entry.AsInt(); }, values);
-  ReadSection(file, kSections[1], [](const Json& entry) -> Preference { return entry.AsFloat(); }, values);
-  ReadSection(file, kSections[2], [](const Json& entry) -> Preference { return entry.AsText(); }, values);
-  return values;
+ReadPreferences FromJson(const Json& file) {
+  ReadPreferences read;
+  if (file.Members().empty()) return read;
+  ReadSection(file, kSections[0], [](const Json& entry) -> Preference { return entry.AsInt(); }, read);
+  ReadSection(file, kSections[1], [](const Json& entry) -> Preference { return entry.AsFloat(); }, read);
+  ReadSection(file, kSections[2], [](const Json& entry) -> Preference { return entry.AsText(); }, read);
+  return read;
 }
 
 Json ToJson(const PreferenceMap& values) {
@@ -115,9 +124,10 @@ class PreferenceStore final : public System {
   Result<> Load() {
     try {
       if (!Storage::Files().Exists(file_)) return {};
-      Result<PreferenceMap> read = Json::Read(Storage::Files().Read(file_), file_.string(), FromJson);
+      Result<ReadPreferences> read = Json::Read(Storage::Files().Read(file_), file_.string(), FromJson);
       if (!read) return read.GetError();
-      values_ = std::move(*read);
+      values_ = std::move(read->values);
+      changed_ = read->leftOut;
       return {};
     } catch (const FileError& error) {
       return Error{error.what()};

@@ -7,7 +7,8 @@ namespace ks::inline engine {
 
 /// Small settings that outlast a launch. A key holds one value of one type: read as another type, it
 /// gives the fallback. Nothing here throws; a damaged file is logged, set aside and taken as empty, and a
-/// value of the wrong type in a sound one is left out alone, with a warning that names it.
+/// value of the wrong type in a sound one is left out alone, with a warning that names it, and is gone from
+/// the file at the next save.
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "preferences.json";

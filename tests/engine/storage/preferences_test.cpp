@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/storage/storage.h"
 #include "support/engine_test.h"
 #include "support/memory_file_system.h"
@@ -78,6 +80,14 @@ TEST_F(PreferencesTest, AWrongValueFallsBackAloneWithAWarningThatNamesIt) {
   }
   EXPECT_EQ(Log::ErrorCount(), 0);
   EXPECT_FALSE(disk.files.contains(file.string() + ".damaged"));
+
+  // The next save keeps the others and drops the wrong ones, which then warn no more.
+  Relaunch();
+  EXPECT_THAT(disk.files[file], testing::HasSubstr("\"YearOfBirth\": 1990"));
+  EXPECT_THAT(disk.files[file], testing::Not(testing::HasSubstr("MusicIndex")));
+  Log::Clear();
+  EXPECT_EQ(Preferences::GetString("Consent"), "Obtained");
+  EXPECT_FALSE(Logged("back at its default"));
 }
 
 TEST_F(PreferencesTest, ASectionOfTheWrongTypeOrNoneLeavesTheOthers) {
@@ -88,6 +98,8 @@ TEST_F(PreferencesTest, ASectionOfTheWrongTypeOrNoneLeavesTheOthers) {
     EXPECT_EQ(Preferences::GetString("Consent"), "Obtained") << text;
     EXPECT_EQ(Log::ErrorCount(), 0) << text;
     EXPECT_FALSE(disk.files.contains(file.string() + ".damaged")) << text;
+    Relaunch();
+    EXPECT_THAT(disk.files[file], testing::Not(testing::HasSubstr("[1]"))) << text;
   }
   EXPECT_EQ(CountLogged("integers: expected an object"), 1);
 }
