@@ -96,16 +96,18 @@ for name in folder/*.game.gd folder/preferences.json folder/analytics.jsonl; do
 done
 
 # The game reads its options again once its window is open: a pipe on its command line is read once.
+# A log of its own, so that the wait below cannot find the line in the last launch's log and signal the game
+# before it has started.
 env --default-signal=INT SDL_VIDEODRIVER=offscreen "$build/kickstand" --size 640x360 --data-dir game \
-  --platform <(cat platform.json) 2>log.txt &
+  --platform <(cat platform.json) 2>game_log.txt &
 game=$!
 children+=("$game")
 deadline=$((SECONDS + 90))
-until grep -qF "Remote values were not fetched: Couldn't connect" log.txt; do
-  kill -0 "$game" 2>/dev/null || fail "the game did not read its platform settings from a pipe: $(tail -3 log.txt)"
-  ((SECONDS < deadline)) || fail "the game never asked the server of its platform settings: $(tail -3 log.txt)"
+until grep -qF "Remote values were not fetched: Couldn't connect" game_log.txt; do
+  kill -0 "$game" 2>/dev/null || fail "the game did not read its platform settings from a pipe: $(tail -3 game_log.txt)"
+  ((SECONDS < deadline)) || fail "the game never asked the server of its platform settings: $(tail -3 game_log.txt)"
   sleep 0.3
 done
 kill -INT "$game"
-wait "$game" || fail "the game with its platform settings in a pipe ended with $?: $(tail -3 log.txt)"
+wait "$game" || fail "the game with its platform settings in a pipe ended with $?: $(tail -3 game_log.txt)"
 unset 'children[-1]'
