@@ -104,7 +104,7 @@ constexpr float kNearLens = 1.f;      ///< Metres round the lens.
 float OpacityInSight(const Renderer& renderer, const Camera& camera) {
   if (!renderer.fadesFromSight || !camera.subject) return 1.f;
   return Sight{camera.GetNode().Position(), *camera.subject, camera.subjectReach}.OpacityOf(
-      renderer.WorldBounds());
+      renderer.SightBounds());
 }
 
 /// Whether a solid part drawn under the node, within that ball, shows at full strength.
