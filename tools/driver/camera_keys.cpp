@@ -10,6 +10,7 @@
 #include "driver/player_bike.h"
 #include "driver/watches.h"
 #include "engine/animation/humanoid.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
@@ -104,7 +105,7 @@ constexpr float kNearLens = 1.f;      ///< Metres round the lens.
 float OpacityInSight(const Renderer& renderer, const Camera& camera) {
   if (!renderer.fadesFromSight || !camera.subject) return 1.f;
   return Sight{camera.GetNode().Position(), *camera.subject, camera.subjectReach}.OpacityOf(
-      renderer.WorldBounds());
+      renderer.SightBounds());
 }
 
 /// Whether a solid part drawn under the node, within that ball, shows at full strength.
@@ -154,6 +155,12 @@ const Key kGlow("glow:", [](Player&, const std::string& name) -> std::string {
   const Ref<content::GlowRenderer> glow = place ? place->GetInChildren<content::GlowRenderer>() : nullptr;
   if (!glow || !camera) return "none";
   return FormatNumber(glow->ShareSeenFrom(camera->GetNode().Position()), "0.00");
+});
+
+/// `camera.follow`: the node that the newest virtual camera follows, or `none`.
+const Key kFollow("camera.follow", []() -> std::string {
+  const Ref<VirtualCameraBase> shot = VirtualCameraBase::Newest();
+  return shot && shot->follow ? shot->follow->Name() : "none";
 });
 
 const Key kDistance("camera.distance", []() -> std::string {

@@ -144,6 +144,7 @@ class CameraController : public Component {
   // A wreck is filmed from beside the line from the bike to its thrown rider, far enough back to see both.
   Ref<Node> wreckFrame_;  ///< Between them, facing away from the camera.
   Ref<Node> wreckAim_;
+  Ref<Node> framedWreck_;  ///< The wreck of the crash that the frame was made for.
   Vec3 wreckHeading_ = kZero;
   float wreckShare_ = 0.f;     ///< Of the way from following the rider alone to framing both.
   float wreckPullBack_ = 0.f;  ///< Metres beyond the ring that the camera stands back, to fit them in.

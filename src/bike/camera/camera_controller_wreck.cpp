@@ -30,6 +30,8 @@ void CameraController::UpdateWreckFrame() {
   const RagdollActivator& crash = *bikeController->bikeReferences.ragdollActivator;
   const Ref<Camera> view = Camera::Main();
   if (!crash.hipTransform || !crash.bikeRagdollInstance || !view) return;
+  // A new crash, as when a teleport throws the rider off again at once, is followed from its start.
+  if (wreckShare_ > 0.f && crash.bikeRagdollInstance != framedWreck_) LeaveWreckFrame();
   const Vec3 rider = crash.hipTransform->Position();
   const Vec3 wreck = crash.bikeRagdollInstance->Position();
   const Vec3 across = Flat(rider - wreck);
@@ -37,6 +39,7 @@ void CameraController::UpdateWreckFrame() {
   const bool resting = crash.GetBodySpeed() < kRestingSpeed && spread < kWidestSpread;
   if (wreckShare_ <= 0.f && !resting) return;
 
+  framedWreck_ = crash.bikeRagdollInstance;
   if (!wreckFrame_) {
     wreckFrame_ = GetNode().AddChild("WreckFrame");
     wreckAim_ = wreckFrame_->AddChild("WreckAim", {kDown * kAimDrop});
@@ -75,14 +78,19 @@ void CameraController::UpdateWreckFrame() {
   wreckPullBack_ = std::max(halfWidth / tangent - ring, 0.f);
 }
 
+// Still in the crash, as when the player changes camera, the chase cameras go back to the rider's hips that
+// the crash gave them.
 void CameraController::LeaveWreckFrame() {
   wreckShare_ = 0.f;
   wreckPullBack_ = 0.f;
+  framedWreck_ = nullptr;
+  const Ref<RagdollActivator> crash = bikeController->bikeReferences.ragdollActivator;
+  const Ref<Node> hips = bikeController->InCrash() && crash ? crash->hipTransform : nullptr;
   for (CameraData& data : cameraDatas) {
     VirtualCameraBase& camera = *data.virtualCamera;
     camera.subjectReach = 0.f;
-    if (camera.follow == wreckFrame_) camera.follow = data.initialFollow;
-    if (camera.lookAt == wreckAim_) camera.lookAt = data.initialLookAt;
+    if (camera.follow == wreckFrame_) camera.follow = hips ? hips : data.initialFollow;
+    if (camera.lookAt == wreckAim_) camera.lookAt = hips ? hips : data.initialLookAt;
     // Back on its wheels the bike is filmed from behind at once, not from where the wreck was held.
     if (data.cameraOffset) data.cameraOffset->offset = data.startOffset;
   }

@@ -28,7 +28,7 @@ MaterialPtr BodyMaterial() {
   return SharedMaterial({.name = "Body", .gloss = 1.f, .metallic = 1.f, .glow = 1.5f});
 }
 
-void AddLamp(Node& group, Vec3 position, Vec3 size, Rgba color) {
+void AddLamp(Node& group, MeshRenderer& body, Vec3 position, Vec3 size, Rgba color) {
   auto& lamp =
       group.AddChild("Lamp", {.position = position, .scale = size})
           .Add<MeshRenderer>(SharedMesh("Lamp", CarLampMesh), SharedMaterial({.name = "Lamp", .glow = 1.2f}));
@@ -36,6 +36,7 @@ void AddLamp(Node& group, Vec3 position, Vec3 size, Rgba color) {
   lamp.castShadows = false;
   lamp.drawDistance = kLampDistance;
   lamp.fadesFromSight = true;
+  lamp.fadesWith = body;
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ CarModel AddCarModel(Node& car, const CarShape& shape, Rgba paint) {
     auto& wheel = model.wheels[i]->Add<MeshRenderer>(SharedMesh("Wheel", CarWheelMesh), BodyMaterial());
     // They outlast the near body by a little, so that the car is never without.
     wheel.drawDistance = kNearDistance + shape.length;
+    // By the body's bounds: a wheel left whole beside a body that has faded would hang in the air.
     wheel.fadesFromSight = true;
+    wheel.fadesWith = body;
   }
   return model;
 }
@@ -69,11 +72,12 @@ void AddCarLamps(Node& car, const CarShape& shape, CarModel& model) {
   model.brakeLights = car.AddChild("BrakeLights");
   model.leftSignal = car.AddChild("LeftSignal");
   model.rightSignal = car.AddChild("RightSignal");
+  MeshRenderer& body = *model.body->Get<MeshRenderer>();
   for (const auto& [signal, side] : {std::pair(model.leftSignal, -1.f), {model.rightSignal, 1.f}}) {
     const Vec3 mirror(side, 1.f, 1.f);
-    AddLamp(*model.brakeLights, shape.TailLamp() * mirror, kLampSize * 1.08f, kBrakeRed);
+    AddLamp(*model.brakeLights, body, shape.TailLamp() * mirror, kLampSize * 1.08f, kBrakeRed);
     for (const Vec3& lamp : {shape.Headlamp(), shape.TailLamp()})
-      AddLamp(*signal, (lamp + kSignalOffset) * mirror, kSignalSize * 1.15f, kSignalAmber);
+      AddLamp(*signal, body, (lamp + kSignalOffset) * mirror, kSignalSize * 1.15f, kSignalAmber);
   }
   for (const Ref<Node>& group : {model.brakeLights, model.leftSignal, model.rightSignal})
     group->SetActive(false);

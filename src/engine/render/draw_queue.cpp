@@ -56,7 +56,9 @@ void DrawQueue::Offer(const Renderer& renderer, const Bounds& bounds) {
   renderer_ = &renderer;
   rendererBounds_ = bounds;
   rendererDistance_ = Distance(view_.eye, bounds.ClosestPoint(view_.eye));
-  rendererOpacity_ = renderer.FadesAsAWhole() ? SightOpacity(bounds) : 1.f;
+  rendererOpacity_ = 1.f;
+  if (renderer.fadesFromSight && renderer.FadesAsAWhole())
+    rendererOpacity_ = SightOpacity(renderer.fadesWith ? renderer.SightBounds() : bounds);
   firstBone_ = CountOf(bones_);
   spriteRunOpen_ = false;
   renderer.Submit(*this);
@@ -78,6 +80,13 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint) {
     if (casts && items_.size() > firstItem && ExtendCaster(items_.back().batch, *material, part)) continue;
     AddPart(mesh, part, static_cast<int>(slot), toWorld, tint);
   }
+}
+
+void DrawQueue::AddCopy(const Mesh& mesh, const Mat4& toWorld, Rgba tint, const Bounds& bounds) {
+  rendererBounds_ = bounds;
+  rendererDistance_ = Distance(view_.eye, bounds.ClosestPoint(view_.eye));
+  tint.a *= SightOpacity(bounds);
+  AddMesh(mesh, toWorld, tint);
 }
 
 float DrawQueue::SightOpacity(const Bounds& bounds) const {

@@ -63,11 +63,11 @@ class DrawQueue {
   const View& GetView() const { return view_; }
   /// From the eye to the nearest side of the renderer that is submitting.
   float RendererDistance() const { return rendererDistance_; }
-  /// How opaque what the submitting renderer draws within these bounds must look, as it fades from the
-  /// view's sight: 1 for a renderer that does not fade.
-  float SightOpacity(const Bounds& bounds) const;
   /// Every sub-mesh, in the submitting renderer's materials.
   void AddMesh(const Mesh& mesh, const Mat4& toWorld, Rgba tint = {1, 1, 1, 1});
+  /// One of the scattered copies that a renderer draws, within these world bounds. It sorts and fades by its
+  /// own place, not by the bounds of them all: seen through, a far copy must not be drawn over a near thing.
+  void AddCopy(const Mesh& mesh, const Mat4& toWorld, Rgba tint, const Bounds& bounds);
   /// One run of a mesh's indices, in one of the submitting renderer's materials. Runs that follow on from
   /// each other in the same place share a call.
   void AddPart(const Mesh& mesh, IndexRange indices, int slot, const Mat4& toWorld, Rgba tint = {1, 1, 1, 1});
@@ -91,6 +91,9 @@ class DrawQueue {
   };
 
   int RankOf(const Material& material);
+  /// How opaque what the submitting renderer draws within these bounds must look, as it fades from the
+  /// view's sight: 1 for a renderer that does not fade.
+  float SightOpacity(const Bounds& bounds) const;
   void Merge(std::span<const uint32_t> order, std::vector<MeshBatch>& batches);
   void FinishMeshes();
   void FinishSprites();

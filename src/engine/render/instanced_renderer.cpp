@@ -21,9 +21,7 @@ void InstancedRenderer::Submit(DrawQueue& queue) const {
     if (distance * view.distanceScale > drawDistance || !view.frustum.Touches(sphere.centre, sphere.radius))
       continue;
     const Copy& copy = copies_[i];
-    Rgba tint = copy.tint;
-    tint.a *= queue.SightOpacity(copy.bounds);
-    queue.AddMesh(*MeshFor(view, distance), copy.toWorld, tint);
+    queue.AddCopy(*MeshFor(view, distance), copy.toWorld, copy.tint, copy.bounds);
   }
 }
 

@@ -58,6 +58,11 @@ void Renderer::AnnounceVisibility(bool visible) {
   if (std::exchange(wasVisible_, visible) != visible) (visible ? onBecameVisible_ : onBecameInvisible_)();
 }
 
+Bounds Renderer::SightBounds() const {
+  const Renderer* whole = fadesWith.Get();
+  return whole ? whole->WorldBounds() : WorldBounds();
+}
+
 bool Renderer::IsSeenFrom(const View& view, const Bounds& bounds) const {
   const Layer layer = GetNode().GetLayer();
   if (!HasLayer(view.layers, layer) || !view.frustum.Touches(bounds)) return false;

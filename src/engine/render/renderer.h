@@ -27,6 +27,8 @@ class Renderer : public Component {
   float drawDistance = kAnyDistance;  ///< Metres to its nearest side, at the tier High.
   /// Fades, seen through, while it stands between a camera and what it films, or just before the lens.
   bool fadesFromSight = false;
+  /// The part of the same thing whose bounds it fades by, so that a wheel or a lamp fades with its body.
+  Ref<Renderer> fadesWith;
 
   /// The material of a slot as it is shared, or none.
   MaterialPtr SharedMaterial(int slot = 0) const;
@@ -51,6 +53,8 @@ class Renderer : public Component {
   bool IsSeenFrom(const View& view, const Bounds& bounds) const;
   /// Whether the queue fades it by its whole bounds; one that draws scattered copies fades each by itself.
   virtual bool FadesAsAWhole() const { return true; }
+  /// The bounds that it fades by: those of `fadesWith`, else its own.
+  Bounds SightBounds() const;
 
  protected:
   /// Subclasses that override these call them too.

@@ -36,14 +36,20 @@ float Sight::ClearanceOf(const Bounds& bounds) const {
 
 float Sight::OpacityOf(const Bounds& bounds) const {
   if (bounds.IsEmpty()) return 1.f;
-  // A quick answer for most: the sphere round the box lies well clear of the line.
+  // Filmed from at the subject, as in first person, nothing stands between: what passes close by stays.
   const Vec3 line = subject - eye;
-  const float lengthSquared = Dot(line, line);
+  const float length = Length(line);
+  if (length <= kLensReach) return 1.f;
+  // A quick answer for most: the sphere round the box lies well clear of the line.
   const Vec3 centre = bounds.Center();
-  const float along = lengthSquared > 0.f ? Clamp01(Dot(centre - eye, line) / lengthSquared) : 0.f;
+  const float along = Clamp01(Dot(centre - eye, line) / Square(length));
   const float radius = Length(bounds.Size()) * 0.5f;
   const float reach = std::max({kLensReach, kLineReach, subjectReach}) + kFadeGap;
   if (Distance(centre, eye + line * along) - radius > reach) return 1.f;
+  // Wholly beyond the subject and what belongs to it, as a car that the bike rides up to, it hides nothing.
+  const Vec3 ahead = line / length;
+  if (Dot(centre - eye, ahead) - Dot(glm::abs(ahead), bounds.Size() * 0.5f) >= length + subjectReach)
+    return 1.f;
 
   const float byLine = Lerp(kFaintest, 1.f, ClearShare(ClearanceOf(bounds), 0.f));
   return std::min(ClearShare(Gap(bounds, eye), kLensReach), byLine);

@@ -18,7 +18,7 @@ struct Sight {
   static constexpr float kFaintest = 0.12f;  ///< The opacity that it fades to across the line.
 
   /// How opaque something within these bounds is drawn: none at the lens, `kFaintest` across the line, and 1
-  /// clear of both.
+  /// clear of both, wholly beyond the subject, or when the eye is at the subject.
   float OpacityOf(const Bounds& bounds) const;
 
  private:

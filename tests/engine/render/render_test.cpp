@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/sight.h"
 #include "engine/render/static_batch.h"
 #include "support/engine_test.h"
 
@@ -158,6 +159,45 @@ TEST_F(RenderTest, WhatStandsBetweenTheEyeAndTheSubjectIsDrawnSeeThrough) {
   camera.subject.reset();
   Gather();
   EXPECT_TRUE(queue.Blended().empty());
+}
+
+TEST_F(RenderTest, SeenThroughThingsFadeWholeAndDrawFromBackToFront) {
+  camera.subject = kForward * 10.f;
+  auto& body = Node::Create("Body", {{0.f, 0.f, 5.f}}).Add<MeshRenderer>(mesh, material);
+  body.fadesFromSight = true;
+  // Clear of the line by itself, but a part of the body, which stands across it.
+  auto& wheel = Node::Create("Wheel", {{3.f, 0.f, 5.f}}).Add<MeshRenderer>(mesh, material);
+  wheel.fadesFromSight = true;
+  wheel.fadesWith = body;
+  // Scattered copies: one near the eye but clear of the line, one across it behind the body.
+  const MeshPtr post = Mesh::Create(Triangle());
+  auto& posts = Node::Create("Posts").Add<InstancedRenderer>(post, material);
+  posts.fadesFromSight = true;
+  posts.Add({{2.f, 0.f, 3.f}});
+  posts.Add({{0.f, 0.f, 8.f}});
+
+  Gather();
+  ASSERT_EQ(queue.Solid().size(), 1u);
+  EXPECT_EQ(queue.Solid()[0].mesh, post.get()) << "the copy clear of the line";
+  ASSERT_EQ(queue.Blended().size(), 2u);
+  EXPECT_EQ(queue.Blended()[0].mesh, post.get()) << "the far copy first";
+  EXPECT_EQ(queue.Blended()[1].instances.count, 2u) << "the body and its wheel";
+}
+
+TEST(Sight, WhatCannotHideTheSubjectStaysWhole) {
+  const Bounds carAhead = Bounds::Around({0.f, 0.7f, 3.05f}, {1.8f, 1.4f, 4.5f});
+  const struct {
+    const char* what = "";
+    Sight sight;
+    Bounds bounds;
+  } kCases[] = {
+      {"a car that the chased bike rides up to", {{0.f, 2.f, -4.f}, {0.f, 1.f, 0.f}}, carAhead},
+      {"a car just ahead in first person", {{0.f, 1.5f, 0.f}, {0.f, 1.5f, 0.05f}}, carAhead},
+      {"a car beyond a wreck and its rider",
+       {{0.f, 2.f, -6.f}, {0.f, 0.1f, 0.f}, 2.f},
+       Bounds::Around({0.f, 0.7f, 4.95f}, {1.8f, 1.4f, 4.5f})},
+  };
+  for (const auto& [what, sight, bounds] : kCases) EXPECT_FLOAT_EQ(sight.OpacityOf(bounds), 1.f) << what;
 }
 
 TEST(DrawList, ShapesJoinAnEarlierBatchUnlessSomethingLiesBetween) {

@@ -119,6 +119,7 @@ void FrameRenderer::DrawWorld(const Camera& camera, const ShadowUniforms* shadow
   device_.HandOver();
   meshes_.DrawBlended();
   meshes_.DrawSprites();
+  meshes_.DrawSeenThrough();
   device_.HandOver();
 }
 

@@ -14,6 +14,9 @@ constexpr GLuint kFirstInstanceAttribute = 6;
 constexpr int kBatchesPerPiece = 8;
 /// Metres from the eye beyond which a lamp is not worth its cost.
 constexpr float kLampDistance = 60.f;
+/// Steps by which the depth of a solid thing seen through is laid down behind its faces, so that the faces
+/// themselves pass the test after it whatever program draws them.
+constexpr float kSeenThroughDepthBias = 1.f;
 
 /// Every skinned mesh blends two bones: one that follows a single bone gives its second a weight of 0, and
 /// draws the same. A program of its own would cost far more memory than the blending costs time.
@@ -99,11 +102,32 @@ void MeshPass::DrawBlended() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const MeshBatch& batch : queue_->Blended()) {
+    if (batch.faded) continue;
     Switch(GL_DEPTH_TEST, !batch.material->onTop);
     DrawShaded(batch);
   }
   SetDepthBias(0.f);
   glEnable(GL_DEPTH_TEST);
+}
+
+// Each lays down its depth first, so that only its nearest faces show: drawn straight, its far side would
+// show through its near one, and at nearly full strength would cover it. Smoke behind it is drawn by then.
+void MeshPass::DrawSeenThrough() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const MeshBatch& batch : queue_->Blended()) {
+    if (!batch.faded) continue;
+    if (batch.material->cutoff <= 0.f) {
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glDepthMask(GL_TRUE);
+      SetDepthBias(kSeenThroughDepthBias);
+      Draw(batch, device_.programs.Use(Shader::Depth, kDepthOnly | SkinFeatures(batch)));
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glDepthMask(GL_FALSE);
+    }
+    DrawShaded(batch);
+  }
+  SetDepthBias(0.f);
 }
 
 void MeshPass::DrawSprites() {

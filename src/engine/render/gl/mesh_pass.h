@@ -24,8 +24,11 @@ class MeshPass {
 
   void DrawDepth();
   void DrawSolid();
+  /// The blended things, save the solid ones seen through.
   void DrawBlended();
   void DrawSprites();
+  /// The solid things that fade from the camera's sight, after the sprites behind them.
+  void DrawSeenThrough();
 
  private:
   uint32_t FeaturesOf(const MeshBatch& batch) const;

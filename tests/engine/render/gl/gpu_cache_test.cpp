@@ -51,9 +51,9 @@ class GpuCacheTest : public WindowTest {
   struct Drawn {
     Rgba8 left, right;
   };
-  Drawn Draw(std::span<const MeshData> parts, std::vector<MaterialPtr> materials) {
+  Drawn Draw(std::span<const MeshData> parts, std::vector<MaterialPtr> materials, bool fades = false) {
     Node& node = Node::Create("Subject", {kForward * 4.f});
-    node.Add<MeshRenderer>(Mesh::FromParts(parts), std::move(materials));
+    node.Add<MeshRenderer>(Mesh::FromParts(parts), std::move(materials)).fadesFromSight = fades;
     RunFrames();
     window->Draw();
     const Bitmap picture = window->Capture();
@@ -88,6 +88,20 @@ TEST_F(GpuCacheTest, ANormalLightsByItsDirectionAlone) {
   const MeshData unitAndLong[] = {Triangle(-1, 0, toSun), Triangle(1, 0, toSun * 7.f)};
   const Drawn same = Draw(unitAndLong, {white, white});
   EXPECT_NEAR(brightness(same.right), brightness(same.left), 3);
+}
+
+TEST_F(GpuCacheTest, ASolidThingSeenThroughShowsOnlyItsNearFaces) {
+  Camera::Main()->subject = kForward * 20.f;  // The thing stands across the line to it.
+  const std::vector materials{Material::Create({.shading = Shading::Unlit, .color = {1, 0, 0, 1}}),
+                              Material::Create({.shading = Shading::Unlit, .color = {0, 0, 1, 1}})};
+  // Half as far again behind it, and half as large again, so that it covers the same pixels.
+  MeshData farSide = Triangle(-1);
+  for (Vertex& vertex : farSide.vertices)
+    vertex.position = {vertex.position.x * 1.5f, vertex.position.y * 1.5f, 2.f};
+  const MeshData parts[] = {Triangle(-1), farSide};
+  const Drawn drawn = Draw(parts, materials, true);
+  EXPECT_GT(drawn.left.r, 0) << "the near face, faintly";
+  EXPECT_EQ(drawn.left.b, 0) << "the far face, drawn after it, stays behind it";
 }
 
 }  // namespace
