@@ -130,7 +130,7 @@ class ScriptFile {
     if (words[0] == "include") return Include(arguments.Word(0));
     const auto command = Command::All().find(words[0]);
     if (command == Command::All().end())
-      throw ScriptFailure("there is no such command");  // named at the start of the line quoted above it
+      throw ScriptFailure(fmt::format("there is no command \"{}\"", Shown(words[0])));
     command->second(player_, arguments);
   }
 
