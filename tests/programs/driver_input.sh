@@ -58,9 +58,31 @@ quotes=$(grep -ao 'aaaaaaaaaa*' err.txt | awk '{ print length }')
 input=<(tr '\0' a </dev/zero) refuses '-:1: aaaaaaaaaa' -
 input=<(tr '\0' a </dev/zero) refuses 'the line is longer than 4096 bytes' -
 
-# The seed: any whole number from 0 to the largest that 64 bits hold.
+# A long word that a message names is cut like the line that quotes it, and an unknown command is named too.
+word=$(printf 'b%.0s' {1..4000})
+for line in "wait $word" "expect state == $word" "expect $word == 1" "$word"; do
+  printf '%s\n' "$line" >word.drive
+  refuses 'word.drive:1: ' word.drive
+  longest=$(awk '/^kickstand-drive/ { shown = 1 } /^last log lines:/ { shown = 0 } shown' err.txt |
+    grep -ao 'bbbbbbbbbb*' | awk '{ most = length > most ? length : most } END { print most + 0 }')
+  ((longest <= 100)) || fail "\"${line:0:20}...\" was answered with a run of $longest of its letters"
+done
+printf 'tpa Start\n' >unknown.drive
+refuses 'there is no command "tpa"' unknown.drive
+
+# The byte-order mark that some editors put at the start of UTF-8 text is not a part of the first command.
+printf '\xef\xbb\xbfprint time\n' >marked.drive
+watched marked.drive || fail "a script that starts with a byte-order mark failed: $(grep -a -A1 "^kickstand-drive" err.txt)"
+grep -q '^time=' out.txt || fail "a script that starts with a byte-order mark printed \"$(cat out.txt)\""
+
+# The seed: any whole number from 0 to the largest that 64 bits hold. The other options say what they take
+# in the same words, and name what they found.
 printf 'wait 0.1\n' >short.drive
 for seed in -1 18446744073709551616 ''; do
   refuses "--seed: expected a whole number from 0 to 18446744073709551615, found \"$seed\"" --seed "$seed" short.drive
 done
 watched --seed 18446744073709551615 short.drive || fail "the largest seed was refused: $(cat err.txt)"
+for fps in 60.5 0 1001 0x3c; do
+  refuses "--fps: expected a whole number from 1 to 1000, found \"$fps\"" --fps "$fps" short.drive
+done
+refuses '--quality: expected one of low normal high ultra, found "LOW"' --quality LOW short.drive

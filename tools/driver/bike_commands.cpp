@@ -54,7 +54,7 @@ const Command kRide("ride", [](Player&, const Arguments& arguments) {
   const Ref<content::TestRider> rider = PlayerBike().GetNode().GetInParents<content::TestRider>();
   if (!rider) throw ScriptFailure("only the yard's bike can be swapped");
   if (!rider->Ride(arguments.Word(0)))
-    throw ScriptFailure(fmt::format("there is no bike \"{}\"", arguments.Word(0)));
+    throw ScriptFailure(fmt::format("there is no bike \"{}\"", Shown(arguments.Word(0))));
 });
 
 /// Reads "none" while there is no bike, so that a script can wait for one.

@@ -30,8 +30,8 @@ bool Holds(Player& player, const Arguments& check) {
 
 void Await(Player& player, const Arguments& check, float timeOut) {
   if (player.RunUntil([&] { return Holds(player, check); }, timeOut)) return;
-  throw ScriptFailure(fmt::format("expected {} {} {}, found {}", check.Word(0), check.Word(1), check.Word(2),
-                                  Key::Read(player, check.Word(0))));
+  throw ScriptFailure(fmt::format("expected {} {} {}, found {}", Shown(check.Word(0)), check.Word(1),
+                                  Shown(check.Word(2)), Key::Read(player, check.Word(0))));
 }
 
 const Command kWait("wait", [](Player& player, const Arguments& arguments) {

@@ -8,6 +8,13 @@
 
 namespace ks::driver {
 
+constexpr int kShownCharacters = 100;
+
+std::string Shown(std::string_view word) {
+  const std::string_view start = FirstCharacters(word, kShownCharacters);
+  return start.size() == word.size() ? std::string(word) : fmt::format("{}...", start);
+}
+
 const std::string& Arguments::Word(size_t index) const {
   if (index >= Count()) throw ScriptFailure(fmt::format("expected at least {} argument(s)", index + 1));
   return words_[index];
@@ -15,7 +22,7 @@ const std::string& Arguments::Word(size_t index) const {
 
 float Arguments::Number(size_t index) const {
   const std::optional<float> number = ParseFloat(Word(index));
-  if (!number) throw ScriptFailure(fmt::format("expected a number, found \"{}\"", Word(index)));
+  if (!number) throw ScriptFailure(fmt::format("expected a number, found \"{}\"", Shown(Word(index))));
   return *number;
 }
 
@@ -23,7 +30,7 @@ int Arguments::Choice(size_t index, std::initializer_list<std::string_view> choi
   const auto found = std::ranges::find(choices, Word(index));
   if (found == choices.end()) {
     throw ScriptFailure(
-        fmt::format("expected one of {}, found \"{}\"", fmt::join(choices, " "), Word(index)));
+        fmt::format("expected one of {}, found \"{}\"", fmt::join(choices, " "), Shown(Word(index))));
   }
   return static_cast<int>(found - choices.begin());
 }
@@ -42,7 +49,7 @@ std::string Key::Read(Player& player, const std::string& key) {
   const size_t colon = key.find(':');
   const size_t nameLength = colon == key.npos ? key.size() : colon + 1;
   const auto found = All().find(key.substr(0, nameLength));
-  if (found == All().end()) throw ScriptFailure(fmt::format("there is no key \"{}\"", key));
+  if (found == All().end()) throw ScriptFailure(fmt::format("there is no key \"{}\"", Shown(key)));
   return found->second(player, key.substr(nameLength));
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ks::driver {
@@ -51,6 +52,10 @@ struct Key {
   static std::map<std::string, Reader>& All();
   static std::string Read(Player& player, const std::string& key);
 };
+
+/// A word of a script as a failure names it: whole, or past about a hundred characters its start and "...",
+/// so that a long line shows in its message no longer than where the message quotes the line.
+std::string Shown(std::string_view word);
 
 /// How a key prints a flag.
 inline std::string Flag(bool value) { return value ? "true" : "false"; }

@@ -49,7 +49,7 @@ std::vector<Ref<ParticleSystem>> PlayingSystems(const VFXManager::VFXData& effec
 /// Fails the line when the scene plays no effect of that name.
 std::vector<Ref<ParticleSystem>> PlayingSystems(const std::string& name, Search search = Search::ActiveOnly) {
   const VFXManager::VFXData* effect = FindEffect(name);
-  if (!effect) throw ScriptFailure(fmt::format("no effect \"{}\" plays in this scene", name));
+  if (!effect) throw ScriptFailure(fmt::format("no effect \"{}\" plays in this scene", Shown(name)));
   return PlayingSystems(*effect, search);
 }
 
@@ -118,7 +118,7 @@ std::map<std::string, float, std::less<>>& Largest() {
 
 const Key kLargest("effect.largest:", [](Player&, const std::string& name) -> std::string {
   const auto found = Largest().find(name);
-  if (found == Largest().end()) throw ScriptFailure(fmt::format("no watch effect {} has begun", name));
+  if (found == Largest().end()) throw ScriptFailure(fmt::format("no watch effect {} has begun", Shown(name)));
   return FormatNumber(found->second, "0.00");
 });
 

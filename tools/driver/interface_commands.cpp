@@ -52,7 +52,7 @@ Vec2 AwaitCentre(Player& player, const std::string& name) {
             : cover                 ? fmt::format("it covered by \"{}\"", cover->Name())
                                     : "it out of reach";
   }
-  throw ScriptFailure(fmt::format("expected to press \"{}\", found {}", name, found));
+  throw ScriptFailure(fmt::format("expected to press \"{}\", found {}", Shown(name), found));
 }
 
 void Press(Player& player, Vec2 at, float seconds = 0.f) {
@@ -115,14 +115,14 @@ const Command kPoke("poke", [](Player& player, const Arguments& arguments) {
 
 const Command kHold("hold", [](Player& player, const Arguments& arguments) {
   const std::string& name = arguments.Word(0);
-  if (hand->held.contains(name)) throw ScriptFailure(fmt::format("\"{}\" is held already", name));
+  if (hand->held.contains(name)) throw ScriptFailure(fmt::format("\"{}\" is held already", Shown(name)));
   const Vec2 centre = AwaitCentre(player, name);
   Post(player, hand->held[name] = {Touch::Down, ++hand->lastId, centre});
 });
 
 const Command kRelease("release", [](Player& player, const Arguments& arguments) {
   const auto finger = hand->held.extract(arguments.Word(0));
-  if (!finger) throw ScriptFailure(fmt::format("\"{}\" is not held", arguments.Word(0)));
+  if (!finger) throw ScriptFailure(fmt::format("\"{}\" is not held", Shown(arguments.Word(0))));
   Post(player, PointerEvent{Touch::Up, finger.mapped().id, finger.mapped().position});
 });
 

@@ -16,7 +16,8 @@ namespace {
 /// The two shown widgets that `A,B` names, or none unless both show.
 std::optional<std::pair<WidgetInfo, WidgetInfo>> ShownPair(const std::string& pair) {
   const size_t comma = pair.find(',');
-  if (comma == std::string::npos) throw ScriptFailure(fmt::format("\"{}\" names no two widgets", pair));
+  if (comma == std::string::npos)
+    throw ScriptFailure(fmt::format("\"{}\" names no two widgets", Shown(pair)));
   std::optional<WidgetInfo> a = UiQuery::Find(pair.substr(0, comma));
   std::optional<WidgetInfo> b = UiQuery::Find(pair.substr(comma + 1));
   if (!a || !b) return std::nullopt;

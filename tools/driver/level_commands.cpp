@@ -18,7 +18,7 @@ const Command kLevel("level", [](Player&, const Arguments& arguments) {
     const auto level = std::ranges::find(stage.levels, "levels/" + arguments.Word(0), &data::StageLevel::id);
     if (level != stage.levels.end()) return stage.SetCurrentLevel(*level);
   }
-  throw ScriptFailure(fmt::format("there is no level \"{}\"", arguments.Word(0)));
+  throw ScriptFailure(fmt::format("there is no level \"{}\"", Shown(arguments.Word(0))));
 });
 
 /// The name of the mission's level that stands in the world.

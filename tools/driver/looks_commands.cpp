@@ -17,7 +17,7 @@ bike::ArcadeBikeControlConnecter& Rider() {
 const Command kWear("wear", [](Player&, const Arguments& arguments) {
   data::VehicleBase& entry = *data::DataManager::VehicleDatas()->GetById(Rider().VehicleStats().id);
   data::SpecialItem* slot = data::FindById(entry.specialList, arguments.Word(0));
-  if (!slot) throw ScriptFailure(fmt::format("there is no slot \"{}\"", arguments.Word(0)));
+  if (!slot) throw ScriptFailure(fmt::format("there is no slot \"{}\"", Shown(arguments.Word(0))));
   slot->templateName = arguments.Word(1);
   entry.SetOptionsChanged(Rider().MObject());
 });

@@ -1,8 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "driver/command.h"
@@ -16,18 +20,29 @@ namespace ks::driver {
 namespace {
 
 constexpr size_t kLogLinesShown = 12;
+constexpr uint64_t kMostFramesPerSecond = 1000;
 
-/// A whole number, in decimals, that a seed holds. Parsed here, as CLI11 would take "-1", or a number past
-/// the largest seed, for some other seed.
-uint64_t ParseSeed(const std::string& text) {
-  uint64_t seed = 0;
+/// A whole number, in decimals, from `least` to `most`. Parsed here, as CLI11 would take "-1", or a number
+/// past the largest seed, for some other seed, and would call "60.5" out of the range 1 to 1000.
+uint64_t ParseWhole(const std::string& option, const std::string& text, uint64_t least, uint64_t most) {
+  uint64_t number = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, seed);
-  if (failure != std::errc{} || stop != end) {
+  const auto [stop, failure] = std::from_chars(text.data(), end, number);
+  if (failure != std::errc{} || stop != end || number < least || number > most) {
     throw CLI::ValidationError(
-        "--seed", fmt::format("expected a whole number from 0 to {}, found \"{}\"", UINT64_MAX, text));
+        option, fmt::format("expected a whole number from {} to {}, found \"{}\"", least, most, text));
   }
-  return seed;
+  return number;
+}
+
+/// The position of `text` among `names`, for an option that takes one of them.
+int ParseChoice(const std::string& option, const std::string& text, std::span<const std::string_view> names) {
+  const auto found = std::ranges::find(names, text);
+  if (found == names.end()) {
+    throw CLI::ValidationError(option,
+                               fmt::format("expected one of {}, found \"{}\"", fmt::join(names, " "), text));
+  }
+  return static_cast<int>(found - names.begin());
 }
 
 std::string LastLogLines() {
@@ -43,17 +58,29 @@ int Run(int argc, char** argv) {
   app::CommandLine commandLine(parser);
   PlayerSettings settings;
   std::string script;
-  const std::vector<std::pair<std::string, int>> tiers = {
-      {"low", 0}, {"normal", 1}, {"high", 2}, {"ultra", 3}};
+  constexpr std::array<std::string_view, 4> kTiers = {"low", "normal", "high", "ultra"};
   parser
       .add_option_function<std::string>(
-          "--seed", [&](const std::string& text) { settings.launch.engine.seed = ParseSeed(text); },
+          "--seed",
+          [&](const std::string& text) {
+            settings.launch.engine.seed = ParseWhole("--seed", text, 0, UINT64_MAX);
+          },
           "Seed of the game's random numbers")
       ->type_name("N");
-  parser.add_option("--fps", settings.framesPerSecond, "Frames in a second of the game")
-      ->check(CLI::Range(1, 1000));
-  parser.add_option("--quality", settings.qualityLevel, "Quality tier")
-      ->transform(CLI::CheckedTransformer(tiers));
+  parser
+      .add_option_function<std::string>(
+          "--fps",
+          [&](const std::string& text) {
+            settings.framesPerSecond = static_cast<int>(ParseWhole("--fps", text, 1, kMostFramesPerSecond));
+          },
+          "Frames in a second of the game")
+      ->type_name("N");
+  parser
+      .add_option_function<std::string>(
+          "--quality",
+          [&](const std::string& text) { settings.qualityLevel = ParseChoice("--quality", text, kTiers); },
+          "Quality tier")
+      ->type_name("low|normal|high|ultra");
   parser.add_option("--scene", settings.launch.scene, "The scene to launch into");
   parser.add_flag("--render", settings.drawEveryFrame, "Draw every frame, not only shots");
   parser.add_option("--listen", settings.listenFile, "Record what the game plays to this WAV file");

@@ -13,7 +13,7 @@ using world::TimeLimitedMission;
 
 const Command kGoto("goto", [](Player&, const Arguments& arguments) {
   const Ref<Node> place = Scenes::FindNode(arguments.Word(0));
-  if (!place) throw ScriptFailure(fmt::format("there is no active object \"{}\"", arguments.Word(0)));
+  if (!place) throw ScriptFailure(fmt::format("there is no active object \"{}\"", Shown(arguments.Word(0))));
   PlacePlayerBike(place->Position(), place->WorldEuler().y);
 });
 

@@ -70,7 +70,7 @@ const Key kToGo("mission.toGo", [] {
 const Command kOwn("own", [](Player&, const Arguments& arguments) {
   data::VehicleDatas& bikes = *data::DataManager::VehicleDatas();
   const Ref<data::VehicleBase> bike = bikes.TryGetById(arguments.Word(0));
-  if (!bike) throw ScriptFailure(fmt::format("there is no bike \"{}\"", arguments.Word(0)));
+  if (!bike) throw ScriptFailure(fmt::format("there is no bike \"{}\"", Shown(arguments.Word(0))));
   bikes.SetOwner(*bike);
 });
 

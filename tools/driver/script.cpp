@@ -20,6 +20,8 @@ constexpr int kMaxIncludeDepth = 16;
 constexpr size_t kLongestLine = 4096;
 /// Bytes of a failing line that its message shows.
 constexpr size_t kQuotedBytes = 100;
+/// What some editors write at the start of UTF-8 text to mark it as such; not a part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// The next line, without its end, into `line`; false at the end of the input. A line longer than
 /// kLongestLine is cut one byte past it, for CheckText to refuse.
@@ -108,6 +110,7 @@ class ScriptFile {
   void RunLines(std::istream& lines) {
     std::string line;
     for (int number = 1; ReadLine(lines, line); ++number) {
+      if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
       try {
         CheckText(line);
         Execute(SplitLine(line));
@@ -127,7 +130,7 @@ class ScriptFile {
     if (words[0] == "include") return Include(arguments.Word(0));
     const auto command = Command::All().find(words[0]);
     if (command == Command::All().end())
-      throw ScriptFailure("there is no such command");  // named at the start of the line quoted above it
+      throw ScriptFailure(fmt::format("there is no command \"{}\"", Shown(words[0])));
     command->second(player_, arguments);
   }
 
