@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 
 namespace ks::inline engine {
@@ -26,13 +27,15 @@ float GroupOpacity(const Node& node) {
 }  // namespace
 
 void KeepClear::OnEnable() {
-  OnLateUpdate();  // So that a sign drawn before the next update does not show through for a frame.
+  measuredFrame_ = -1;
   marked->push_back(this);
 }
 
 void KeepClear::OnDisable() { std::erase(*marked, this); }
 
-void KeepClear::OnLateUpdate() {
+void KeepClear::MeasureOnce() {
+  if (measuredFrame_ == Time::FrameCount()) return;
+  measuredFrame_ = Time::FrameCount();
   const Rect rect = GetRect().ScreenRect();
   const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
   const float pixels = margin * (canvas ? canvas->ScaleFactor() : 1.f);
@@ -44,7 +47,10 @@ float KeepClear::ClearShare(const Rect& pixels) {
   const float area = pixels.width * pixels.height;
   if (area <= 0.f) return 1.f;
   float covered = 0.f;
-  for (const KeepClear* widget : *marked) covered += SharedArea(pixels, widget->onScreen_) * widget->opacity_;
+  for (KeepClear* widget : *marked) {
+    widget->MeasureOnce();
+    covered += SharedArea(pixels, widget->onScreen_) * widget->opacity_;
+  }
   return std::max(1.f - covered / area, 0.f);
 }
 

@@ -18,10 +18,13 @@ class KeepClear final : public UiComponent {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateUpdate() override;
+  /// Takes the rectangle and the opacity at the first question of a frame, since signs ask many times, and
+  /// a frame that draws no sign asks none.
+  void MeasureOnce();
 
-  Rect onScreen_;        ///< Pixels, with the margin. Taken once a frame, since signs ask many times.
+  Rect onScreen_;        ///< Pixels, with the margin.
   float opacity_ = 1.f;  ///< Of all the groups above it, taken with the rectangle.
+  int measuredFrame_ = -1;
 };
 
 }  // namespace ks::inline engine
